@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdint.h>
+
+// The counters that play validation fills while it checks a play, and the hook that runs when the
+// play is committed. The achievement manager is the observer in the game; the model only knows
+// this interface, so it builds and tests without the records library.
+struct PlayCounters
+{
+	bool playUsedAllTiles = false;
+	bool playExtendedEquation = false;
+	int32_t playOperators = 0;
+	int32_t playExtraDigits = 0;
+	int32_t playEquations = 0;
+	int32_t playScore = 0;
+
+	void Clear() { *this = PlayCounters(); }
+};
+
+class PlayObserver
+{
+public:
+	virtual ~PlayObserver() = default;
+
+	// Called by Board::CommitPlay once a play is committed (not while the history re-lays moves).
+	virtual void OnPlayCommitted() = 0;
+
+	PlayCounters counters;
+};
+
+// The installed observer, or null (then validation fills nothing). Not owned.
+PlayObserver *GetPlayObserver();
+void SetPlayObserver(PlayObserver *observer);
