@@ -22,7 +22,7 @@ class PlayObserver
 public:
 	virtual ~PlayObserver() = default;
 
-	// Called by Board::CommitPlay once a play is committed (not while the history re-lays moves).
+	// Called by Board::CommitPlay when a play is committed.
 	virtual void OnPlayCommitted() = 0;
 
 	PlayCounters counters;
