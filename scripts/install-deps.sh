@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libphysfs-dev librapidxml-dev
   libgtest-dev libbenchmark-dev
-  fonts-sil-andika fonts-open-sans fonts-lato
+  fonts-sil-andika fonts-open-sans fonts-lato fonts-quicksand
   xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,66 @@
+#include "game/model/Board.h"
+#include "game/model/PlayObserver.h"
+
+// Laying every tile of a full hand (ten, or nine when the equal sign stays in the hand).
+enum { ALL_TILES_BONUS = 40, FULL_HAND = 10 };
+
+void Board::ApplySquareBonus(const BoardCell &cell, int &sum, int &multiplier) const
+{
+	switch (cell.type) {
+	case SQUARE_START:
+	case SQUARE_DOUBLE_EQUATION:
+		multiplier += 2;
+		break;
+	case SQUARE_TRIPLE_EQUATION:
+		multiplier += 3;
+		break;
+	case SQUARE_DOUBLE_SYMBOL:
+		sum += cell.tile.GetScore();
+		break;
+	case SQUARE_TRIPLE_SYMBOL:
+		sum += 2 * cell.tile.GetScore();
+		break;
+	default:
+		break;
+	}
+}
+
+int Board::ScoreLine(const array<Tile> &line, const BoardPos *position, bool isMainLine)
+{
+	int sum = 0;
+	bool hasEquals = false;
+	for (const Tile &tile : line) {
+		sum += tile.GetScore();
+		hasEquals = hasEquals || tile.GetSymbol() == SYMBOL_EQUALS;
+	}
+	if (!hasEquals) {
+		return 0;
+	}
+
+	// Multipliers add up: two double-equation squares make the line worth four times its tiles.
+	int multiplier = 0;
+	bool placedEquals = false;
+	if (position) {
+		if (IsOnBoard(position->row, position->column)) {
+			ApplySquareBonus(cells[position->row][position->column], sum, multiplier);
+		}
+	} else {
+		for (const BoardPos &pos : placed) {
+			const BoardCell &cell = cells[pos.row][pos.column];
+			ApplySquareBonus(cell, sum, multiplier);
+			placedEquals = placedEquals || cell.tile.GetSymbol() == SYMBOL_EQUALS;
+		}
+	}
+	if (multiplier != 0) {
+		sum *= multiplier;
+	}
+
+	unsigned laid = placed.length();
+	if (isMainLine && (laid == FULL_HAND || (laid == FULL_HAND - 1 && !placedEquals))) {
+		sum += ALL_TILES_BONUS;
+		if (PlayObserver *observer = GetPlayObserver()) {
+			observer->counters.playUsedAllTiles = true;
+		}
+	}
+	return sum;
+}

@@ -1,0 +1,161 @@
+#include "game/model/Board.h"
+#include "game/model/PlayObserver.h"
+
+// The square one step further along a line: down when vertical, right otherwise.
+static BoardPos NextSquare(const BoardPos &pos, bool vertical)
+{
+	return vertical ? BoardPos{ pos.row + 1, pos.column } : BoardPos{ pos.row, pos.column + 1 };
+}
+
+void Board::CollectBefore(const BoardPos &pos, bool vertical, array<Tile> &line) const
+{
+	int rowStep = vertical ? 1 : 0;
+	int columnStep = vertical ? 0 : 1;
+	int run = 0;
+	while (true) {
+		int row = pos.row - (run + 1) * rowStep;
+		int column = pos.column - (run + 1) * columnStep;
+		if (!IsOnBoard(row, column) || cells[row][column].tile.IsEmpty()) {
+			break;
+		}
+		++run;
+	}
+	for (int i = run; i > 0; --i) {
+		line.add(cells[pos.row - i * rowStep][pos.column - i * columnStep].tile);
+	}
+}
+
+void Board::CollectAfter(const BoardPos &pos, int limit, bool vertical, array<Tile> &line) const
+{
+	for (BoardPos square = NextSquare(pos, vertical);
+		(vertical ? square.row : square.column) < limit && IsOnBoard(square.row, square.column);
+		square = NextSquare(square, vertical)) {
+		const Tile &tile = cells[square.row][square.column].tile;
+		if (tile.IsEmpty()) {
+			break;
+		}
+		line.add(tile);
+	}
+}
+
+PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
+{
+	score = 0;
+	unsigned count = placed.length();
+	if (count == 0) {
+		return ERROR_NO_TILES;
+	}
+	if (firstPlay) {
+		bool coversStart = false;
+		for (const BoardPos &pos : placed) {
+			coversStart = coversStart || GetSquareType(pos.row, pos.column) == SQUARE_START;
+		}
+		if (!coversStart) {
+			return ERROR_FIRST_PLAY_CENTER;
+		}
+	}
+
+	bool vertical = count == 1 || placed[0].column == placed[1].column;
+	PlayObserver *observer = GetPlayObserver();
+	if (observer) {
+		observer->counters.Clear();
+	}
+	// Spans of an earlier, refused validation would otherwise be committed with this play.
+	currentMove.Clear();
+
+	int total = 0;
+	array<Tile> mainLine;
+	CollectBefore(placed[0], vertical, mainLine);
+	bool connected = mainLine.length() > 0;
+	unsigned mainOffset = mainLine.length();
+
+	array<Tile> crossLine;
+	for (unsigned i = 0; i < count; ++i) {
+		const BoardPos &p = placed[i];
+		crossLine.clear();
+		CollectBefore(p, !vertical, crossLine);
+		unsigned crossOffset = crossLine.length();
+		crossLine.add(GetTile(p.row, p.column));
+		CollectAfter(p, BOARD_SIZE, !vertical, crossLine);
+		if (crossLine.length() >= 2) {
+			PlayError error = evaluator.Evaluate(crossLine, false);
+			if (error != ERROR_NONE) {
+				return error;
+			}
+			int points = ScoreLine(crossLine, &p, false);
+			if (points != 0) {
+				total += points;
+				if (observer) {
+					++observer->counters.playEquations;
+				}
+				currentMove.AddSpan(!vertical, p.row, p.column, (int)crossLine.length(), (int)crossOffset);
+			}
+			connected = true;
+		}
+		mainLine.add(GetTile(p.row, p.column));
+
+		if (i + 1 == count) {
+			break;
+		}
+		const BoardPos &q = placed[i + 1];
+		if (vertical ? q.column != p.column : q.row != p.row) {
+			return ERROR_INVALID_PLACEMENT;
+		}
+		BoardPos next = NextSquare(p, vertical);
+		if (GetTile(next.row, next.column).IsEmpty()) {
+			return ERROR_INVALID_PLACEMENT;
+		}
+		if (q == next) {
+			continue;
+		}
+		// Only a placed list read from a file can run backward; refuse it rather than walk off.
+		if (vertical ? q.row < next.row : q.column < next.column) {
+			return ERROR_INVALID_PLACEMENT;
+		}
+		unsigned between = 0;
+		bool betweenEquals = false;
+		for (BoardPos square = next; !(square == q); square = NextSquare(square, vertical)) {
+			const Tile &tile = GetTile(square.row, square.column);
+			if (tile.IsEmpty()) {
+				return ERROR_INVALID_PLACEMENT;
+			}
+			mainLine.add(tile);
+			++between;
+			betweenEquals = betweenEquals || tile.GetSymbol() == SYMBOL_EQUALS;
+		}
+		connected = true;
+		if (observer && between >= 2 && betweenEquals) {
+			observer->counters.playExtendedEquation = true;
+		}
+	}
+
+	unsigned beforeAfter = mainLine.length();
+	CollectAfter(placed[count - 1], BOARD_SIZE, vertical, mainLine);
+	if (!connected && mainLine.length() == beforeAfter && !firstPlay) {
+		return ERROR_NOT_CONNECTED;
+	}
+
+	PlayError error = evaluator.Evaluate(mainLine, true);
+	if (error != ERROR_NONE) {
+		return error;
+	}
+	int points = ScoreLine(mainLine, nullptr, true);
+	if (points != 0) {
+		total += points;
+		if (observer) {
+			++observer->counters.playEquations;
+		}
+		currentMove.AddSpan(vertical, placed[0].row, placed[0].column, (int)mainLine.length(), (int)mainOffset);
+	}
+
+	currentMove.SetScore(total);
+	if (observer) {
+		observer->counters.playScore = total;
+	}
+	if (total == 0 && !allowZeroScore) {
+		return ERROR_EXPRESSION_ONLY;
+	}
+	score = total;
+	CommitPlay(replaying);
+	return ERROR_NONE;
+}

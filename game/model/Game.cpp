@@ -1,0 +1,324 @@
+#include "game/model/Game.h"
+
+#include <SDL.h>
+
+#include <time.h>
+
+#include "game/model/GameHistory.h"
+
+Game *gGame = nullptr;
+GameEventCallback *gGameEventCallback = nullptr;
+
+static const SerializableInfo kGameInfo = { "Game", 6, 4 };
+
+static const char *const kGameKindNames[NUM_GAME_KINDS] = { "solo", "hotseat", "network", "tutorial" };
+
+const char *GetGameKindName(GameKind kind)
+{
+	int index = (int)kind;
+	return index >= 0 && index < NUM_GAME_KINDS ? kGameKindNames[index] : "";
+}
+
+char *GetQuickSaveName(GameKind kind, char *buffer, size_t size)
+{
+	SDL_snprintf(buffer, size, "%s.sumlet", GetGameKindName(kind));
+	return buffer;
+}
+
+void SetGameEventCallback(GameEventCallback *callback)
+{
+	if (gGameEventCallback != callback) {
+		delete gGameEventCallback;
+	}
+	gGameEventCallback = callback;
+}
+
+// Ids come from the clock and strictly increase within one run, even within one second.
+static uint32_t NewGameId()
+{
+	static uint32_t sLastId = 0;
+	uint32_t id = (uint32_t)time(nullptr);
+	if (id <= sLastId) {
+		id = sLastId + 1;
+	}
+	sLastId = id;
+	return id;
+}
+
+Game::Game(GameKind kind)
+	: id(NewGameId()), board(new Board(this)), kind(kind),
+	  playerCount(kind == GameKind::Solo || kind == GameKind::Tutorial ? 1 : 2)
+{
+}
+
+Game::~Game()
+{
+	delete tutorial;
+	delete board;
+	if (gGame == this) {
+		gGame = nullptr;
+	}
+}
+
+const SerializableInfo *Game::GetInfo() const
+{
+	return &kGameInfo;
+}
+
+void Game::SetTutorial(GameTutorial *value)
+{
+	if (tutorial != value) {
+		delete tutorial;
+	}
+	tutorial = value;
+}
+
+int Game::GetCurrentPlayer() const
+{
+	return IsInProgress() || replaying ? (int)(turn % playerCount) : NO_PLAYER;
+}
+
+bool Game::StartGame(const char *tileSetName)
+{
+	if (!tileSet.Load(tileSetName)) {
+		return false;
+	}
+	turn = 0;
+	board->Reset();
+	for (int player = 0; player < (int)playerCount; ++player) {
+		players[player].Reset();
+		RefillHand(player);
+	}
+	return true;
+}
+
+void Game::RefillHand(int player)
+{
+	if (!IsTakingPart(player)) {
+		return;
+	}
+	Player &who = players[player];
+	if (!who.HasEqualsTile()) {
+		who.AddTile(Tile(SYMBOL_EQUALS));
+	}
+	array<Tile> drawn;
+	// Junior hands always hold a few operators, so that young players can make an equation.
+	if (SDL_strcmp(tileSet.GetName(), "junior") == 0) {
+		int quota = turn < 7 ? 2 : 3;
+		tileSet.DrawOperators(quota - who.CountOperatorTiles(), drawn);
+		who.AddTiles(drawn);
+		tileSet.DrawNumbers(HAND_SIZE - who.GetTileCount(), drawn);
+		who.AddTiles(drawn);
+	}
+	tileSet.DrawTiles(HAND_SIZE - who.GetTileCount(), drawn);
+	who.AddTiles(drawn);
+}
+
+void Game::EndTurn(int points, bool passedTurn, const array<int> *returnedTiles)
+{
+	int current = GetCurrentPlayer();
+	if (current == NO_PLAYER) {
+		return;
+	}
+	RefillHand(current);
+	if (returnedTiles) {
+		tileSet.ReturnTiles(*returnedTiles);
+	}
+	players[current].AddScore(points);
+	passed[current] = passedTurn;
+	if (returnedTiles || passedTurn) {
+		board->ResetLastMove();
+	}
+	bool bagsEmpty = tileSet.OperatorsLeft() == 0 && tileSet.NumbersLeft() == 0;
+	bool allPassed = false;
+	if (kind != GameKind::Solo && bagsEmpty) {
+		allPassed = true;
+		for (int player = 0; player < (int)playerCount; ++player) {
+			allPassed = allPassed && passed[player];
+		}
+	}
+	++turn;
+	const Player &mover = players[current];
+	bool wentOut = mover.GetTileCount() == 1 && mover.HasEqualsTile();
+	if (allPassed) {
+		EndGame(true, false);
+		return;
+	}
+	if (bagsEmpty && wentOut) {
+		EndGame(false, false);
+		return;
+	}
+	if (kind == GameKind::Solo || kind == GameKind::Hotseat) {
+		localPlayer = GetCurrentPlayer();
+	}
+	SendGameEvent(GameEvent::TurnEnded);
+}
+
+void Game::Resign(int player)
+{
+	if (!IsInProgress() || !IsTakingPart(player)) {
+		return;
+	}
+	players[player].Resign();
+	EndGame(false, true);
+}
+
+void Game::EndGame(bool allPassed, bool byResignation)
+{
+	int count = (int)playerCount;
+	int values[2] = { players[0].GetHandValue(), count > 1 ? players[1].GetHandValue() : 0 };
+	if (byResignation) {
+		// A resigned player's tiles go to every other player.
+		for (int i = 0; i < count; ++i) {
+			if (!players[i].IsResigned()) {
+				continue;
+			}
+			players[i].AddScore(-values[i]);
+			for (int other = 0; other < count; ++other) {
+				if (other != i) {
+					players[other].AddScore(values[i]);
+				}
+			}
+		}
+	} else if (allPassed) {
+		for (int i = 0; i < count; ++i) {
+			players[i].AddScore(-values[i]);
+		}
+	} else {
+		// Somebody went out: the player who made the last move. Every other player loses the value
+		// of its rack, which the one who went out gains; its own rack is only the equals tile that
+		// the game deals, so it loses nothing for it.
+		int outPlayer = (int)((turn + playerCount - 1) % playerCount);
+		for (int i = 0; i < count; ++i) {
+			if (i != outPlayer) {
+				players[i].AddScore(-values[i]);
+				players[outPlayer].AddScore(values[i]);
+			}
+		}
+	}
+
+	winner = 0;
+	int best = 0;
+	for (int i = 0; i < count; ++i) {
+		if (!players[i].IsResigned() && players[i].GetScore() > best) {
+			best = players[i].GetScore();
+			winner = i;
+		}
+	}
+	SendGameEvent(GameEvent::GameOver);
+}
+
+int Game::GetStanding(int player) const
+{
+	if (!IsTakingPart(player)) {
+		return STANDING_BEHIND;
+	}
+	if (players[player].IsResigned()) {
+		return STANDING_RESIGNED;
+	}
+	bool level = false;
+	for (int other = 0; other < (int)playerCount; ++other) {
+		if (other == player || players[other].IsResigned()) {
+			continue;
+		}
+		if (players[other].GetScore() > players[player].GetScore()) {
+			return STANDING_BEHIND;
+		}
+		level = level || players[other].GetScore() == players[player].GetScore();
+	}
+	return level ? STANDING_LEVEL : STANDING_AHEAD;
+}
+
+bool Game::HasProgress() const
+{
+	if (turn < 1) {
+		return false;
+	}
+	for (int player = 0; player < (int)playerCount; ++player) {
+		if (players[player].GetScore() > 0) {
+			return true;
+		}
+	}
+	return false;
+}
+
+bool Game::QuickSave()
+{
+	char path[260];
+	return SaveToFile(GetQuickSaveName(kind, path, sizeof(path)));
+}
+
+void Game::SendGameEvent(GameEvent event)
+{
+	if (gGame == this && gGameEventCallback) {
+		gGameEventCallback->OnGameEvent(event);
+	}
+}
+
+bool Game::WriteData()
+{
+	bool ok = WriteUInt32(id) && WriteText(name.c_str()) && WriteUInt8((uint8_t)kind) &&
+		WriteUInt8((uint8_t)playerCount) && WriteUInt32(turn) && WriteUInt8((uint8_t)localPlayer) &&
+		WriteUInt8((uint8_t)winner) && WriteBool(recorded) && WriteRecord(tileSet) &&
+		WriteRecord(*board);
+	for (int player = 0; player < (int)playerCount; ++player) {
+		ok = ok && WriteBool(passed[player]) && WriteRecord(players[player]);
+	}
+	return ok;
+}
+
+int Game::ReadData(uint8_t version)
+{
+	// Reading a game loads its tile set; a failed read must not leave another game's scores
+	// replaced in the active table.
+	SymbolTable previous = SaveSymbolTable();
+	int result = ReadFields(version);
+	if (result != Ok) {
+		RestoreSymbolTable(previous);
+	}
+	return result;
+}
+
+// Longest stored game name read back, terminator included.
+enum { MAX_GAME_NAME = 1024 };
+
+int Game::ReadFields(uint8_t version)
+{
+	uint32_t storedId = id;
+	char storedName[MAX_GAME_NAME];
+	uint8_t storedKind, storedCount, storedLocal, storedWinner;
+	uint32_t storedTurn;
+	bool storedRecorded = false;
+	if ((version >= 5 && !ReadUInt32(storedId)) || !ReadText(storedName, sizeof(storedName)) ||
+		!ReadUInt8(storedKind) || !ReadUInt8(storedCount) || !ReadUInt32(storedTurn) ||
+		!ReadUInt8(storedLocal) || !ReadUInt8(storedWinner) ||
+		(version >= 6 && !ReadBool(storedRecorded))) {
+		return Corrupt;
+	}
+	if (storedKind >= NUM_GAME_KINDS || storedCount < 1 || storedCount > 2 || storedLocal >= storedCount ||
+		(storedWinner >= storedCount && storedWinner != NO_PLAYER)) {
+		return Corrupt;
+	}
+	id = storedId;
+	name = storedName;
+	kind = (GameKind)storedKind;
+	playerCount = storedCount;
+	turn = storedTurn;
+	localPlayer = storedLocal;
+	winner = storedWinner;
+	recorded = storedRecorded;
+	replaying = false;
+
+	int result = ReadRecord(tileSet);
+	if (result == Ok) {
+		result = ReadRecord(*board);
+	}
+	for (int player = 0; result == Ok && player < (int)playerCount; ++player) {
+		result = ReadBool(passed[player]) ? ReadRecord(players[player]) : Corrupt;
+	}
+	// Each move on the board was a turn: stepping back must never take the turn below 0.
+	if (result == Ok && (uint32_t)(board->GetHistory()->GetPosition() + 1) > turn) {
+		result = Corrupt;
+	}
+	return result;
+}

@@ -1,0 +1,152 @@
+#include "game/services/AchievementManager.h"
+
+#include "utils/LoadXML.h"
+#include "utils/ReportError.h"
+
+AchievementManager *gAchievements = nullptr;
+
+static const char *const kAchievementsFile = "Game/achievements.xml";
+
+// Attribute names in the file are matched without regard to case.
+static const char *FindAttribute(rapidxml::xml_node<> *node, const char *name)
+{
+	rapidxml::xml_attribute<> *attribute = node->first_attribute(name, 0, false);
+	return attribute ? attribute->value() : nullptr;
+}
+
+AchievementManager::AchievementManager(bool enabled)
+	: enabled(enabled)
+{
+	SetPlayObserver(this);
+}
+
+AchievementManager::~AchievementManager()
+{
+	if (GetPlayObserver() == this) {
+		SetPlayObserver(nullptr);
+	}
+}
+
+bool AchievementManager::Load()
+{
+	char *text = nullptr;
+	rapidxml::xml_document<> document;
+	if (!LoadXML(kAchievementsFile, text, document)) {
+		ReportError("Couldn't load '%s'\n", kAchievementsFile);
+		return false;
+	}
+
+	achievements.clear();
+	bool ok = true;
+	for (rapidxml::xml_node<> *node = document.first_node() ? document.first_node()->first_node() : nullptr;
+	     node; node = node->next_sibling()) {
+		if (node->type() != rapidxml::node_element || SDL_strcmp(node->name(), "Achievement") != 0) {
+			continue;
+		}
+		const char *id = FindAttribute(node, "id");
+		if (!id) {
+			ReportError("Achievement node is missing 'id' attribute in achievements.xml\n");
+			ok = false;
+			break;
+		}
+		const char *typeName = FindAttribute(node, "type");
+		if (!typeName) {
+			ReportError("Achievement node is missing 'type' attribute in achievements.xml\n");
+			ok = false;
+			break;
+		}
+
+		std::unique_ptr<Achievement> achievement(new Achievement(FindAttribute(node, "tileset")));
+		if (const char *value = FindAttribute(node, "value")) {
+			achievement->value = (int32_t)SDL_strtol(value, nullptr, 0);
+		}
+		if (const char *winsNeeded = FindAttribute(node, "winsNeeded")) {
+			achievement->winsNeeded = (int32_t)SDL_strtol(winsNeeded, nullptr, 0);
+		}
+		if (!FindAchievementType(typeName, achievement->type)) {
+			ReportError("Achievement Type not found %s", typeName);
+			achievement->type = USE_ALL_TILES;
+		}
+		achievements[id] = std::move(achievement);
+	}
+	SDL_free(text);
+	return ok;
+}
+
+void AchievementManager::Progress(AchievementType type, int32_t amount, const char *eventTileset)
+{
+	if (!enabled) {
+		return;
+	}
+	for (auto &entry : achievements) {
+		Achievement &achievement = *entry.second;
+		if (achievement.Matches(type, amount, eventTileset)) {
+			ReportProgress(entry.first.c_str(), achievement.GetPercent());
+		}
+	}
+}
+
+void AchievementManager::OnPlayCommitted()
+{
+	// Copied first: a report may reach code that validates another play.
+	PlayCounters play = counters;
+	counters.Clear();
+
+	if (play.playUsedAllTiles) {
+		Progress(USE_ALL_TILES, 1, nullptr);
+	}
+	if (play.playExtendedEquation) {
+		Progress(EXTEND_EQUATION, 1, nullptr);
+	}
+	if (play.playOperators != 0) {
+		Progress(MULTIPLE_OPERATORS, play.playOperators, nullptr);
+	}
+	if (play.playExtraDigits != 0) {
+		Progress(MULTI_DIGIT_NUMBERS, play.playExtraDigits, nullptr);
+	}
+	if (play.playEquations != 0) {
+		Progress(MULTIPLE_EQUATIONS, play.playEquations, nullptr);
+	}
+	if (play.playScore != 0) {
+		Progress(SINGLE_PLAY_SCORE, play.playScore, nullptr);
+	}
+}
+
+void AchievementManager::ReportSoloGame(int32_t score, int32_t skill, const char *tileset)
+{
+	Progress(TILESET_SCORE, score, tileset);
+	Progress(TILESET_SKILL_LEVEL, skill, tileset);
+}
+
+void AchievementManager::Reset()
+{
+	ResetAchievements();
+	for (auto &entry : achievements) {
+		entry.second->complete = false;
+	}
+}
+
+void AchievementManager::SetAchievementComplete(const char *id)
+{
+	Achievement *achievement = GetAchievement(id);
+	if (!achievement) {
+		ReportError("Call to SetAchievementComplete: '%s' not found", id ? id : "");
+		return;
+	}
+	achievement->complete = true;
+}
+
+bool AchievementManager::IsComplete(const char *id) const
+{
+	Achievement *achievement = GetAchievement(id);
+	return achievement && achievement->complete;
+}
+
+Achievement *AchievementManager::GetAchievement(const char *id) const
+{
+	if (!id) {
+		return nullptr;
+	}
+	auto found = achievements.find(id);
+	return found == achievements.end() ? nullptr : found->second.get();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/model/PlayObserver.h"
+#include "game/services/Achievement.h"
+#include "game/services/ServiceManager.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+// Holds the achievement definitions, collects the counters of the play being validated (it is
+// the installed PlayObserver from construction to destruction) and reports matching events to
+// the platform's achievement service, which a subclass supplies.
+class AchievementManager : public ServiceManager, public PlayObserver
+{
+public:
+	// Installs the manager as the play observer. Progress is matched only when enabled.
+	explicit AchievementManager(bool enabled);
+	// Removes the manager as the play observer if it still is the installed one.
+	~AchievementManager() override;
+
+	// For a platform service that must be started separately; the game never calls it.
+	virtual void Connect() = 0;
+	virtual void ShowAchievements() = 0;
+	// Clears the achievements at the platform service.
+	virtual void ResetAchievements() = 0;
+	// Tells the platform service that the achievement made percent of progress.
+	virtual void ReportProgress(const char *id, float percent) = 0;
+
+	// Reads "Game/achievements.xml", replacing the definitions. Reports what goes wrong and
+	// returns false: an unreadable file leaves the definitions unchanged, an element without an
+	// id or a type keeps those read before it.
+	bool Load();
+	// Matches one event against every definition, in id order, reporting each match.
+	// eventTileset is null for events that carry none.
+	void Progress(AchievementType type, int32_t amount, const char *eventTileset);
+	// Reports the counters of the play just committed, then clears them.
+	void OnPlayCommitted() override;
+	// The result of a solo game, with the game's tile set.
+	void ReportSoloGame(int32_t score, int32_t skill, const char *tileset);
+	// ResetAchievements, then marks every achievement incomplete.
+	void Reset();
+	// Reports an unknown id.
+	void SetAchievementComplete(const char *id);
+	// False for an unknown id.
+	bool IsComplete(const char *id) const;
+
+	// The definition with that id, or null; owned by the manager.
+	Achievement *GetAchievement(const char *id) const;
+	int GetAchievementCount() const { return (int)achievements.size(); }
+
+protected:
+	bool enabled;
+	std::map<std::string, std::unique_ptr<Achievement>> achievements;
+};
+
+// The achievement service; null until the shell makes it, which owns it.
+extern AchievementManager *gAchievements;

@@ -1,0 +1,46 @@
+#include "game/shell/CommandLine.h"
+
+#include "utils/ReportError.h"
+
+static void PrintUsage(const char *program)
+{
+	ReportError("Usage: %s <options>\n\n", program);
+	ReportError("Where <options> can be any of:\n\n"
+		"\t-fullscreen\t\t# Run Sumlet in full-screen mode\n"
+		"\t-windowed\t\t# Run Sumlet in windowed mode\n");
+	ReportError("\n");
+}
+
+bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine)
+{
+	commandLine.program = argc > 0 ? argv[0] : "sumlet";
+
+	// The exact options are tested before the prefixes, so "-fullscreen" never counts as "-f...".
+	for (int i = 1; i < argc; ++i) {
+		const char *arg = argv[i];
+		if (SDL_strcmp(arg, "-fullscreen") == 0) {
+			commandLine.windowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE;
+		} else if (SDL_strcmp(arg, "-windowed") == 0) {
+			commandLine.windowFlags = SDL_WINDOW_RESIZABLE;
+		} else if (SDL_strncmp(arg, "-geo", 4) == 0) {
+			if (i + 1 < argc) {
+				++i;
+				SDL_sscanf(argv[i], "%dx%d", &commandLine.width, &commandLine.height);
+			}
+		} else if (SDL_strncmp(arg, "-psn", 4) == 0) {
+			// The process serial number some desktops pass to a launched program.
+		} else if (SDL_strcmp(arg, "-NSDocumentRevisionsDebugMode") == 0) {
+			// A debugger's option and its value.
+			if (i + 1 < argc) {
+				++i;
+			}
+		} else if (arg[0] == '-') {
+			PrintUsage(commandLine.program);
+			return false;
+		} else {
+			commandLine.gameFile = arg;
+			break;
+		}
+	}
+	return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <SDL.h>
+
+// What the command line asks for. Strings point into argv and live as long as it does.
+struct CommandLine
+{
+	const char *program = nullptr;		// argv[0], for the usage text
+	int width = 0;				// requested window size; 0 when "-geometry" gave none
+	int height = 0;
+	Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
+	const char *gameFile = nullptr;		// saved game to open, or null
+};
+
+// Reads the options after the program name into commandLine. Returns false after reporting the
+// usage text for an unknown option; the caller then exits with status 1.
+bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine);

@@ -1,0 +1,101 @@
+#include "game/shell/LoadResolutions.h"
+
+#include "game/ui/Display.h"
+#include "screenlib/UIXML.h"
+#include "utils/LoadXML.h"
+#include "utils/Prefs.h"
+#include "utils/ReportError.h"
+
+#include <SDL.h>
+#include <rapidxml/rapidxml.hpp>
+
+static const char *kResolutionsFile = "resolutions.xml";
+
+bool QueryDesktopSize(int &width, int &height)
+{
+	SDL_DisplayMode mode;
+	if (SDL_GetDesktopDisplayMode(0, &mode) < 0) {
+		return false;
+	}
+	width = mode.w;
+	height = mode.h;
+	return true;
+}
+
+static bool ReadEntry(rapidxml::xml_node<> *node, ResolutionInfo &entry)
+{
+	static const char *const names[] = { "w", "h", "path_suffix", "scale" };
+	const char *values[4];
+	for (int i = 0; i < 4; ++i) {
+		values[i] = GetAttributeValue(node, names[i]);
+		if (!values[i]) {
+			ReportError("Resolution missing '%s' attribute in %s\n", names[i], kResolutionsFile);
+			return false;
+		}
+	}
+	entry.w = (int32_t)SDL_strtol(values[0], nullptr, 0);
+	entry.h = (int32_t)SDL_strtol(values[1], nullptr, 0);
+	SDL_strlcpy(entry.path_suffix, values[2], sizeof(entry.path_suffix));
+	entry.scale = (float)SDL_strtod(values[3], nullptr);
+	return true;
+}
+
+static bool LoadResolutionTable()
+{
+	char *text = nullptr;
+	rapidxml::xml_document<> document;
+	if (!LoadXML(kResolutionsFile, text, document)) {
+		return false;
+	}
+	gResolutions.clear();
+	bool ok = true;
+	rapidxml::xml_node<> *root = document.first_node();
+	for (rapidxml::xml_node<> *node = root ? root->first_node() : nullptr; node && ok; node = node->next_sibling()) {
+		ResolutionInfo entry;
+		ok = ReadEntry(node, entry);
+		if (ok) {
+			gResolutions.add(entry);
+		}
+	}
+	SDL_free(text);
+	return ok;
+}
+
+bool LoadResolutions(int &width, int &height, DesktopSizeQuery queryDesktop)
+{
+	if (!LoadResolutionTable()) {
+		return false;
+	}
+	if (width != 0 && height != 0) {
+		return true;
+	}
+	const char *preferred = gPrefs ? gPrefs->GetString("Resolution", nullptr) : nullptr;
+	if (preferred) {
+		SDL_sscanf(preferred, "%dx%d", &width, &height);
+		return true;
+	}
+
+	int desktopWidth, desktopHeight;
+	if (!queryDesktop(desktopWidth, desktopHeight)) {
+		ReportError("Couldn't get current display mode\n");
+		return false;
+	}
+	gResolutionIndex = FindResolution(desktopWidth, desktopHeight);
+	if (gResolutionIndex < 0) {
+		ReportError("Couldn't find any supported resolutions\n");
+		return false;
+	}
+	const ResolutionInfo &entry = gResolutions[(unsigned)gResolutionIndex];
+	width = entry.w;
+	height = SDL_min(entry.h, desktopHeight);
+	return true;
+}
+
+int ResolutionForWindow(int width, int height)
+{
+	int index = FindResolution(width, height);
+	if (index < 0) {
+		index = (int)gResolutions.length() - 1;
+	}
+	return index;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// Reads the size of the desktop; false when it cannot be read.
+typedef bool (*DesktopSizeQuery)(int &width, int &height);
+
+// The desktop display mode of display 0.
+bool QueryDesktopSize(int &width, int &height);
+
+// Reads "resolutions.xml" into gResolutions and chooses the window size. On entry width and height
+// hold the requested size (0 when none was given); a request with both set is kept, else the
+// preference "Resolution" ("%dx%d") is used, else the first entry that fits the desktop, at most as
+// tall as the desktop (which also sets gResolutionIndex). Returns false, after reporting the cause
+// (a missing or malformed file is not reported), when no size can be chosen.
+bool LoadResolutions(int &width, int &height, DesktopSizeQuery queryDesktop = QueryDesktopSize);
+
+// The entry of gResolutions for a window of that size: FindResolution, or the last (smallest)
+// entry when the window is narrower than every entry, so that a small "-geometry" or "Resolution"
+// still gets a scale and directories. -1 only when the table is empty.
+int ResolutionForWindow(int width, int height);

@@ -1,0 +1,38 @@
+#include "game/shell/Shutdown.h"
+
+#include "game/model/Game.h"
+#include "game/services/AchievementManager.h"
+#include "game/services/NetworkManager.h"
+#include "game/services/ScoreList.h"
+#include "game/ui/Display.h"
+#include "game/ui/SumletUI.h"
+#include "game/ui/TileAtlas.h"
+#include "screenlib/FrameBuf.h"
+#include "utils/FileSystem.h"
+#include "utils/Prefs.h"
+
+#include <SDL.h>
+
+template <class T>
+static void Destroy(T *&object)
+{
+	delete object;
+	object = nullptr;
+}
+
+void Shutdown()
+{
+	Destroy(gScoreList);
+	Destroy(gGame);
+	Destroy(gAchievements);
+	Destroy(gNetwork);
+	Destroy(gAtlas);
+	Destroy(gUI);
+	Destroy(gScreen);
+	if (gPrefs) {
+		gPrefs->Save();
+		Destroy(gPrefs);
+	}
+	UnmountFileSystem();
+	SDL_Quit();
+}

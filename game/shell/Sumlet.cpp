@@ -1,0 +1,117 @@
+#include "game/shell/Sumlet.h"
+
+#include "game/model/Game.h"
+#include "game/services/AchievementManagerSimple.h"
+#include "game/services/NetworkManagerSimple.h"
+#include "game/services/ScoreList.h"
+#include "game/shell/CommandLine.h"
+#include "game/shell/LoadResolutions.h"
+#include "game/shell/MainLoop.h"
+#include "game/shell/OpenGameFile.h"
+#include "game/shell/Shutdown.h"
+#include "game/shell/StartupGames.h"
+#include "game/ui/Display.h"
+#include "game/ui/SumletUI.h"
+#include "game/ui/TileAtlas.h"
+#include "screenlib/FrameBuf.h"
+#include "utils/FileSystem.h"
+#include "utils/PhysFSStream.h"
+#include "utils/Prefs.h"
+#include "utils/ReportError.h"
+
+#include <SDL.h>
+
+#include <stdlib.h>
+#include <time.h>
+
+// Everything up to the main loop; false when the program cannot run (the cause was reported).
+// The objects made so far are left for Shutdown.
+static bool StartUp(const CommandLine &commandLine)
+{
+	gPrefs = new Prefs(kPrefsFileName);
+	gPrefs->Load();
+
+	if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
+		ReportError("Couldn't initialize SDL: %s\n", SDL_GetError());
+		return false;
+	}
+	SDL_RWops *iconStream = OpenRead("icon.bmp");
+	SDL_Surface *icon = iconStream ? SDL_LoadBMP_RW(iconStream, 1) : nullptr;
+	if (!icon) {
+		ReportError("Fatal: Couldn't load icon: %s\n", SDL_GetError());
+		return false;
+	}
+	SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+
+	gScreen = new FrameBuf();
+	int width = commandLine.width;
+	int height = commandLine.height;
+	bool ok = LoadResolutions(width, height);
+	if (ok && gScreen->Initialize(width, height, commandLine.windowFlags, SDL_RENDERER_PRESENTVSYNC, icon) < 0) {
+		ReportError("Fatal: %s\n", gScreen->GetError());
+		ok = false;
+	}
+	SDL_FreeSurface(icon);
+	if (!ok) {
+		return false;
+	}
+	SDL_SetWindowTitle(gScreen->GetWindow(), "Sumlet Game");
+
+	gResolutionIndex = ResolutionForWindow(gScreen->GetOutputWidth(), gScreen->GetOutputHeight());
+	if (gResolutionIndex < 0) {
+		// Only an empty table gets here: there is no scale or directory to use.
+		ReportError("Couldn't find any supported resolutions\n");
+		return false;
+	}
+	gScreen->SetScale(gResolutions[(unsigned)gResolutionIndex].scale);
+
+	gUI = new SumletUI(gScreen, gPrefs);
+	gAtlas = new TileAtlas();
+	if (!gAtlas->Load()) {
+		return false;
+	}
+	gNetwork = new NetworkManagerSimple(gUI);
+	gAchievements = new AchievementManagerSimple();
+	gAchievements->Load();
+	gScoreList = new ScoreList();
+	return true;
+}
+
+// The saved game to start with: one dropped on the program, else the one on the command line,
+// else the quick-save.
+static void OpenFirstGame(const CommandLine &commandLine)
+{
+	OpenDroppedFiles();
+	if (!gGame && commandLine.gameFile) {
+		OpenGameFile(commandLine.gameFile, false);
+	}
+	if (!gGame) {
+		ResumeQuickSave();
+	}
+}
+
+int RunSumlet(int argc, char *argv[])
+{
+	if (!MountFileSystem(argc > 0 ? argv[0] : nullptr)) {
+		return 1;
+	}
+	// Every random choice of the game (the bags, shuffling the rack) comes from this generator.
+	srand((unsigned)time(nullptr));
+
+	CommandLine commandLine;
+	if (!ParseCommandLine(argc, argv, commandLine) || !StartUp(commandLine)) {
+		Shutdown();
+		return 1;
+	}
+
+	SetRunning(true);
+	gUI->ShowPanel(gUI->GetPanel("main", true));
+	OpenFirstGame(commandLine);
+	// The game panel shows the current game, or what fits when there is none.
+	gUI->ShowPanel(gUI->GetPanel("game", true));
+	gUI->ShowPanel(gUI->GetPanel("network_notification", true));
+
+	RunMainLoop();
+	Shutdown();
+	return 0;
+}

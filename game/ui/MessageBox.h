@@ -1,0 +1,12 @@
+#pragma once
+
+// The game's message box: the "message" dialog, used for every confirmation and error report.
+
+// Shows the "message" dialog with message and up to three buttons; a null label hides its button,
+// and a button reports its action (null: none) when clicked, after the dialog has closed. A box
+// that is showing is replaced. Does nothing before gUI exists. The strings are copied.
+void ShowMessage(const char *message, const char *label1, const char *action1 = nullptr,
+	const char *label2 = nullptr, const char *action2 = nullptr,
+	const char *label3 = nullptr, const char *action3 = nullptr);
+// Closes the "message" dialog if it is showing.
+void HideMessage();

@@ -1,0 +1,305 @@
+#include "game/ui/SumletUI.h"
+
+#include "game/ui/Display.h"
+#include "game/ui/SumletDialog.h"
+#include "game/ui/SumletDialogButton.h"
+#include "game/ui/SumletDialogCheckbox.h"
+#include "game/ui/SumletDialogDrawEngine.h"
+#include "game/ui/SumletDialogEditbox.h"
+#include "game/ui/SumletDialogRadioButton.h"
+#include "screenlib/FrameBuf.h"
+#include "screenlib/UIContainer.h"
+#include "screenlib/UIDialogButton.h"
+#include "screenlib/UIDrawEngine.h"
+#include "screenlib/UIDrawEngineLine.h"
+#include "screenlib/UIDrawEngineRect.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIElementButton.h"
+#include "screenlib/UIElementCheckbox.h"
+#include "screenlib/UIElementDropdown.h"
+#include "screenlib/UIElementEditbox.h"
+#include "screenlib/UIElementRadioButton.h"
+#include "screenlib/UIElementRadioGroup.h"
+#include "screenlib/UIPanel.h"
+#include "screenlib/UITexture.h"
+#include "utils/PhysFSStream.h"
+#include "utils/ReportError.h"
+
+#include <string>
+
+SumletUI *gUI = nullptr;
+
+namespace {
+
+// Delegates of the screens, by the name their UI file gives. Each screen adds its line.
+template <class Delegate>
+UIPanelDelegate *MakeDelegate(UIPanel *panel)
+{
+	return new Delegate(panel);
+}
+
+struct DelegateFactory
+{
+	const char *name;
+	UIPanelDelegate *(*create)(UIPanel *panel);
+};
+
+const DelegateFactory kDelegateFactories[] = {
+	{ nullptr, nullptr }
+};
+
+template <class Element, class Engine>
+UIBaseElement *MakeElement(UIBaseElement *parent, const char *name)
+{
+	return new Element(parent, name, new Engine());
+}
+
+struct ElementFactory
+{
+	const char *name;
+	UIBaseElement *(*create)(UIBaseElement *parent, const char *name);
+};
+
+const ElementFactory kElementFactories[] = {
+	{ "Area", MakeElement<UIElement, UIDrawEngine> },
+	{ "Line", MakeElement<UIElement, UIDrawEngineLine> },
+	{ "Rectangle", MakeElement<UIElement, UIDrawEngineRect> },
+	{ "Label", MakeElement<UIElement, UIDrawEngine> },
+	{ "Image", MakeElement<UIElement, UIDrawEngine> },
+	{ "Container", MakeElement<UIContainer, UIDrawEngine> },
+	{ "Button", MakeElement<UIElementButton, UIDrawEngine> },
+	{ "Checkbox", MakeElement<UIElementCheckbox, UIDrawEngine> },
+	{ "Dropdown", MakeElement<UIElementDropdown, UIDrawEngine> },
+	{ "RadioButton", MakeElement<UIElementRadioButton, UIDrawEngine> },
+	{ "DialogLabel", MakeElement<UIElement, SumletDialogDrawEngine> },
+	{ "DialogContainer", MakeElement<UIContainer, SumletDialogDrawEngine> },
+	{ "DialogButton", MakeElement<UIDialogButton, SumletDialogButton> },
+	{ "DialogCheckbox", MakeElement<UIElementCheckbox, SumletDialogCheckbox> },
+	{ "DialogRadioGroup", MakeElement<UIElementRadioGroup, UIDrawEngine> },
+	{ "DialogRadioButton", MakeElement<UIElementRadioButton, SumletDialogRadioButton> },
+	{ "DialogEditbox", MakeElement<UIElementEditbox, SumletDialogEditbox> },
+};
+
+void ShowErrorMessage(const char *message)
+{
+	ShowMessage(message, "Okay");
+}
+
+void CloseFont(TTF_Font *font)
+{
+	TTF_CloseFont(font);
+}
+
+void DestroyTexture(SDL_Texture *texture)
+{
+	SDL_DestroyTexture(texture);
+}
+
+// The frame buffer's scale, with "no scaling" (0 or less) read as 1.
+float ScreenScale(FrameBuf *screen)
+{
+	float scale = screen->GetScale();
+	return scale > 0.0f ? scale : 1.0f;
+}
+
+std::string Format(const char *format, ...) SDL_PRINTF_VARARG_FUNC(1);
+std::string Format(const char *format, ...)
+{
+	va_list ap;
+	va_start(ap, format);
+	char *text = nullptr;
+	int length = SDL_vasprintf(&text, format, ap);
+	va_end(ap);
+	std::string result = length >= 0 && text ? text : "";
+	SDL_free(text);
+	return result;
+}
+
+}
+
+SumletUI::SumletUI(FrameBuf *screen, Prefs *prefs)
+	: UIManager(screen, prefs), m_fonts(CloseFont), m_texts(DestroyTexture)
+{
+	TTF_Init();
+
+	ClearSearchPaths();
+	for (unsigned i = (unsigned)SDL_max(gResolutionIndex, 0); i < gResolutions.length(); ++i) {
+		AddSearchPath(Format("UI%s", gResolutions[i].path_suffix).c_str());
+	}
+	LoadTemplates("UITemplates.xml");
+	SetReportErrorHandler(ShowErrorMessage);
+}
+
+SumletUI::~SumletUI()
+{
+	SetReportErrorHandler(nullptr);
+	// The message record is freed by the dialog's done callback, which only a hide runs.
+	UIDialog *message = GetPanel<UIDialog>("message", false);
+	if (message) {
+		HidePanel(message);
+	}
+	DeleteAllPanels();
+	// Fonts and textures must go before the font library and the renderer do.
+	m_fonts.Clear();
+	m_texts.Clear();
+	TTF_Quit();
+}
+
+UIPanel *SumletUI::CreatePanel(const char *typeName, const char *panelName)
+{
+	if (SDL_strcasecmp(typeName, "Panel") == 0) {
+		return new UIPanel(this, panelName);
+	}
+	if (SDL_strcasecmp(typeName, "Dialog") == 0) {
+		return new SumletDialog(this, panelName);
+	}
+	return nullptr;
+}
+
+UIPanelDelegate *SumletUI::CreateDelegate(UIPanel *panel, const char *delegateName)
+{
+	for (const DelegateFactory *factory = kDelegateFactories; factory->name; ++factory) {
+		if (SDL_strcasecmp(delegateName, factory->name) == 0) {
+			return factory->create(panel);
+		}
+	}
+	return nullptr;
+}
+
+UIBaseElement *SumletUI::CreateElement(UIBaseElement *parent, const char *typeName, const char *name)
+{
+	for (const ElementFactory &factory : kElementFactories) {
+		if (SDL_strcasecmp(typeName, factory.name) == 0) {
+			return factory.create(parent, name);
+		}
+	}
+	return nullptr;
+}
+
+TTF_Font *SumletUI::GetFont(const char *fontName, int pixelSize)
+{
+	const std::string key = Format("%s:%d", fontName, pixelSize);
+	TTF_Font *font = nullptr;
+	if (m_fonts.Find(key.c_str(), &font)) {
+		return font;
+	}
+	static const char *const extensions[] = { "ttf", "otf" };
+	for (const char *extension : extensions) {
+		SDL_RWops *stream = OpenRead(Format("Fonts/%s.%s", fontName, extension).c_str());
+		if (stream) {
+			// The font owns the stream from here on, also when it fails to open.
+			font = TTF_OpenFontRW(stream, 1, pixelSize);
+		}
+		if (font) {
+			m_fonts.Insert(key.c_str(), font);
+			return font;
+		}
+	}
+	return nullptr;
+}
+
+UITexture *SumletUI::CreateText(const char *text, const char *fontName, int fontSize, int wrapWidth,
+	UIFontStyle style, Uint32 color)
+{
+	const float scale = ScreenScale(m_screen);
+	const int pixelSize = (int)(fontSize * scale);
+	const std::string key = Format("%s:%d:%c:%8.8x:%s", fontName, pixelSize, '0' + (int)style, color, text);
+	SDL_Texture *texture = nullptr;
+	if (m_texts.Find(key.c_str(), &texture)) {
+		return new UITexture(texture, scale);
+	}
+
+	TTF_Font *font = GetFont(fontName, pixelSize);
+	if (!font) {
+		SetError("Couldn't find font %s size %d\n", fontName, pixelSize);
+		return nullptr;
+	}
+	static const int styles[] = { TTF_STYLE_NORMAL, TTF_STYLE_BOLD, TTF_STYLE_UNDERLINE, TTF_STYLE_ITALIC };
+	TTF_SetFontStyle(font, (unsigned)style < SDL_arraysize(styles) ? styles[style] : TTF_STYLE_NORMAL);
+
+	const SDL_Color textColor = { (Uint8)(color >> 16), (Uint8)(color >> 8), (Uint8)color, 255 };
+	SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, text, textColor, (Uint32)(wrapWidth * scale));
+	if (!surface) {
+		SetError("Couldn't render text: %s", TTF_GetError());
+		return nullptr;
+	}
+	texture = m_screen->CreateTexture(surface);
+	SDL_FreeSurface(surface);
+	if (!texture) {
+		SetError("Couldn't create texture: %s", SDL_GetError());
+		return nullptr;
+	}
+	m_texts.Insert(key.c_str(), texture);
+	return new UITexture(texture, scale);
+}
+
+void SumletUI::FreeText(UITexture *texture)
+{
+	// The rendered texture stays in the cache for the next use of the same text.
+	delete texture;
+}
+
+UITexture *SumletUI::LoadImage(const char *name)
+{
+	const int s = SDL_max((int)m_screen->GetScale(), 1);
+	UITexture *image = nullptr;
+	for (unsigned i = (unsigned)SDL_max(gResolutionIndex, 0); i < gResolutions.length() && !image; ++i) {
+		const char *suffix = gResolutions[i].path_suffix;
+		SDL_Texture *texture = nullptr;
+		if (s > 1 && (texture = m_screen->LoadImage(Format("Images%s/%s@%dx.bmp", suffix, name, s).c_str()))) {
+			image = new UITexture(texture, (float)s);
+		} else if ((texture = m_screen->LoadImage(Format("Images%s/%s.bmp", suffix, name).c_str()))) {
+			image = new UITexture(texture, 1.0f);
+		}
+	}
+	if (!image) {
+		SetError("Couldn't find image %s", name);
+		return nullptr;
+	}
+	// Dialog buttons stretch to their labels without distorting their corners.
+	static const char kDialogButtonPrefix[] = "dialog_button_";
+	if (SDL_strncasecmp(name, kDialogButtonPrefix, sizeof(kDialogButtonPrefix) - 1) == 0) {
+		image->SetSliceBorder(image->LogicalWidth() / 3);
+	}
+	return image;
+}
+
+void SumletUI::FreeImage(UITexture *texture)
+{
+	if (texture) {
+		m_screen->FreeImage(texture->Texture());
+		delete texture;
+	}
+}
+
+UITexture *SumletUI::LoadBackground(const char *name)
+{
+	// Nearest-pixel sampling keeps the slice edges from bleeding into each other when stretched.
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+	UITexture *background = LoadImage(name);
+	if (background) {
+		background->SetSliceBorder(background->LogicalWidth() / 3);
+	}
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "best");
+	return background;
+}
+
+void SumletUI::FreeBackground(UITexture *texture)
+{
+	FreeImage(texture);
+}
+
+void SumletUI::PlaySound(int sound)
+{
+	(void)sound;
+}
+
+void SumletUI::ShowPanelNamed(const char *name)
+{
+	ShowPanel(GetPanel(name, true));
+}
+
+void SumletUI::HidePanelNamed(const char *name)
+{
+	HidePanel(GetPanel(name, true));
+}

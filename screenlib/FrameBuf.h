@@ -1,0 +1,116 @@
+#pragma once
+
+#include "screenlib/ErrorBase.h"
+
+// The one application window and its renderer, and the only object through which the UI draws.
+// Everything outside draws in logical coordinates: the output size, letter-boxed and scaled into
+// the window by the renderer. Colours are 0x00RRGGBB and always drawn opaque.
+class FrameBuf : public ErrorBase
+{
+public:
+	enum { GAMMA_RAMP_SIZE = 256, FADE_STEPS = 32 };
+
+	FrameBuf() = default;
+	// Destroys the renderer, then the window.
+	~FrameBuf() override;
+
+	// Creates the window (untitled, centred) and its renderer. The icon stays the caller's.
+	// Returns 0, or -1 with the error text set.
+	int Initialize(int width, int height, Uint32 windowFlags, Uint32 rendererFlags, SDL_Surface *icon);
+	// Must see every polled event before the UI manager; only window resizes are handled.
+	void ProcessEvent(const SDL_Event &event);
+
+	void SetLogicalSize(int width, int height);
+	// The renderer's logical size, or the output size while none is set.
+	void GetLogicalSize(int *width, int *height);
+	// Lays the output out in window size / scale; a scale <= 0 means no scaling. While a render
+	// target is selected, only the renderer's logical size is set to target size / scale.
+	void SetScale(float scale);
+	float GetScale() const { return m_scale; }
+	void GetWindowSize(int *width, int *height);
+	// Desktop mode of display 0; both 0 if it can't be queried.
+	void GetDesktopSize(int *width, int *height);
+	bool IsResizable() const { return m_resizable; }
+	bool IsFaded() const { return m_faded != 0; }
+
+	int GetOutputWidth() const { return m_output.w; }
+	int GetOutputHeight() const { return m_output.h; }
+	const SDL_Rect &GetClipRect() const { return m_clip; }
+	void SetClipRect(const SDL_Rect &clip) { m_clip = clip; }
+	// Clip := the whole output.
+	void ResetClipRect();
+	const SDL_Rect &GetViewport() const { return m_viewport; }
+
+	SDL_Window *GetWindow() const { return m_window; }
+	SDL_Renderer *GetRenderer() const { return m_renderer; }
+
+	// Mouse position in logical coordinates.
+	void GetMouseState(int *x, int *y);
+	// A touch event's position in logical coordinates; false if its touch device is unknown.
+	bool GetTouchPosition(const SDL_TouchFingerEvent &event, int *x, int *y);
+	// Window pixel position to logical coordinates (the conversion behind the two above).
+	void ConvertWindowPosition(int windowX, int windowY, int *x, int *y);
+
+	// Fills the whole target with opaque black.
+	void Clear();
+	void Present();
+	void DrawLine(int x1, int y1, int x2, int y2, Uint32 color);
+	void DrawRect(int x, int y, int w, int h, Uint32 color);
+	void FillRect(int x, int y, int w, int h, Uint32 color);
+	// Copies a texture (source null: all of it) to the destination, without clipping.
+	void DrawTexture(SDL_Texture *texture, const SDL_Rect *source, const SDL_Rect *destination);
+	// Copies a texture, clipped against the clip rectangle unless unclipped; the source shrinks in
+	// proportion to the part of the destination that remains.
+	void DrawImage(SDL_Texture *texture, int srcX, int srcY, int srcW, int srcH,
+		int dstX, int dstY, int dstW, int dstH, bool unclipped = false);
+	// The clipping of DrawImage: intersects destination with clip and shrinks source in
+	// proportion. False, changing nothing, when they don't intersect.
+	static bool ClipImage(const SDL_Rect &clip, SDL_Rect *source, SDL_Rect *destination);
+
+	// A texture of a BMP file in the data file system, or null (no error text) if it can't be read.
+	// Free it with FreeImage.
+	SDL_Texture *LoadImage(const char *path);
+	// A texture of the surface, or null; the surface stays the caller's.
+	SDL_Texture *CreateTexture(SDL_Surface *surface);
+	// A static ARGB8888 texture from width * height pixels (pitch width * 4), or null with the error.
+	SDL_Texture *CreateTextureFromPixels(int width, int height, const Uint32 *pixels);
+	void FreeImage(SDL_Texture *texture);
+	// An RGB888 target texture, or null with the error text. Free it with FreeRenderTarget.
+	SDL_Texture *CreateRenderTarget(int width, int height);
+	// Selects a render target (null: the window, with the window's logical size restored).
+	// Returns 0, or -1 with the error text.
+	int SetRenderTarget(SDL_Texture *texture);
+	void FreeRenderTarget(SDL_Texture *texture);
+
+	// Fades the screen out through the gamma ramp, or back in if it is faded; blocks ~320 ms.
+	void Fade();
+	// The ramp applied at fade step factor v (1..32): entry i = ((i * v) >> 5) << 8; v 32 is
+	// the identity ramp.
+	static void BuildFadeRamp(int v, Uint16 ramp[GAMMA_RAMP_SIZE]);
+
+	// Saves {x, y, w, h} of the current frame (w or h 0: the output's) as "<prefix><n>.bmp" with the
+	// first n whose file doesn't exist yet. Returns the save result (0), or negative with the error.
+	int ScreenDump(const char *prefix, int x, int y, int w, int h);
+
+	void StartTextInput();
+	void StopTextInput();
+
+private:
+	SDL_Window *m_window = nullptr;
+	SDL_Renderer *m_renderer = nullptr;
+	int m_faded = 0;
+	SDL_Rect m_output = { 0, 0, 0, 0 };
+	SDL_Rect m_clip = { 0, 0, 0, 0 };
+	SDL_Rect m_viewport = { 0, 0, 0, 0 };
+	bool m_resizable = false;
+	float m_scale = 0.0f;
+	// A fixed-size window's size before scaling, so that scaling again starts from it.
+	int m_baseWidth = 0;
+	int m_baseHeight = 0;
+
+	void SetOutputSize(int width, int height);
+	void UpdateViewport();
+	void ApplyScaledSize(int width, int height);
+	void SetDrawColor(Uint32 color);
+	void ApplyGammaRamp(const Uint16 ramp[GAMMA_RAMP_SIZE]);
+};

@@ -1,0 +1,65 @@
+#include "screenlib/UIXML.h"
+
+#include <SDL.h>
+
+rapidxml::xml_node<> *FindChildNode(rapidxml::xml_node<> *node, const char *name)
+{
+	return node->first_node(name, 0, false);
+}
+
+rapidxml::xml_attribute<> *FindAttribute(rapidxml::xml_node<> *node, const char *name)
+{
+	return node->first_attribute(name, 0, false);
+}
+
+const char *GetAttributeValue(rapidxml::xml_node<> *node, const char *name)
+{
+	rapidxml::xml_attribute<> *attribute = FindAttribute(node, name);
+	return attribute ? attribute->value() : nullptr;
+}
+
+bool ParseBool(const char *value)
+{
+	return *value != '\0' && *value != '0' && *value != 'F' && *value != 'f';
+}
+
+bool LoadBool(rapidxml::xml_node<> *node, const char *name, bool &value)
+{
+	const char *text = GetAttributeValue(node, name);
+	if (!text) {
+		return false;
+	}
+	value = ParseBool(text);
+	return true;
+}
+
+bool LoadNumber(rapidxml::xml_node<> *node, const char *name, int &value)
+{
+	const char *text = GetAttributeValue(node, name);
+	if (!text) {
+		return false;
+	}
+	value = (int)SDL_strtol(text, nullptr, 0);
+	return true;
+}
+
+bool LoadFloat(rapidxml::xml_node<> *node, const char *name, float &value)
+{
+	const char *text = GetAttributeValue(node, name);
+	if (!text) {
+		return false;
+	}
+	value = (float)SDL_strtod(text, nullptr);
+	return true;
+}
+
+bool LoadString(rapidxml::xml_node<> *node, const char *name, char *&value)
+{
+	const char *text = GetAttributeValue(node, name);
+	if (!text) {
+		return false;
+	}
+	SDL_free(value);
+	value = SDL_strdup(text);
+	return true;
+}

@@ -1,0 +1,239 @@
+#include "tools/artgen/Pictures.h"
+
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Shapes.h"
+#include "tools/artgen/Tiles.h"
+
+#include <cstring>
+
+// A canvas of a logical size at the density being drawn.
+static Canvas Blank(const Art &art, int w, int h)
+{
+	return Canvas(w * art.scale, h * art.scale);
+}
+
+// The board under the squares: a teal felt, lighter in the middle. Only the frame and the thin
+// gaps between squares show, so it reads as the board's grid lines.
+static Canvas DrawBoard(Art &art)
+{
+	Canvas canvas = Blank(art, 768, 768);
+	const float side = float(canvas.Width());
+	Mask all(canvas.Width(), canvas.Height());
+	all.a.assign(all.a.size(), 1.0f);
+	canvas.Fill(all, RadialGradient(side * 0.5f, side * 0.5f, side * 0.75f, Palette::BoardCentre, Palette::BoardEdge));
+	return canvas;
+}
+
+// The score pop-up badge: a gold rosette with a pale centre the score is written on.
+static Canvas DrawBadge(Art &art)
+{
+	Canvas canvas = Blank(art, 200, 200);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale), c = 100.0f * u;
+	Mask burst = Polygon(w, h, StarPoints(c, c - 2 * u, 94.0f * u, 82.0f * u, 24));
+	canvas.Fill(Shadow(burst, 0, 3.0f * u, 4.0f * u), Palette::Shadow);
+	canvas.Fill(burst, VerticalGradient(Palette::Badge, 10 * u, Palette::BadgeLow, 190 * u));
+	Mask ring = Circle(w, h, c, c - 2 * u, 74.0f * u);
+	canvas.Fill(ring, Palette::BadgeLow);
+	canvas.Fill(Circle(w, h, c, c - 2 * u, 70.0f * u), VerticalGradient(Hex(0xFFFFFF), 30 * u, Palette::BadgeCentre, 170 * u));
+	return canvas;
+}
+
+// The stretchable card behind every dialog. It is sliced into nine with a border of a third of
+// its width and stretched without smoothing, so the middle and the edges are kept uniform.
+static Canvas DrawDialog(Art &art)
+{
+	Canvas canvas = Blank(art, 96, 96);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask outer = RoundedRect(w, h, 6 * u, 5 * u, 84 * u, 84 * u, 14 * u);
+	canvas.Fill(Shadow(outer, 0, 2.0f * u, 5.0f * u), Palette::Shadow);
+	canvas.Fill(outer, Palette::CardEdge);
+	canvas.Fill(RoundedRect(w, h, 8.5f * u, 7.5f * u, 79 * u, 79 * u, 11.5f * u), Palette::Card);
+	return canvas;
+}
+
+struct ButtonColors
+{
+	Color face, faceLow, side;
+};
+
+// A raised rounded button, sliced into nine with a border of 12: the corners must fit in it.
+static Canvas DrawButton(Art &art, const ButtonColors &colors, bool pressed)
+{
+	Canvas canvas = Blank(art, 36, 36);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	const float lift = pressed ? 1.0f * u : 3.0f * u, top = 1.5f * u + (3.0f * u - lift);
+	Mask body = RoundedRect(w, h, 2 * u, top, 32 * u, 32 * u - (3.0f * u - lift), 8 * u);
+	canvas.Fill(Shadow(body, 0, 1.0f * u, (pressed ? 1.0f : 2.0f) * u), Palette::Shadow);
+	canvas.Fill(body, colors.side);
+	Mask face = RoundedRect(w, h, 2 * u, top, 32 * u, 32 * u - (3.0f * u - lift) - lift, 8 * u);
+	canvas.Fill(face, VerticalGradient(colors.face, top, colors.faceLow, top + 29 * u));
+	Mask rim = face;
+	rim.Subtract(Shadow(face, 0, 1.2f * u, 0));
+	rim.Scale(0.5f);
+	canvas.Fill(rim, Palette::Highlight);
+	return canvas;
+}
+
+static const ButtonColors kButton{Palette::Button, Palette::ButtonLow, Palette::ButtonSide};
+static const ButtonColors kPrimary{Palette::Primary, Palette::PrimaryLow, Palette::PrimarySide};
+static const ButtonColors kDisabled{Palette::Disabled, Palette::DisabledLow, Palette::DisabledSide};
+
+// A menu card for a tile set: a little equation of its tiles and the set's name.
+static Canvas DrawTilesetCard(Art &art, const Color &color, const char *title, const std::vector<const char *> &tiles)
+{
+	Canvas canvas = Blank(art, 240, 150);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask card = RoundedRect(w, h, 4 * u, 3 * u, 232 * u, 140 * u, 16 * u);
+	canvas.Fill(Shadow(card, 0, 2.0f * u, 4.0f * u), Palette::Shadow);
+	canvas.Fill(card, VerticalGradient(Mix(color, Hex(0xFFFFFF), 0.18f), 3 * u, Mix(color, Hex(0x000000), 0.18f), 143 * u));
+	const float size = 36 * u, left = 120 * u - size * tiles.size() * 0.5f;
+	for (size_t i = 0; i < tiles.size(); ++i) {
+		DrawTile(canvas, art, tiles[i], left + size * i, 30 * u, size);
+	}
+	TextMask name = art.Text(art.fonts.title, title, 17 * u, "H");
+	DrawCentred(canvas, name, 120 * u, 107.5f * u, Hex(0x000000, 0.3f));
+	DrawCentred(canvas, name, 120 * u, 106 * u, Hex(0xFFFFFF));
+	return canvas;
+}
+
+// The title: the game's name on a row of tiles.
+static Canvas DrawLogo(Art &art)
+{
+	Canvas canvas = Blank(art, 320, 72);
+	const float u = float(art.scale), size = 48 * u;
+	const char *letters[] = {"S", "U", "M", "L", "E", "T"};
+	for (int i = 0; i < 6; ++i) {
+		float x = 10 * u + 50 * u * i, y = (i % 2 ? 16 : 6) * u;
+		DrawTile(canvas, art, "   ", x, y, size);
+		TextMask letter = art.Text(art.fonts.title, letters[i], 23 * u, "H");
+		DrawCentred(canvas, letter, x + size * 19 / 40, y + size * 17 / 40, i % 2 ? Palette::OperatorInk : Palette::NumberInk);
+	}
+	return canvas;
+}
+
+static Canvas DrawTurnMarker(Art &art)
+{
+	Canvas canvas = Blank(art, 16, 16);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask arrow = Polygon(w, h, {Point{4 * u, 2.5f * u}, Point{13.5f * u, 8 * u}, Point{4 * u, 13.5f * u}});
+	canvas.Fill(Shadow(arrow, 0, 1 * u, 1 * u), Palette::Shadow);
+	canvas.Fill(arrow, VerticalGradient(Palette::Primary, 2 * u, Palette::PrimaryLow, 14 * u));
+	return canvas;
+}
+
+// The tray under the hand tiles, stretchable.
+static Canvas DrawRack(Art &art)
+{
+	Canvas canvas = Blank(art, 48, 48);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask tray = RoundedRect(w, h, 2 * u, 2 * u, 44 * u, 44 * u, 12 * u);
+	canvas.Fill(tray, Hex(0x0B3644, 0.85f));
+	Mask inner = tray;
+	inner.Subtract(Shadow(tray, 0, 2.5f * u, 2.0f * u));
+	inner.Scale(0.6f);
+	canvas.Fill(inner, Hex(0x000000));
+	Mask lip = tray;
+	lip.Subtract(Shadow(tray, 0, -1.2f * u, 0));
+	canvas.Fill(lip, Hex(0xFFFFFF, 0.25f));
+	return canvas;
+}
+
+// The top and bottom bars of the screens, stretchable: flat, with a light top edge and a
+// shaded bottom edge.
+static Canvas DrawBar(Art &art)
+{
+	Canvas canvas = Blank(art, 48, 48);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask all(w, h);
+	all.a.assign(all.a.size(), 1.0f);
+	canvas.Fill(all, Palette::Bar);
+	canvas.Fill(RoundedRect(w, h, 0, 0, float(w), 1 * u, 0), Hex(0xFFFFFF, 0.22f));
+	canvas.Fill(RoundedRect(w, h, 0, 46 * u, float(w), 2 * u, 0), Palette::BarLow);
+	return canvas;
+}
+
+// Marks a row of the score list, stretchable.
+static Canvas DrawRowHighlight(Art &art)
+{
+	Canvas canvas = Blank(art, 48, 48);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask row = RoundedRect(w, h, 2 * u, 2 * u, 44 * u, 44 * u, 8 * u);
+	canvas.Fill(row, Hex(0xFFD23F, 0.85f));
+	canvas.Fill(RoundedRect(w, h, 3.5f * u, 3.5f * u, 41 * u, 41 * u, 6.5f * u), Hex(0xFFE9A8, 0.55f));
+	return canvas;
+}
+
+// A chevron for the history buttons, pointing left or right.
+static Canvas DrawArrow(Art &art, bool forward)
+{
+	Canvas canvas = Blank(art, 24, 24);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	float tip = forward ? 16 * u : 8 * u, tail = forward ? 9 * u : 15 * u;
+	Mask chevron = Segment(w, h, Point{tail, 5 * u}, Point{tip, 12 * u}, 3.5f * u);
+	Mask lower = Segment(w, h, Point{tip, 12 * u}, Point{tail, 19 * u}, 3.5f * u);
+	for (size_t i = 0; i < chevron.a.size(); ++i) {
+		chevron.a[i] = std::max(chevron.a[i], lower.a[i]);
+	}
+	canvas.Fill(Shadow(chevron, 0, 1 * u, 1 * u), Palette::Shadow);
+	canvas.Fill(chevron, Hex(0xFFFFFF));
+	return canvas;
+}
+
+static Canvas DrawDropdownArrow(Art &art)
+{
+	Canvas canvas = Blank(art, 12, 12);
+	const float u = float(art.scale);
+	canvas.Fill(Polygon(canvas.Width(), canvas.Height(), {Point{1.5f * u, 4 * u}, Point{10.5f * u, 4 * u}, Point{6 * u, 9 * u}}), Palette::NumberInk);
+	return canvas;
+}
+
+Canvas DrawIcon(Art &art)
+{
+	Canvas canvas(64, 64);
+	DrawTile(canvas, art, " = ", 0, 0, 64);
+	return canvas;
+}
+
+const std::vector<Picture> &Pictures()
+{
+	static const std::vector<Picture> pictures = {
+		{"tiles", false, DrawAtlas},
+		{"scores", false, DrawScores},
+		{"glow", false, DrawGlow},
+		{"background", true, DrawBoard},
+		{"score", false, DrawBadge},
+		{"dialog_background", false, DrawDialog},
+		{"dialog_button_normal", false, [](Art &art) { return DrawButton(art, kButton, false); }},
+		{"dialog_button_pressed", false, [](Art &art) { return DrawButton(art, kButton, true); }},
+		{"dialog_button_disabled", false, [](Art &art) { return DrawButton(art, kDisabled, false); }},
+		{"dialog_button_primary_normal", false, [](Art &art) { return DrawButton(art, kPrimary, false); }},
+		{"dialog_button_primary_pressed", false, [](Art &art) { return DrawButton(art, kPrimary, true); }},
+		{"tileset_junior", false, [](Art &art) {
+			return DrawTilesetCard(art, Palette::Junior, "Junior", {" 2 ", " + ", " 3 ", " = ", " 5 "});
+		}},
+		{"tileset_original", false, [](Art &art) {
+			return DrawTilesetCard(art, Palette::Original, "Original", {" 3 ", " x ", " 4 ", " = ", " 1 ", " 2 "});
+		}},
+		{"tileset_advanced", false, [](Art &art) {
+			return DrawTilesetCard(art, Palette::Advanced, "Advanced", {"2^3", " / ", "1/2", " = ", " 1 ", " 6 "});
+		}},
+		{"logo", false, DrawLogo},
+		{"turn_marker", false, DrawTurnMarker},
+		{"rack_background", false, DrawRack},
+		{"bar_background", true, DrawBar},
+		{"row_highlight", false, DrawRowHighlight},
+		{"arrow_back", false, [](Art &art) { return DrawArrow(art, false); }},
+		{"arrow_forward", false, [](Art &art) { return DrawArrow(art, true); }},
+		{"dropdown_arrow", false, DrawDropdownArrow},
+	};
+	return pictures;
+}

@@ -1,0 +1,42 @@
+#include <SDL.h>
+
+#include <stdio.h>
+
+#include "Commands.h"
+
+// A command is one line here.
+struct Command
+{
+	const char *name;
+	int (*run)(int argc, char **argv);
+	const char *summary;
+};
+
+static const Command kCommands[] = {
+	{ "dump", RunDumpCommand, "dump FILE                       print a saved game as JSON" },
+	{ "eval", RunEvalCommand, "eval [--tileset NAME] TILE...   check one line of tiles" },
+};
+
+static int PrintUsage()
+{
+	fprintf(stderr, "usage: sumlet-tool COMMAND [--data DIR] ARGS...\ncommands:\n");
+	for (const Command &command : kCommands) {
+		fprintf(stderr, "  %s\n", command.summary);
+	}
+	return 2;
+}
+
+int main(int argc, char **argv)
+{
+	if (argc < 2) {
+		return PrintUsage();
+	}
+	for (const Command &command : kCommands) {
+		if (SDL_strcmp(argv[1], command.name) == 0) {
+			// The command sees its own name as argv[0]; the program's path stays in argv[-1].
+			return command.run(argc - 1, argv + 1);
+		}
+	}
+	fprintf(stderr, "sumlet-tool: unknown command '%s'\n", argv[1]);
+	return PrintUsage();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+
+// Replacing a file so that a crash, a full disk or any failed write leaves the previous file
+// whole: write everything into a temporary file beside it in the per-user directory, then rename
+// it over the target.
+//
+//	SDL_RWops *stream = OpenWriteTemp(path);
+//	if (!stream) { ...report SDL_GetError()...; }
+//	bool ok = SDL_RWwrite(stream, data, size, 1) == 1;
+//	if (!FinishWrite(stream, path, ok)) { ...report SDL_GetError()...; }
+
+// Opens the temporary file for path (path + ".tmp" in the write directory) for writing; null, with
+// SDL's error text set, if it cannot be created.
+SDL_RWops *OpenWriteTemp(const char *path);
+
+// Closes stream (which it always consumes). If ok and the close succeeded, renames the temporary
+// file over path and returns true; otherwise deletes the temporary file, leaves path untouched and
+// returns false with SDL's error text set (unless ok was already false, which keeps the error text
+// of the failed write).
+bool FinishWrite(SDL_RWops *stream, const char *path, bool ok);

@@ -1,0 +1,57 @@
+#include "utils/FileSystem.h"
+
+#include "utils/ReportError.h"
+
+#include <SDL.h>
+#include <physfs.h>
+
+const char *GetPhysFSError()
+{
+	const char *text = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+	return text ? text : "unknown error";
+}
+
+bool MountFileSystem(const char *argv0)
+{
+	if (!PHYSFS_init(argv0)) {
+		ReportError("Couldn't initialize PHYSFS: %s\n", GetPhysFSError());
+		return false;
+	}
+	const char *userDir = PHYSFS_getPrefDir("Velquist", "Sumlet Game");
+	if (!userDir) {
+		ReportError("Couldn't get preferences path for this platform\n");
+		return false;
+	}
+	return MountSearchPath(userDir, PHYSFS_getBaseDir(), argv0);
+}
+
+bool MountSearchPath(const char *userDir, const char *baseDir, const char *argv0)
+{
+	if (!PHYSFS_setWriteDir(userDir)) {
+		ReportError("Couldn't set write directory to %s: %s\n", userDir, GetPhysFSError());
+		return false;
+	}
+	// Each is put in front, so the base directory ends up searched before the per-user one.
+	PHYSFS_mount(userDir, "/", 0);
+	PHYSFS_mount(baseDir, "/", 0);
+
+	if (argv0 && PHYSFS_mount(argv0, "/", 1)) {
+		return true;
+	}
+	char path[4096];
+	SDL_snprintf(path, sizeof(path), "%s%s", baseDir, kDataArchiveName);
+	if (PHYSFS_mount(path, "/", 1)) {
+		return true;
+	}
+	SDL_snprintf(path, sizeof(path), "%sContents/Resources/%s", baseDir, kDataArchiveName);
+	if (PHYSFS_mount(path, "/", 1)) {
+		return true;
+	}
+	ReportError("Couldn't find %s", kDataArchiveName);
+	return false;
+}
+
+void UnmountFileSystem()
+{
+	PHYSFS_deinit();
+}
