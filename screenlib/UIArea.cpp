@@ -216,14 +216,16 @@ bool UIArea::LoadArea(rapidxml::xml_node<> *node)
 {
 	SDL_Rect before = GetRect();
 
+	// An explicit dimension is no longer automatic, but the area keeps following its parent, so
+	// that with only "w" given the height still follows the parent's.
 	rapidxml::xml_node<> *child = FindChildNode(node, "size");
 	if (child) {
 		int value;
 		if (LoadNumber(child, "w", value)) {
-			SetWidth(value, false, false);
+			SetWidth(value, false, true);
 		}
 		if (LoadNumber(child, "h", value)) {
-			SetHeight(value, false, false);
+			SetHeight(value, false, true);
 		}
 	}
 

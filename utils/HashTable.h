@@ -57,7 +57,7 @@ public:
 	// which stays owned by the table.
 	bool Find(const char *key, T *value) const
 	{
-		const Entry *entry = const_cast<HashTable *>(this)->FindEntry(key);
+		const Entry *entry = FindEntry(key);
 		if (!entry) {
 			return false;
 		}
@@ -119,7 +119,7 @@ private:
 		Entry *next;
 	};
 
-	Entry *FindEntry(const char *key)
+	Entry *FindEntry(const char *key) const
 	{
 		for (Entry *entry = m_buckets[Hash(key) % kBucketCount]; entry; entry = entry->next) {
 			if (SDL_strcmp(entry->key, key) == 0) {

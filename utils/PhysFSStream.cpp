@@ -138,11 +138,29 @@ SDL_RWops *OpenWrite(const char *path)
 	return WrapFile(PHYSFS_openWrite(path));
 }
 
+char *LoadStream(SDL_RWops *stream, size_t *size)
+{
+	Sint64 length = SDL_RWsize(stream);
+	char *data = nullptr;
+	if (length >= 0 && (Uint64)length < SIZE_MAX) {
+		data = (char *)SDL_malloc((size_t)length + 1);
+	}
+	if (data && length > 0 && SDL_RWread(stream, data, 1, (size_t)length) != (size_t)length) {
+		SDL_free(data);
+		data = nullptr;
+	}
+	SDL_RWclose(stream);
+	if (data) {
+		data[length] = '\0';
+		if (size) {
+			*size = (size_t)length;
+		}
+	}
+	return data;
+}
+
 char *LoadFile(const char *path, size_t *size)
 {
 	SDL_RWops *stream = OpenRead(path);
-	if (!stream) {
-		return nullptr;
-	}
-	return (char *)SDL_LoadFile_RW(stream, size, 1);
+	return stream ? LoadStream(stream, size) : nullptr;
 }

@@ -20,3 +20,7 @@ SDL_RWops *OpenWrite(const char *path);
 // receives the length without the NUL. The caller frees the buffer with SDL_free. Null if the file
 // cannot be opened or read.
 char *LoadFile(const char *path, size_t *size = nullptr);
+
+// The same for a stream just opened (at its start), which it closes in every case; null
+// if its size cannot be had or fewer bytes than that can be read.
+char *LoadStream(SDL_RWops *stream, size_t *size);

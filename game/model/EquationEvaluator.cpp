@@ -1,5 +1,6 @@
 #include "game/model/EquationEvaluator.h"
 
+#include <SDL.h>
 #include <math.h>
 
 #include "game/model/PlayObserver.h"
@@ -173,7 +174,9 @@ float EquationEvaluator::EvaluateSide(unsigned first, unsigned last) const
 		if (op == SYMBOL_MULTIPLY) {
 			term = term * next;
 		} else if (op == SYMBOL_DIVIDE) {
-			term = term / next;
+			// Validation refuses a zero divisor before any side is worked out; only the empty
+			// sides of a lone divide tile reach here with one, and they are worth 0.
+			term = next == 0.0f ? 0.0f : term / next;
 		} else {
 			sum = haveSum ? AddOrSubtract(sum, pending, term) : term;
 			haveSum = true;
@@ -182,6 +185,24 @@ float EquationEvaluator::EvaluateSide(unsigned first, unsigned last) const
 		}
 	}
 	return haveSum ? AddOrSubtract(sum, pending, term) : term;
+}
+
+bool EquationEvaluator::GetSideValues(float &left, float &right) const
+{
+	// A refused line may have stopped before all of its numbers were read.
+	if (values.length() != ops.length() + 1) {
+		left = 0.0f;
+		return false;
+	}
+	unsigned last = values.length() - 1;
+	int equalsIndex = ops.find(SYMBOL_EQUALS);
+	if (equalsIndex < 0) {
+		left = EvaluateSide(0, last);
+		return false;
+	}
+	left = EvaluateSide(0, (unsigned)equalsIndex);
+	right = EvaluateSide((unsigned)equalsIndex + 1, last);
+	return true;
 }
 
 PlayError EquationEvaluator::Evaluate(const array<Tile> &line, bool countForAchievements)
@@ -225,4 +246,9 @@ PlayError EquationEvaluator::Evaluate(const array<Tile> &line, bool countForAchi
 		return ERROR_NEGATIVE_RESULT;
 	}
 	return RoundToThousandths(left) != RoundToThousandths(right) ? ERROR_NOT_EQUAL : ERROR_NONE;
+}
+
+bool AllowsNegativeResults(const char *tileSetName)
+{
+	return tileSetName && (SDL_strcmp(tileSetName, "advanced") == 0 || SDL_strcmp(tileSetName, "sandbox") == 0);
 }

@@ -27,6 +27,12 @@ public:
 	void SetAllowNegative(bool allow) { allowNegative = allow; }
 	bool GetAllowNegative() const { return allowNegative; }
 
+	// After a valid evaluation: the value of the numbers left of the equal sign with the operators
+	// between them in left, and of those right of it in right; true. Without an equal sign the
+	// line's whole value goes to left, right is left alone, and the result is false. After a
+	// refused evaluation the values may be incomplete: left is then 0 and the result false.
+	bool GetSideValues(float &left, float &right) const;
+
 	// The operators and the equal sign of the line last evaluated, in line order.
 	const array<int32_t> &GetOps() const { return ops; }
 	// The value of each number of that line; one more than there are entries in GetOps().
@@ -47,3 +53,7 @@ private:
 	array<unsigned> separators;
 	bool allowNegative = false;
 };
+
+// Whether a tile set of this name allows negative results: "advanced" and "sandbox", compared
+// case-sensitively as the board does when a game starts. Null counts as no name.
+bool AllowsNegativeResults(const char *tileSetName);

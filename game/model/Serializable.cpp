@@ -35,13 +35,13 @@ Serializable::~Serializable()
 }
 
 // On allocation failure the copy is left empty: the buffer is only scratch space.
-bool Serializable::CopyFrom(const Serializable &other)
+void Serializable::CopyFrom(const Serializable &other)
 {
 	m_position = m_size = 0;
 	if (other.m_size > m_capacity) {
 		uint8_t *buffer = (uint8_t *)SDL_realloc(m_buffer, other.m_size);
 		if (!buffer) {
-			return false;
+			return;
 		}
 		m_buffer = buffer;
 		m_capacity = other.m_size;
@@ -51,7 +51,6 @@ bool Serializable::CopyFrom(const Serializable &other)
 	}
 	m_size = other.m_size;
 	m_position = other.m_position;
-	return true;
 }
 
 bool Serializable::Grow(uint32_t n)
@@ -309,7 +308,7 @@ int Serializable::LoadFromFile(const char *path, bool quiet)
 		return NotFound;
 	}
 	size_t size = 0;
-	void *data = SDL_LoadFile_RW(stream, &size, 1);
+	char *data = LoadStream(stream, &size);
 	if (!data || size > UINT32_MAX) {
 		SDL_free(data);
 		if (!quiet) {

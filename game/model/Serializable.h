@@ -111,7 +111,7 @@ public:
 private:
 	bool WriteBytes(const void *data, uint32_t length);
 	bool ReadBytes(void *data, uint32_t length);
-	bool CopyFrom(const Serializable &other);
+	void CopyFrom(const Serializable &other);
 
 	uint8_t *m_buffer = nullptr;
 	uint32_t m_position = 0;

@@ -165,9 +165,11 @@ bool Tile::Read(Serializable &in)
 	} else {
 		flags &= ~TILE_FLAG_BLANK;
 	}
-	// The scoring-blank flag is not stored; an unassigned scoring blank (in a hand or a bag) is
-	// known by its symbol, and must stay a wildcard when it is read back.
-	if (value == SYMBOL_SCORING_BLANK) {
+	// Only the blank flag is stored. An unassigned wildcard (in a hand or a bag) is known by its
+	// symbol, and must stay a wildcard when it is read back.
+	if (value == SYMBOL_BLANK) {
+		flags |= TILE_FLAG_BLANK;
+	} else if (value == SYMBOL_SCORING_BLANK) {
 		flags |= TILE_FLAG_SCORING_BLANK;
 	}
 	AssignSymbol(value);

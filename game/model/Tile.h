@@ -130,7 +130,8 @@ public:
 	// The one-byte form: 0xFF for no tile, else the symbol with bit 7 set for a blank. False only
 	// when memory runs out.
 	bool Write(Serializable &out) const;
-	// Reads the one-byte form: bit 7 gives the blank flag, symbol 58 the scoring-blank flag. False
+	// Reads the one-byte form: bit 7 gives the blank flag; the wildcard symbols 57 and 58 always
+	// read as flagged wildcards (the scoring-blank flag is not stored). False
 	// when the data has run out or the byte names no symbol (low seven bits above 58); the tile is
 	// then unchanged.
 	bool Read(Serializable &in);

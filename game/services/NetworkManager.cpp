@@ -41,6 +41,8 @@ int NetworkManager::OnGameReceived(const char *name, int localPlayer, void *, co
 			delete game;
 			return result == TooOld ? 2 : result == TooNew ? 3 : 1;
 		}
+		// The service's name identifies the game from now on, whatever the record held.
+		game->SetName(name);
 	}
 
 	game->SetLocalPlayer(localPlayer);

@@ -1,6 +1,7 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -15,6 +16,11 @@ struct EvaluationCase
 	bool allowNegative;
 	PlayError expected;
 };
+
+void PrintTo(const EvaluationCase &c, std::ostream *out)
+{
+	*out << "'" << c.line << "'" << (c.allowNegative ? " allowing negatives" : "");
+}
 
 class EvaluationCodes : public ::testing::TestWithParam<EvaluationCase>
 {

@@ -264,11 +264,11 @@ TEST(SerializableTest, ResultCodesAndMessages)
 		{ "too new", with(0, { 6 }), TooNew, "Error: Record data version invalid (found 6, expected 5)" },
 		{ "oldest readable", with(0, { 3 }), Ok, nullptr },
 		{ "only the version", { 5 }, Corrupt, "Error: Record data is corrupt" },
-		{ "inner block past the end", with(23, { 9 }), Corrupt, "Error: Record data is corrupt" },
-		{ "inner block of zero bytes", with(23, { 0 }, 9), Corrupt, "Error: Record data is corrupt" },
+		{ "inner block past the end", with(23, { 12 }), Corrupt, "Error: Record data is corrupt" },
+		{ "inner block of zero bytes", with(23, { 0, 0, 0, 0 }, 12), Corrupt, "Error: Record data is corrupt" },
 		{ "inner too new, passed up", with(27, { 3 }), TooNew, "Error: Record data is corrupt" },
 		{ "inner too old, passed up", with(27, { 0 }), TooOld, "Error: Record data is corrupt" },
-		{ "text past the end", with(15, { 0xFF, 0xFF, 0xFF, 0xFF }, 4), Corrupt, "Error: Record data is corrupt" },
+		{ "text longer than its buffer", with(15, { 0xFF, 0xFF, 0xFF, 0xFF }, 4), Corrupt, "Error: Record data is corrupt" },
 		{ "count past the end", with(35, { 3 }), Corrupt, "Error: Record data is corrupt" },
 	};
 	for (const auto &c : cases) {

@@ -98,15 +98,15 @@ TEST(CoreAnchorTest, MovesCascadeDownTheChainAndStopWhenTheAnchorGoes)
 	delete leaf;
 }
 
-TEST(CoreAnchorTest, AutoSizeFollowsTheParentUntilTheSizeIsSetExplicitly)
+TEST(CoreAnchorTest, AutoSizeChangesOnlyAutomaticDimensionsOfAreasThatFollow)
 {
 	UIArea area(nullptr, 10, 10);
 	area.AutoSize(300, 200, true);
 	EXPECT_EQ(area.Width(), 300);
 	EXPECT_EQ(area.Height(), 200);
 
-	// An explicit width: only the height follows the parent from now on.
-	area.SetWidth(40);
+	// An explicit width that still follows the parent: only the height follows from now on.
+	area.SetWidth(40, false, true);
 	area.AutoSize(500, 400, true);
 	EXPECT_EQ(area.Width(), 40);
 	EXPECT_EQ(area.Height(), 400);
@@ -119,6 +119,14 @@ TEST(CoreAnchorTest, AutoSizeFollowsTheParentUntilTheSizeIsSetExplicitly)
 	EXPECT_EQ(area.Height(), 25);
 	EXPECT_FALSE(area.IsFollowingParent());
 	EXPECT_TRUE(area.IsAutoHeight());
+
+	// A size set explicitly in code stops both.
+	UIArea fixed(nullptr, 10, 10);
+	fixed.SetSize(70, 80);
+	fixed.AutoSize(1, 2, true);
+	fixed.AutoSize(3, 4, false);
+	EXPECT_EQ(fixed.Width(), 70);
+	EXPECT_EQ(fixed.Height(), 80);
 }
 
 class CoreElementTreeTest : public CoreUITest
@@ -169,13 +177,15 @@ TEST_F(CoreElementTreeTest, DisablingAnElementDisablesItsSubtreeAndEnablingResto
 
 	box->SetDisabled(true);
 	EXPECT_TRUE(free->IsDisabled());
+	// Only the panel's delegate sees the event.
 	EXPECT_FALSE(panel->DispatchEvent(event, DRAWLEVEL_NORMAL));
-	EXPECT_TRUE(journal.empty());
+	EXPECT_EQ(journal, Journal({ "delegate-event:tree" }));
+	journal.clear();
 
 	box->SetDisabled(false);
 	EXPECT_FALSE(free->IsDisabled());
 	EXPECT_TRUE(off->IsDisabled());
-	// "off" is skipped, "free" (drawn after it... before it) consumes.
+	// Offered last child first: "off" is skipped and "free" consumes it.
 	EXPECT_TRUE(panel->DispatchEvent(event, DRAWLEVEL_NORMAL));
 	EXPECT_EQ(journal, Journal({ "event:free:1" }));
 

@@ -89,7 +89,7 @@ public:
 	}
 };
 
-// Journals every hook as "<hook>:<panel name>"; handles the actions that start with "handled";
+// Journals every hook as "<hook>:<panel name>"; handles the action "handled_<panel name>";
 // OnLoad answers acceptLoad.
 class RecordingDelegate : public UIPanelDelegate
 {
@@ -115,7 +115,7 @@ public:
 	bool OnAction(UIBaseElement *, const char *action) override
 	{
 		Note(std::string("action:") + action);
-		return SDL_strncmp(action, "handled", 7) == 0;
+		return std::string(action) == std::string("handled_") + m_panel->GetName();
 	}
 
 private:
@@ -190,7 +190,7 @@ protected:
 		ASSERT_EQ(screen->Initialize(640, 480, 0, SDL_RENDERER_SOFTWARE, nullptr), 0) << screen->GetError();
 		ui = new TestUI(screen, nullptr, &journal);
 		ui->ClearSearchPaths();
-		ui->AddSearchPath("panels");
+		ui->AddSearchPath("CorePanels");
 	}
 	void TearDown() override
 	{

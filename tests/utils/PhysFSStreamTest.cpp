@@ -124,3 +124,22 @@ TEST_F(StreamTest, LoadFileAppendsANul)
 	EXPECT_STREQ(text, "0123456789");
 	SDL_free(text);
 }
+
+// A read that stops short (an I/O error) must not pass for the whole file.
+TEST(LoadStreamTest, ShortReadIsAFailure)
+{
+	SDL_RWops *stream = SDL_AllocRW();
+	ASSERT_NE(stream, nullptr);
+	stream->size = [](SDL_RWops *) -> Sint64 { return 10; };
+	stream->read = [](SDL_RWops *, void *buffer, size_t, size_t) -> size_t {
+		SDL_memset(buffer, 'x', 4);
+		return 4;
+	};
+	stream->close = [](SDL_RWops *self) {
+		SDL_FreeRW(self);
+		return 0;
+	};
+	size_t size = 99;
+	EXPECT_EQ(LoadStream(stream, &size), nullptr);
+	EXPECT_EQ(size, 99u);
+}

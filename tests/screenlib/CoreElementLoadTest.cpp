@@ -1,0 +1,172 @@
+#include "CoreTestUI.h"
+
+#include "screenlib/UITemplates.h"
+
+class CoreElementLoadTest : public CoreUITest
+{
+protected:
+	void SetUp() override
+	{
+		CoreUITest::SetUp();
+		panel = MakePanel("load", true);
+	}
+
+	// Loads the panel from the XML text (with the test templates when asked).
+	bool Load(const char *xml, bool withTemplates = false)
+	{
+		if (withTemplates) {
+			EXPECT_TRUE(ui->LoadTemplates("CoreTemplates.xml"));
+		}
+		return panel->Load(ParseNode(xml), ui->GetTemplates());
+	}
+	TestElement *Find(const char *name) { return panel->GetElement<TestElement>(name); }
+
+	UIPanel *panel = nullptr;
+};
+
+TEST_F(CoreElementLoadTest, AnchorsByNameToEarlierElementsOnly)
+{
+	ASSERT_TRUE(Load(
+		"<Panel><elements>"
+		"<Area name='base'><size w='50' h='30'/><anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='10' y='10'/>"
+		"  <elements><Area name='inner'><size w='4' h='4'/></Area></elements></Area>"
+		"<Area name='below'><size w='100' h='20'/>"
+		"  <anchor anchor='base' anchorFrom='topleft' anchorTo='BOTTOMLEFT' x='0' y='4'/></Area>"
+		"<Area name='byInner'><size w='2' h='2'/><anchor anchor='inner' anchorFrom='TOPLEFT' anchorTo='BOTTOMRIGHT'/></Area>"
+		"<Area name='early'><anchor anchor='late'/></Area>"
+		"<Area name='late'/>"
+		"<Area name='toParent'><size w='40' h='40'/><anchor anchorFrom='BOTTOMRIGHT' anchorTo='BOTTOMRIGHT'/></Area>"
+		"</elements></Panel>"));
+
+	TestElement *below = Find("below");
+	ASSERT_NE(below, nullptr);
+	EXPECT_EQ(below->X(), 10);
+	EXPECT_EQ(below->Y(), 44);
+
+	// "inner" is centred in "base": (33, 23) to (37, 27).
+	TestElement *byInner = Find("byInner");
+	ASSERT_NE(byInner, nullptr);
+	EXPECT_EQ(byInner->X(), 37);
+	EXPECT_EQ(byInner->Y(), 27);
+
+	EXPECT_EQ(Find("early"), nullptr);
+	EXPECT_TRUE(Logged("Warning: Couldn't load element Area: Element 'anchor' couldn't find anchor element late"));
+	EXPECT_NE(Find("late"), nullptr);
+
+	TestElement *toParent = Find("toParent");
+	ASSERT_NE(toParent, nullptr);
+	EXPECT_EQ(toParent->GetAnchor(), panel);
+	EXPECT_EQ(toParent->X(), 600);
+	EXPECT_EQ(toParent->Y(), 440);
+}
+
+TEST_F(CoreElementLoadTest, ConditionsAndUnknownElementsDecideWhatIsCreated)
+{
+	ui->SetCondition("tablet");
+	ASSERT_TRUE(Load(
+		"<Panel><elements>"
+		"<Area name='plain' condition='phone'/>"
+		"<Area name='notPhone' condition='!phone'/>"
+		"<Area name='tablet' condition='tablet'/>"
+		"<Area name='notTablet' condition='!tablet'/>"
+		"<Bogus name='bogus'/>"
+		"<Area name='after'/>"
+		"</elements></Panel>"));
+	EXPECT_EQ(Find("plain"), nullptr);
+	EXPECT_NE(Find("notPhone"), nullptr);
+	EXPECT_NE(Find("tablet"), nullptr);
+	EXPECT_EQ(Find("notTablet"), nullptr);
+	EXPECT_TRUE(Logged("Warning: Couldn't find handler for element Bogus"));
+	EXPECT_NE(Find("after"), nullptr);
+	EXPECT_EQ(panel->GetChildren().length(), 3u);
+}
+
+TEST_F(CoreElementLoadTest, ConditionExpressions)
+{
+	ui->SetCondition("x");
+	const struct {
+		const char *expression;
+		bool expected;
+	} cases[] = {
+		{ nullptr, false }, { "", false }, { "x", true }, { "X", false }, { "!x", false },
+		{ "!!x", true }, { "y", false }, { "!y", true }, { "!", true },
+	};
+	for (const auto &c : cases) {
+		EXPECT_EQ(ui->CheckCondition(c.expression), c.expected) << (c.expression ? c.expression : "null");
+	}
+	ui->SetCondition("x", false);
+	EXPECT_FALSE(ui->CheckCondition("x"));
+	EXPECT_TRUE(ui->CheckCondition("!x"));
+}
+
+TEST_F(CoreElementLoadTest, DrawLevelAndShowAttributes)
+{
+	ASSERT_TRUE(Load(
+		"<Panel><elements>"
+		"<Area name='menu' drawLevel='POPUP'><elements><Area name='item'/></elements></Area>"
+		"<Area name='back' drawLevel='background' show='false'/>"
+		"<Area name='odd' drawLevel='sideways'/>"
+		"</elements></Panel>"));
+	EXPECT_EQ(Find("menu")->GetDrawLevel(), DRAWLEVEL_POPUP);
+	EXPECT_EQ(Find("item")->GetDrawLevel(), DRAWLEVEL_POPUP);
+	EXPECT_EQ(Find("back")->GetDrawLevel(), DRAWLEVEL_BACKGROUND);
+	EXPECT_FALSE(Find("back")->IsShown());
+	EXPECT_EQ(Find("odd")->GetDrawLevel(), DRAWLEVEL_NORMAL);
+	EXPECT_TRUE(Logged("Warning: Unknown draw level: sideways"));
+}
+
+TEST_F(CoreElementLoadTest, TemplatesLoadFirstAndTheNodeOverridesThem)
+{
+	ASSERT_TRUE(Load(
+		"<Panel><elements>"
+		"<Area name='boxed' template='BOX'><size h='30'/></Area>"
+		"<Area name='nested' template='nested' consume='false'/>"
+		"<Area name='unknown' template='NoSuchTemplate'><size w='3' h='3'/></Area>"
+		"<Area name='looped' template='loop'/>"
+		"</elements></Panel>",
+		true));
+	EXPECT_TRUE(Logged("Warning: UITemplate Area missing 'templateName'"));
+
+	TestElement *boxed = Find("boxed");
+	ASSERT_NE(boxed, nullptr);
+	EXPECT_EQ(boxed->GetRect().x, 5);
+	EXPECT_EQ(boxed->GetRect().y, 6);
+	EXPECT_EQ(boxed->GetRect().w, 10);
+	EXPECT_EQ(boxed->GetRect().h, 30);
+	EXPECT_TRUE(boxed->m_consume);
+
+	// A template naming a template: both apply, and the node has the last word.
+	TestElement *nested = Find("nested");
+	ASSERT_NE(nested, nullptr);
+	EXPECT_EQ(nested->Width(), 10);
+	EXPECT_FALSE(nested->m_consume);
+	EXPECT_NE(nested->GetElement<TestElement>("inner"), nullptr);
+
+	EXPECT_NE(Find("unknown"), nullptr);
+	// A template that names itself fails its element instead of recursing forever.
+	EXPECT_EQ(Find("looped"), nullptr);
+}
+
+TEST_F(CoreElementLoadTest, GetElementSearchesBreadthFirstForTheClassAsked)
+{
+	ASSERT_TRUE(Load(
+		"<Panel><elements>"
+		"<Area name='a'><elements><Area name='target'/><Other name='twin'/></elements></Area>"
+		"<Area name='b'/>"
+		"<Other name='target'/>"
+		"<Area name='twin'/>"
+		"</elements></Panel>"));
+	// The direct child "target" is an Other: a TestElement is found one level down.
+	TestElement *target = panel->GetElement<TestElement>("target");
+	ASSERT_NE(target, nullptr);
+	EXPECT_EQ(target->GetParent(), Find("a"));
+	OtherElement *other = panel->GetElement<OtherElement>("target");
+	ASSERT_NE(other, nullptr);
+	EXPECT_EQ(other->GetParent(), panel);
+
+	// Breadth-first: the child "twin" wins over the grandchild of the same name and class.
+	EXPECT_EQ(panel->GetElement<UIBaseElement>("twin")->GetParent(), panel);
+	EXPECT_EQ(panel->GetElement<OtherElement>("twin")->GetParent(), Find("a"));
+	EXPECT_EQ(panel->GetElement<TestElement>("Twin"), nullptr);
+	EXPECT_EQ(panel->GetElement<UIPanel>("a"), nullptr);
+}

@@ -1,0 +1,300 @@
+#include "CoreTestUI.h"
+
+#include "utils/Prefs.h"
+
+class CoreManagerTest : public CoreUITest
+{
+protected:
+	SDL_Event MouseDown()
+	{
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = SDL_MOUSEBUTTONDOWN;
+		event.button.button = SDL_BUTTON_LEFT;
+		return event;
+	}
+	// A panel with one element per draw level, named "<panel>-<level>".
+	UIPanel *MakeLayeredPanel(const char *name, bool fullscreen)
+	{
+		UIPanel *panel = MakePanel(name, fullscreen);
+		for (int level = 0; level < NUM_DRAWLEVELS; ++level) {
+			std::string elementName = std::string(name) + "-" + std::to_string(level);
+			TestElement *element = new TestElement(panel, elementName.c_str(), &journal);
+			element->SetDrawLevel(level);
+			panel->AddChild(element);
+		}
+		return panel;
+	}
+};
+
+TEST_F(CoreManagerTest, FullscreenPanelReplacesTheOtherAndGoesBelowOverlays)
+{
+	UIPanel *game = MakePanel("game", true);
+	UIPanel *dialog = MakePanel("dialog", false);
+	UIPanel *menu = MakePanel("menu", true);
+	ui->ShowPanel(game);
+	ui->ShowPanel(dialog);
+	journal.clear();
+
+	ui->ShowPanel(menu);
+	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "menu", "dialog" }));
+	EXPECT_FALSE(ui->IsPanelShown(game));
+	// Drawing the new full frame follows.
+	ASSERT_GE(journal.size(), 2u);
+	EXPECT_EQ(journal[0], "hide:game");
+	EXPECT_EQ(journal[1], "show:menu");
+	EXPECT_EQ(ui->GetCurrentPanel(), dialog);
+	EXPECT_EQ(ui->GetPrevPanel(dialog), menu);
+	EXPECT_EQ(ui->GetPrevPanel(menu), nullptr);
+	EXPECT_EQ(ui->GetPrevPanel(game), nullptr);
+}
+
+TEST_F(CoreManagerTest, OverlaysStackByPriority)
+{
+	UIPanel *notice = MakePanel("notice", false, true);
+	UIPanel *overlay = MakePanel("overlay", false);
+	UIPanel *game = MakePanel("game", true);
+	UIPanel *second = MakePanel("second", false);
+	UIPanel *toast = MakePanel("toast", false, true);
+	ui->ShowPanel(notice);
+	ui->ShowPanel(overlay);
+	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "overlay", "notice" }));
+	ui->ShowPanel(game);
+	ui->ShowPanel(second);
+	ui->ShowPanel(toast);
+	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "game", "overlay", "second", "notice", "toast" }));
+
+	ui->HideOverlayPanels();
+	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "game" }));
+}
+
+TEST_F(CoreManagerTest, ShowingAVisiblePanelAgainChangesNothing)
+{
+	UIPanel *game = MakePanel("game", true);
+	UIPanel *overlay = MakePanel("overlay", false);
+	ui->ShowPanel(game);
+	ui->ShowPanel(overlay);
+	journal.clear();
+	ui->ShowPanel(game);
+	EXPECT_TRUE(journal.empty());
+	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "game", "overlay" }));
+
+	ui->HidePanel(overlay);
+	ui->HidePanel(overlay);
+	ui->ShowPanel((UIPanel *)nullptr);
+	EXPECT_EQ(journal, Journal({ "hide:overlay" }));
+}
+
+TEST_F(CoreManagerTest, EventsGoThroughEveryLevelOfTheTopPanelFirstAndStopAtAFullscreenPanel)
+{
+	UIPanel *below = MakeLayeredPanel("below", false);
+	UIPanel *game = MakeLayeredPanel("game", false);
+	UIPanel *top = MakeLayeredPanel("top", false);
+	ui->ShowPanel(below);
+	ui->ShowPanel(game);
+	ui->ShowPanel(top);
+	// Nothing normally stays visible below a full-screen panel: make one by turning it full-screen.
+	game->SetFullscreen(true);
+	journal.clear();
+
+	EXPECT_FALSE(ui->HandleEvent(MouseDown()));
+	EXPECT_EQ(journal, Journal({
+		"event:top-2:2", "event:top-1:1", "delegate-event:top", "event:top-0:0",
+		"event:game-2:2", "event:game-1:1", "delegate-event:game", "event:game-0:0",
+	}));
+
+	journal.clear();
+	top->GetElement<TestElement>("top-1")->m_consume = true;
+	EXPECT_TRUE(ui->HandleEvent(MouseDown()));
+	EXPECT_EQ(journal, Journal({ "event:top-2:2", "event:top-1:1" }));
+}
+
+TEST_F(CoreManagerTest, PopupElementsSeeEventsBeforeEveryPanel)
+{
+	UIPanel *game = MakeLayeredPanel("game", true);
+	UIPanel *menu = MakeLayeredPanel("menu", false);
+	ui->ShowPanel(game);
+	ui->ShowPanel(menu);
+	TestElement *popup = game->GetElement<TestElement>("game-2");
+	ui->AddPopupElement(popup);
+	ui->AddPopupElement(popup);
+	popup->m_consume = true;
+	journal.clear();
+
+	EXPECT_TRUE(ui->HandleEvent(MouseDown()));
+	EXPECT_EQ(journal, Journal({ "event:game-2:2" }));
+
+	ui->RemovePopupElement(popup);
+	journal.clear();
+	EXPECT_TRUE(ui->HandleEvent(MouseDown()));
+	EXPECT_EQ(journal.front(), "event:menu-2:2");
+}
+
+TEST_F(CoreManagerTest, ActionsBubbleDownTheStackAndShowPanelsByName)
+{
+	ui->AddSearchPath("CorePanels2");
+	UIPanel *main = ui->GetPanel("main", true);
+	ASSERT_NE(main, nullptr);
+	UIPanel *overlay = MakePanel("overlay", false);
+	ui->ShowPanel(main);
+	ui->ShowPanel(overlay);
+	journal.clear();
+
+	// An action of the overlay that its delegate declines goes to the panel below.
+	TestElement *button = new TestElement(overlay, "button", &journal);
+	button->m_action = SDL_strdup("handled_main");
+	overlay->AddChild(button);
+	EXPECT_TRUE(button->Fire());
+	EXPECT_EQ(journal, Journal({ "action:handled_main:overlay", "action:handled_main:main" }));
+
+	// A panel that is not visible passes what it declines to the top of the stack; an action
+	// nobody handles is dropped at the bottom.
+	ui->HidePanel(main);
+	journal.clear();
+	EXPECT_FALSE(main->GetElement<TestElement>("unhandled")->Fire());
+	EXPECT_EQ(journal, Journal({ "action:nobody_knows:main", "action:nobody_knows:overlay" }));
+	ui->HidePanel(overlay);
+	ui->ShowPanel(main);
+	ui->ShowPanel(overlay);
+
+	// show_options: the bottom panel loads options from the first search path that has it.
+	EXPECT_EQ(ui->GetPanel("options", false), nullptr);
+	journal.clear();
+	EXPECT_TRUE(main->GetElement<TestElement>("showOptions")->Fire());
+	UIPanel *options = ui->GetPanel("options", false);
+	ASSERT_NE(options, nullptr);
+	EXPECT_TRUE(ui->IsPanelShown(options));
+	EXPECT_EQ(journal, Journal({ "action:show_options:main", "load:options", "show:options" }));
+
+	// A panel in both search paths comes from the first.
+	UIPanel *both = ui->GetPanel("both", true);
+	ASSERT_NE(both, nullptr);
+	EXPECT_NE(both->GetElement<TestElement>("first"), nullptr);
+	EXPECT_EQ(both->GetElement<TestElement>("second"), nullptr);
+}
+
+TEST_F(CoreManagerTest, LoadPanelRejectsBrokenFilesWithTheirWarnings)
+{
+	const struct {
+		const char *name;
+		const char *warning;
+	} cases[] = {
+		{ "missing", "Couldn't load panel missing" },
+		{ "broken", "Couldn't load panel broken" },
+		{ "unknownType", "Warning: Couldn't create panel Widget in CorePanels/unknownType.xml" },
+		{ "badDelegate", "Warning: Couldn't find delegate 'Nobody'" },
+		{ "rejected", "Warning: Couldn't load CorePanels/rejected.xml: " },
+	};
+	for (const auto &c : cases) {
+		log.clear();
+		EXPECT_EQ(ui->GetPanel(c.name, true), nullptr) << c.name;
+		EXPECT_TRUE(Logged(c.warning)) << c.name << ": " << (log.empty() ? "no log" : log.back());
+	}
+	EXPECT_EQ(ui->GetPanels().length(), 0u);
+	EXPECT_EQ(ui->GetVisiblePanels().length(), 0u);
+}
+
+TEST_F(CoreManagerTest, ReadsThePanelAttributes)
+{
+	UIPanel *flags = ui->GetPanel("flags", true);
+	ASSERT_NE(flags, nullptr);
+	EXPECT_STREQ(flags->GetName(), "flags");
+	EXPECT_FALSE(flags->IsFullscreen());
+	EXPECT_TRUE(flags->IsAlwaysOnTop());
+	EXPECT_FALSE(flags->HasCursor());
+	EXPECT_EQ(flags->GetEnterSound(), 16);
+	EXPECT_EQ(flags->GetLeaveSound(), 3);
+	EXPECT_EQ(ui->GetPanel("flags", true), flags);
+
+	ui->ShowPanel(flags);
+	EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+	ui->HidePanel(flags);
+	EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+	EXPECT_EQ(journal, Journal({ "sound:16", "sound:3" }));
+
+	UIPanel *dialog = ui->GetPanel("dialog", true);
+	ASSERT_NE(dialog, nullptr);
+	EXPECT_TRUE(dialog->IsA(UIDialog::GetType()));
+	EXPECT_TRUE(dialog->IsA(UIPanel::GetType()));
+	EXPECT_FALSE(dialog->IsFullscreen());
+	EXPECT_FALSE(flags->IsA(UIDialog::GetType()));
+}
+
+TEST_F(CoreManagerTest, DeletedPanelsGoAtTheNextPoll)
+{
+	UIPanel *game = MakePanel("game", true);
+	UIPanel *overlay = MakePanel("overlay", false);
+	ui->ShowPanel(game);
+	ui->ShowPanel(overlay);
+	journal.clear();
+
+	ui->DeletePanel(overlay);
+	EXPECT_EQ(journal, Journal({ "hide:overlay" }));
+	EXPECT_EQ(ui->GetPanel("overlay", false), nullptr);
+	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "game" }));
+	// Still alive until the poll: its delegate can be asked.
+	EXPECT_STREQ(overlay->GetDelegate()->GetPanel()->GetName(), "overlay");
+	ui->Poll();
+	EXPECT_EQ(ui->GetPanels().length(), 1u);
+
+	ui->DeleteAllPanels();
+	EXPECT_EQ(ui->GetPanels().length(), 0u);
+	EXPECT_EQ(ui->GetVisiblePanels().length(), 0u);
+}
+
+TEST_F(CoreManagerTest, ResizingTheWindowResizesThePanelsThatFollow)
+{
+	delete ui;
+	delete screen;
+	screen = new FrameBuf;
+	ASSERT_EQ(screen->Initialize(640, 480, SDL_WINDOW_RESIZABLE, SDL_RENDERER_SOFTWARE, nullptr), 0);
+	screen->SetScale(1.0f);
+	ui = new TestUI(screen, nullptr, &journal);
+	UIPanel *game = MakePanel("game", true);
+	UIPanel *fixed = MakePanel("fixed", false);
+	fixed->SetSize(100, 100);
+
+	SDL_SetWindowSize(screen->GetWindow(), 1300, 700);
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = SDL_WINDOWEVENT;
+	event.window.event = SDL_WINDOWEVENT_RESIZED;
+	event.window.data1 = 1300;
+	event.window.data2 = 700;
+	screen->ProcessEvent(event);
+	ui->HandleEvent(event);
+	EXPECT_EQ(ui->Width(), 1300);
+	EXPECT_EQ(ui->Height(), 700);
+	EXPECT_EQ(game->Width(), 1300);
+	EXPECT_EQ(game->Height(), 700);
+	EXPECT_EQ(fixed->Width(), 100);
+	EXPECT_EQ(fixed->X(), 600);
+}
+
+TEST_F(CoreManagerTest, ShowReadsBoundValuesAndHideSavesThem)
+{
+	Prefs prefs("core-prefs.txt");
+	delete ui;
+	ui = new TestUI(screen, &prefs, &journal);
+	UIPanel *panel = MakeLayeredPanel("bound", false);
+	ui->ShowPanel(panel);
+	EXPECT_EQ(journal, Journal({ "loaddata:bound-0", "loaddata:bound-1", "loaddata:bound-2", "show:bound" }));
+	journal.clear();
+	ui->HidePanel(panel);
+	EXPECT_EQ(journal, Journal({ "savedata:bound-0", "savedata:bound-1", "savedata:bound-2", "hide:bound" }));
+	delete ui;
+	ui = nullptr;
+}
+
+TEST_F(CoreManagerTest, DrawDrawsEachPanelCompletelyBeforeTheOneAbove)
+{
+	UIPanel *game = MakePanel("game", true);
+	UIPanel *overlay = MakePanel("overlay", false);
+	ui->ShowPanel(game);
+	ui->ShowPanel(overlay);
+	journal.clear();
+	ui->Draw(false);
+	EXPECT_EQ(journal, Journal({
+		"draw0:game", "draw1:game", "draw2:game", "draw0:overlay", "draw1:overlay", "draw2:overlay",
+	}));
+}
