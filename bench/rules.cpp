@@ -68,6 +68,14 @@ const Square kEarlierTiles[] = {
 	{ 14, 6, "3" }, { 14, 7, "=" }, { 14, 8, "2" }, { 3, 15, "8" }, { 4, 15, "=" }, { 5, 15, "8" },
 };
 
+// Scores as a tile set gives them (numbers 1, operators 2, the equal sign 0), so that plays count.
+void SetScores()
+{
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		SetSymbolInfo(symbol, SymbolInfo{ 1, IsNumberSymbol(symbol) ? 1 : IsOperatorSymbol(symbol) ? 2 : 0 });
+	}
+}
+
 bool Put(Board &board, const Square &square)
 {
 	return board.PlaceTile(Tile(FindSymbolByTrimmedName(square.name)), square.row, square.column, false, true);
@@ -98,6 +106,7 @@ bool LayPlay(Board &board)
 // The whole turn's rules: lay the play, validate, score and commit it, then take it off again.
 void BM_ValidateCrossingPlay(benchmark::State &state)
 {
+	SetScores();
 	Board board;
 	if (!MakeCrowdedBoard(board)) {
 		state.SkipWithError("the crowded board could not be set up");
@@ -125,6 +134,7 @@ BENCHMARK(BM_ValidateCrossingPlay);
 // only after every crossing column was evaluated and scored; nothing is committed.
 void BM_ValidateRefusedAtTheEnd(benchmark::State &state)
 {
+	SetScores();
 	Board board;
 	if (!MakeCrowdedBoard(board) || !Put(board, { 9, 13, "1" }) || (board.CommitPlay(true), !LayPlay(board))) {
 		state.SkipWithError("the crowded board could not be set up");

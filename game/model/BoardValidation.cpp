@@ -102,16 +102,11 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 			return ERROR_INVALID_PLACEMENT;
 		}
 		BoardPos next = NextSquare(p, vertical);
-		if (GetTile(next.row, next.column).IsEmpty()) {
-			return ERROR_INVALID_PLACEMENT;
-		}
 		if (q == next) {
 			continue;
 		}
-		// Only a placed list read from a file can run backward; refuse it rather than walk off.
-		if (vertical ? q.row < next.row : q.column < next.column) {
-			return ERROR_INVALID_PLACEMENT;
-		}
+		// The squares up to q must all hold tiles. GetTile gives an empty tile off the board, so a
+		// q that is never reached (a placed list read from a file may run backward) ends the walk.
 		unsigned between = 0;
 		bool betweenEquals = false;
 		for (BoardPos square = next; !(square == q); square = NextSquare(square, vertical)) {
@@ -129,9 +124,9 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 		}
 	}
 
-	unsigned beforeAfter = mainLine.length();
+	unsigned laidEnd = mainLine.length();
 	CollectAfter(placed[count - 1], BOARD_SIZE, vertical, mainLine);
-	if (!connected && mainLine.length() == beforeAfter && !firstPlay) {
+	if (!connected && mainLine.length() == laidEnd && !firstPlay) {
 		return ERROR_NOT_CONNECTED;
 	}
 

@@ -166,10 +166,37 @@ TEST(Evaluator, KeepsNumbersAndOperatorsInLineOrder)
 	EXPECT_EQ(ops[1], SYMBOL_MULTIPLY);
 	EXPECT_EQ(ops[2], SYMBOL_EQUALS);
 
+	float left = 0.0f;
+	float right = 0.0f;
+	ASSERT_TRUE(evaluator.GetSideValues(left, right));
+	EXPECT_FLOAT_EQ(left, 16.5f);
+	EXPECT_FLOAT_EQ(right, 16.5f);
+
 	ASSERT_EQ(evaluator.Evaluate(LineOf("="), false), ERROR_NONE);
 	ASSERT_EQ(evaluator.GetValues().length(), 2u);
 	EXPECT_EQ(evaluator.GetValues()[0], 0.0f);
 	EXPECT_EQ(evaluator.GetValues()[1], 0.0f);
+}
+
+TEST(Evaluator, GivesTheValuesOfTheSides)
+{
+	EquationEvaluator evaluator;
+	float left = -1.0f;
+	float right = -1.0f;
+	ASSERT_EQ(evaluator.Evaluate(LineOf("2 + 3 x 4 - 1 0 / 5"), false), ERROR_NONE);
+	EXPECT_FALSE(evaluator.GetSideValues(left, right));
+	EXPECT_FLOAT_EQ(left, 12.0f);
+	EXPECT_FLOAT_EQ(right, -1.0f);
+
+	// A lone divide tile's empty sides are worth 0, not a quotient of zeros.
+	ASSERT_EQ(evaluator.Evaluate(LineOf("/"), false), ERROR_NONE);
+	EXPECT_FALSE(evaluator.GetSideValues(left, right));
+	EXPECT_EQ(left, 0.0f);
+
+	// A line refused while its numbers were read has no sides to give.
+	ASSERT_EQ(evaluator.Evaluate(LineOf("3 + 0 7 = 1 0"), false), ERROR_LEADING_ZERO);
+	EXPECT_FALSE(evaluator.GetSideValues(left, right));
+	EXPECT_EQ(left, 0.0f);
 }
 
 // A second, naive evaluation of random integer lines in double precision: products and quotients

@@ -132,3 +132,16 @@ inline std::vector<uint8_t> BytesOf(Serializable &record)
 	EXPECT_TRUE(record.Serialize());
 	return std::vector<uint8_t>(record.GetBuffer(), record.GetBuffer() + record.GetSize());
 }
+
+inline bool SameSpans(const array<MoveSpan> &a, const array<MoveSpan> &b)
+{
+	if (a.length() != b.length()) {
+		return false;
+	}
+	for (unsigned i = 0; i < a.length(); ++i) {
+		if (!(a[i] == b[i])) {
+			return false;
+		}
+	}
+	return true;
+}

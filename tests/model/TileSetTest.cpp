@@ -216,12 +216,13 @@ TEST_F(TileSetTest, ShippedSets)
 		bool negatives;
 		bool exponents;
 		bool scoringBlanks;
+		bool playable; // every digit and operator (debug is only for ending a game quickly)
 	} cases[] = {
-		{ "junior", false, false, false, false },
-		{ "original", true, false, false, true },
-		{ "advanced", true, true, true, true },
-		{ "sandbox", true, true, true, true },
-		{ "debug", false, false, false, false },
+		{ "junior", false, false, false, false, true },
+		{ "original", true, false, false, true, true },
+		{ "advanced", true, true, true, true, true },
+		{ "sandbox", true, true, true, true, true },
+		{ "debug", false, false, false, false, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -246,8 +247,13 @@ TEST_F(TileSetTest, ShippedSets)
 		EXPECT_EQ(negatives, c.negatives);
 		EXPECT_EQ(exponents, c.exponents);
 		EXPECT_EQ(GetSymbolInfo(SYMBOL_SCORING_BLANK).count > 0, c.scoringBlanks);
-		for (int op = SYMBOL_ADD; op <= SYMBOL_DIVIDE; ++op) {
-			EXPECT_GT(GetSymbolInfo(op).count, 0) << op;
+		if (!c.playable) {
+			EXPECT_LT(total, 20);
+			continue;
+		}
+		for (int symbol = 0; symbol <= SYMBOL_DIVIDE; ++symbol) {
+			bool digitOrOperator = symbol <= 9 || IsOperatorSymbol(symbol);
+			EXPECT_TRUE(!digitOrOperator || GetSymbolInfo(symbol).count > 0) << symbol;
 		}
 		// Harder tiles are worth more: 9 over 1, division over addition.
 		EXPECT_GT(GetSymbolInfo(9).score, GetSymbolInfo(1).score);

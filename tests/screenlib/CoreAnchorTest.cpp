@@ -142,8 +142,8 @@ TEST_F(CoreElementTreeTest, ElementsWithoutSizeFillTheirParentAndFollowIt)
 		"<Area name='tall'><size w='100'/></Area>"
 		"</elements></Panel>");
 	ASSERT_TRUE(panel->Load(root, nullptr));
-	TestElement *fill = panel->GetElement<TestElement>("fill");
-	TestElement *tall = panel->GetElement<TestElement>("tall");
+	CoreTestElement *fill = panel->GetElement<CoreTestElement>("fill");
+	CoreTestElement *tall = panel->GetElement<CoreTestElement>("tall");
 	ASSERT_TRUE(fill && tall);
 	EXPECT_EQ(fill->GetRect().w, 640);
 	EXPECT_EQ(fill->GetRect().h, 480);
@@ -169,9 +169,9 @@ TEST_F(CoreElementTreeTest, DisablingAnElementDisablesItsSubtreeAndEnablingResto
 		"</elements></Area>"
 		"</elements></Panel>");
 	ASSERT_TRUE(panel->Load(root, nullptr));
-	TestElement *box = panel->GetElement<TestElement>("box");
-	TestElement *free = panel->GetElement<TestElement>("free");
-	TestElement *off = panel->GetElement<TestElement>("off");
+	CoreTestElement *box = panel->GetElement<CoreTestElement>("box");
+	CoreTestElement *free = panel->GetElement<CoreTestElement>("free");
+	CoreTestElement *off = panel->GetElement<CoreTestElement>("off");
 	ASSERT_TRUE(box && free && off);
 	SDL_Event event = KeyEvent(SDL_KEYDOWN, SDLK_a);
 

@@ -19,7 +19,7 @@ protected:
 		}
 		return panel->Load(ParseNode(xml), ui->GetTemplates());
 	}
-	TestElement *Find(const char *name) { return panel->GetElement<TestElement>(name); }
+	CoreTestElement *Find(const char *name) { return panel->GetElement<CoreTestElement>(name); }
 
 	UIPanel *panel = nullptr;
 };
@@ -38,13 +38,13 @@ TEST_F(CoreElementLoadTest, AnchorsByNameToEarlierElementsOnly)
 		"<Area name='toParent'><size w='40' h='40'/><anchor anchorFrom='BOTTOMRIGHT' anchorTo='BOTTOMRIGHT'/></Area>"
 		"</elements></Panel>"));
 
-	TestElement *below = Find("below");
+	CoreTestElement *below = Find("below");
 	ASSERT_NE(below, nullptr);
 	EXPECT_EQ(below->X(), 10);
 	EXPECT_EQ(below->Y(), 44);
 
 	// "inner" is centred in "base": (33, 23) to (37, 27).
-	TestElement *byInner = Find("byInner");
+	CoreTestElement *byInner = Find("byInner");
 	ASSERT_NE(byInner, nullptr);
 	EXPECT_EQ(byInner->X(), 37);
 	EXPECT_EQ(byInner->Y(), 27);
@@ -53,7 +53,7 @@ TEST_F(CoreElementLoadTest, AnchorsByNameToEarlierElementsOnly)
 	EXPECT_TRUE(Logged("Warning: Couldn't load element Area: Element 'anchor' couldn't find anchor element late"));
 	EXPECT_NE(Find("late"), nullptr);
 
-	TestElement *toParent = Find("toParent");
+	CoreTestElement *toParent = Find("toParent");
 	ASSERT_NE(toParent, nullptr);
 	EXPECT_EQ(toParent->GetAnchor(), panel);
 	EXPECT_EQ(toParent->X(), 600);
@@ -127,7 +127,7 @@ TEST_F(CoreElementLoadTest, TemplatesLoadFirstAndTheNodeOverridesThem)
 		true));
 	EXPECT_TRUE(Logged("Warning: UITemplate Area missing 'templateName'"));
 
-	TestElement *boxed = Find("boxed");
+	CoreTestElement *boxed = Find("boxed");
 	ASSERT_NE(boxed, nullptr);
 	EXPECT_EQ(boxed->GetRect().x, 5);
 	EXPECT_EQ(boxed->GetRect().y, 6);
@@ -136,11 +136,11 @@ TEST_F(CoreElementLoadTest, TemplatesLoadFirstAndTheNodeOverridesThem)
 	EXPECT_TRUE(boxed->m_consume);
 
 	// A template naming a template: both apply, and the node has the last word.
-	TestElement *nested = Find("nested");
+	CoreTestElement *nested = Find("nested");
 	ASSERT_NE(nested, nullptr);
 	EXPECT_EQ(nested->Width(), 10);
 	EXPECT_FALSE(nested->m_consume);
-	EXPECT_NE(nested->GetElement<TestElement>("inner"), nullptr);
+	EXPECT_NE(nested->GetElement<CoreTestElement>("inner"), nullptr);
 
 	EXPECT_NE(Find("unknown"), nullptr);
 	// A template that names itself fails its element instead of recursing forever.
@@ -156,17 +156,17 @@ TEST_F(CoreElementLoadTest, GetElementSearchesBreadthFirstForTheClassAsked)
 		"<Other name='target'/>"
 		"<Area name='twin'/>"
 		"</elements></Panel>"));
-	// The direct child "target" is an Other: a TestElement is found one level down.
-	TestElement *target = panel->GetElement<TestElement>("target");
+	// The direct child "target" is an Other: a CoreTestElement is found one level down.
+	CoreTestElement *target = panel->GetElement<CoreTestElement>("target");
 	ASSERT_NE(target, nullptr);
 	EXPECT_EQ(target->GetParent(), Find("a"));
-	OtherElement *other = panel->GetElement<OtherElement>("target");
+	CoreOtherElement *other = panel->GetElement<CoreOtherElement>("target");
 	ASSERT_NE(other, nullptr);
 	EXPECT_EQ(other->GetParent(), panel);
 
 	// Breadth-first: the child "twin" wins over the grandchild of the same name and class.
 	EXPECT_EQ(panel->GetElement<UIBaseElement>("twin")->GetParent(), panel);
-	EXPECT_EQ(panel->GetElement<OtherElement>("twin")->GetParent(), Find("a"));
-	EXPECT_EQ(panel->GetElement<TestElement>("Twin"), nullptr);
+	EXPECT_EQ(panel->GetElement<CoreOtherElement>("twin")->GetParent(), Find("a"));
+	EXPECT_EQ(panel->GetElement<CoreTestElement>("Twin"), nullptr);
 	EXPECT_EQ(panel->GetElement<UIPanel>("a"), nullptr);
 }

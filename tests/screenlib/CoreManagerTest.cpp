@@ -19,7 +19,7 @@ protected:
 		UIPanel *panel = MakePanel(name, fullscreen);
 		for (int level = 0; level < NUM_DRAWLEVELS; ++level) {
 			std::string elementName = std::string(name) + "-" + std::to_string(level);
-			TestElement *element = new TestElement(panel, elementName.c_str(), &journal);
+			CoreTestElement *element = new CoreTestElement(panel, elementName.c_str(), &journal);
 			element->SetDrawLevel(level);
 			panel->AddChild(element);
 		}
@@ -104,7 +104,7 @@ TEST_F(CoreManagerTest, EventsGoThroughEveryLevelOfTheTopPanelFirstAndStopAtAFul
 	}));
 
 	journal.clear();
-	top->GetElement<TestElement>("top-1")->m_consume = true;
+	top->GetElement<CoreTestElement>("top-1")->m_consume = true;
 	EXPECT_TRUE(ui->HandleEvent(MouseDown()));
 	EXPECT_EQ(journal, Journal({ "event:top-2:2", "event:top-1:1" }));
 }
@@ -115,7 +115,7 @@ TEST_F(CoreManagerTest, PopupElementsSeeEventsBeforeEveryPanel)
 	UIPanel *menu = MakeLayeredPanel("menu", false);
 	ui->ShowPanel(game);
 	ui->ShowPanel(menu);
-	TestElement *popup = game->GetElement<TestElement>("game-2");
+	CoreTestElement *popup = game->GetElement<CoreTestElement>("game-2");
 	ui->AddPopupElement(popup);
 	ui->AddPopupElement(popup);
 	popup->m_consume = true;
@@ -141,7 +141,7 @@ TEST_F(CoreManagerTest, ActionsBubbleDownTheStackAndShowPanelsByName)
 	journal.clear();
 
 	// An action of the overlay that its delegate declines goes to the panel below.
-	TestElement *button = new TestElement(overlay, "button", &journal);
+	CoreTestElement *button = new CoreTestElement(overlay, "button", &journal);
 	button->m_action = SDL_strdup("handled_main");
 	overlay->AddChild(button);
 	EXPECT_TRUE(button->Fire());
@@ -151,7 +151,7 @@ TEST_F(CoreManagerTest, ActionsBubbleDownTheStackAndShowPanelsByName)
 	// nobody handles is dropped at the bottom.
 	ui->HidePanel(main);
 	journal.clear();
-	EXPECT_FALSE(main->GetElement<TestElement>("unhandled")->Fire());
+	EXPECT_FALSE(main->GetElement<CoreTestElement>("unhandled")->Fire());
 	EXPECT_EQ(journal, Journal({ "action:nobody_knows:main", "action:nobody_knows:overlay" }));
 	ui->HidePanel(overlay);
 	ui->ShowPanel(main);
@@ -160,7 +160,7 @@ TEST_F(CoreManagerTest, ActionsBubbleDownTheStackAndShowPanelsByName)
 	// show_options: the bottom panel loads options from the first search path that has it.
 	EXPECT_EQ(ui->GetPanel("options", false), nullptr);
 	journal.clear();
-	EXPECT_TRUE(main->GetElement<TestElement>("showOptions")->Fire());
+	EXPECT_TRUE(main->GetElement<CoreTestElement>("showOptions")->Fire());
 	UIPanel *options = ui->GetPanel("options", false);
 	ASSERT_NE(options, nullptr);
 	EXPECT_TRUE(ui->IsPanelShown(options));
@@ -169,8 +169,8 @@ TEST_F(CoreManagerTest, ActionsBubbleDownTheStackAndShowPanelsByName)
 	// A panel in both search paths comes from the first.
 	UIPanel *both = ui->GetPanel("both", true);
 	ASSERT_NE(both, nullptr);
-	EXPECT_NE(both->GetElement<TestElement>("first"), nullptr);
-	EXPECT_EQ(both->GetElement<TestElement>("second"), nullptr);
+	EXPECT_NE(both->GetElement<CoreTestElement>("first"), nullptr);
+	EXPECT_EQ(both->GetElement<CoreTestElement>("second"), nullptr);
 }
 
 TEST_F(CoreManagerTest, LoadPanelRejectsBrokenFilesWithTheirWarnings)
@@ -249,7 +249,7 @@ TEST_F(CoreManagerTest, ResizingTheWindowResizesThePanelsThatFollow)
 	screen = new FrameBuf;
 	ASSERT_EQ(screen->Initialize(640, 480, SDL_WINDOW_RESIZABLE, SDL_RENDERER_SOFTWARE, nullptr), 0);
 	screen->SetScale(1.0f);
-	ui = new TestUI(screen, nullptr, &journal);
+	ui = new CoreTestUI(screen, nullptr, &journal);
 	UIPanel *game = MakePanel("game", true);
 	UIPanel *fixed = MakePanel("fixed", false);
 	fixed->SetSize(100, 100);
@@ -275,7 +275,7 @@ TEST_F(CoreManagerTest, ShowReadsBoundValuesAndHideSavesThem)
 {
 	Prefs prefs("core-prefs.txt");
 	delete ui;
-	ui = new TestUI(screen, &prefs, &journal);
+	ui = new CoreTestUI(screen, &prefs, &journal);
 	UIPanel *panel = MakeLayeredPanel("bound", false);
 	ui->ShowPanel(panel);
 	EXPECT_EQ(journal, Journal({ "loaddata:bound-0", "loaddata:bound-1", "loaddata:bound-2", "show:bound" }));

@@ -2,7 +2,8 @@
 
 // Headless set-up for the UI core tests: SDL video on the dummy driver, a 640 x 480 window with
 // the software renderer, a virtual file system with the fixture panels mounted, a log capture,
-// and a UI manager whose factories make recording panels, delegates and elements.
+// and a UI manager whose factories make recording panels, delegates and elements (and real
+// dialog buttons and edit boxes).
 //
 // Every recorded call goes into one shared journal of strings ("show:main", "event:top:1", ...)
 // so that a test can check what happened and in which order.
@@ -10,6 +11,9 @@
 #include "../common/TestFileSystem.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIDialog.h"
+#include "screenlib/UIDialogButton.h"
+#include "screenlib/UIDrawEngine.h"
+#include "screenlib/UIElementEditbox.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanelDelegate.h"
 #include "screenlib/UIXML.h"
@@ -23,17 +27,17 @@
 typedef std::vector<std::string> Journal;
 
 // An element that journals what reaches it. Attributes: "name", "consume" (HandleEvent returns
-// true), "action" (fired by TestElement::Fire).
-class TestElement : public UIBaseElement
+// true), "action" (fired by CoreTestElement::Fire).
+class CoreTestElement : public UIBaseElement
 {
 public:
 	UI_DECLARE_TYPE(UIBaseElement);
 
-	TestElement(UIBaseElement *parent, const char *name, Journal *journal)
+	CoreTestElement(UIBaseElement *parent, const char *name, Journal *journal)
 		: UIBaseElement(parent, name), m_journal(journal)
 	{
 	}
-	~TestElement() override { SDL_free(m_action); }
+	~CoreTestElement() override { SDL_free(m_action); }
 
 	bool Load(rapidxml::xml_node<> *node, const UITemplates *templates) override
 	{
@@ -73,7 +77,7 @@ private:
 };
 
 // An element class of its own, to check that look-ups by name respect the class asked for.
-class OtherElement : public UIBaseElement
+class CoreOtherElement : public UIBaseElement
 {
 public:
 	UI_DECLARE_TYPE(UIBaseElement);
@@ -91,10 +95,10 @@ public:
 
 // Journals every hook as "<hook>:<panel name>"; handles the action "handled_<panel name>";
 // OnLoad answers acceptLoad.
-class RecordingDelegate : public UIPanelDelegate
+class CoreRecordingDelegate : public UIPanelDelegate
 {
 public:
-	RecordingDelegate(UIPanel *panel, Journal *journal, bool acceptLoad)
+	CoreRecordingDelegate(UIPanel *panel, Journal *journal, bool acceptLoad)
 		: UIPanelDelegate(panel), m_journal(journal), m_acceptLoad(acceptLoad)
 	{
 	}
@@ -125,10 +129,10 @@ private:
 	bool m_acceptLoad;
 };
 
-class TestUI : public UIManager
+class CoreTestUI : public UIManager
 {
 public:
-	TestUI(FrameBuf *screen, Prefs *prefs, Journal *journal) : UIManager(screen, prefs), m_journal(journal) { }
+	CoreTestUI(FrameBuf *screen, Prefs *prefs, Journal *journal) : UIManager(screen, prefs), m_journal(journal) { }
 
 	UIPanel *CreatePanel(const char *typeName, const char *panelName) override
 	{
@@ -143,20 +147,26 @@ public:
 	UIPanelDelegate *CreateDelegate(UIPanel *panel, const char *delegateName) override
 	{
 		if (SDL_strcasecmp(delegateName, "Recorder") == 0) {
-			return new RecordingDelegate(panel, m_journal, true);
+			return new CoreRecordingDelegate(panel, m_journal, true);
 		}
 		if (SDL_strcasecmp(delegateName, "Rejecter") == 0) {
-			return new RecordingDelegate(panel, m_journal, false);
+			return new CoreRecordingDelegate(panel, m_journal, false);
 		}
 		return nullptr;
 	}
 	UIBaseElement *CreateElement(UIBaseElement *parent, const char *typeName, const char *name) override
 	{
 		if (SDL_strcasecmp(typeName, "Area") == 0) {
-			return new TestElement(parent, name, m_journal);
+			return new CoreTestElement(parent, name, m_journal);
 		}
 		if (SDL_strcasecmp(typeName, "Other") == 0) {
-			return new OtherElement(parent, name);
+			return new CoreOtherElement(parent, name);
+		}
+		if (SDL_strcasecmp(typeName, "DialogButton") == 0) {
+			return new UIDialogButton(parent, name, new UIDrawEngine);
+		}
+		if (SDL_strcasecmp(typeName, "Editbox") == 0) {
+			return new UIElementEditbox(parent, name, new UIDrawEngine);
 		}
 		return nullptr;
 	}
@@ -188,7 +198,7 @@ protected:
 		SDL_LogSetOutputFunction(CaptureLog, &log);
 		screen = new FrameBuf;
 		ASSERT_EQ(screen->Initialize(640, 480, 0, SDL_RENDERER_SOFTWARE, nullptr), 0) << screen->GetError();
-		ui = new TestUI(screen, nullptr, &journal);
+		ui = new CoreTestUI(screen, nullptr, &journal);
 		ui->ClearSearchPaths();
 		ui->AddSearchPath("CorePanels");
 	}
@@ -214,7 +224,7 @@ protected:
 		UIPanel *panel = new UIPanel(ui, name);
 		panel->SetFullscreen(fullscreen);
 		panel->SetAlwaysOnTop(alwaysOnTop);
-		panel->SetDelegate(new RecordingDelegate(panel, &journal, true), true);
+		panel->SetDelegate(new CoreRecordingDelegate(panel, &journal, true), true);
 		return panel;
 	}
 
@@ -248,7 +258,7 @@ protected:
 
 	TestFileSystem fileSystem{ { SUMLET_SOURCE_DIR "/tests/screenlib/fixtures" } };
 	FrameBuf *screen = nullptr;
-	TestUI *ui = nullptr;
+	CoreTestUI *ui = nullptr;
 	Journal journal;
 	std::vector<std::string> log;
 	rapidxml::xml_document<> document;

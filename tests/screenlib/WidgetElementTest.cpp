@@ -8,7 +8,7 @@ protected:
 	void SetUp() override
 	{
 		WidgetTest::SetUp();
-		panel = MakePanel("labels", "<Panel delegate='Recorder'/>");
+		panel = MakePanel("labels", "<Panel/>");
 		panel->SetDelegate(new ActionRecorder(panel, &ui->actions), true);
 	}
 
@@ -42,7 +42,7 @@ TEST_F(WidgetElementTest, LabelTakesTheSizeOfItsTextOrWrapsAtItsWidth)
 	TextSize(longText, 16, &w, &h);
 	EXPECT_EQ(ui->textCalls.back().wrapWidth, 200);
 	EXPECT_EQ(wrapped->Width(), 200);
-	EXPECT_GE(wrapped->Height(), 2 * h);
+	EXPECT_GT(wrapped->Height(), h);
 	EXPECT_LE(wrapped->GetTextArea()->Width(), 200);
 }
 

@@ -1,11 +1,15 @@
 #include "WidgetTestUI.h"
 
+class WidgetTextureTest : public WidgetTest
+{
+};
+
 static bool SameRect(const SDL_Rect &a, const SDL_Rect &b)
 {
 	return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-TEST(WidgetTextureTest, SlicesKeepCornersAndStretchEdgesAndCentre)
+TEST_F(WidgetTextureTest, SlicesKeepCornersAndStretchEdgesAndCentre)
 {
 	const struct {
 		SDL_Rect rect;
@@ -34,7 +38,7 @@ TEST(WidgetTextureTest, SlicesKeepCornersAndStretchEdgesAndCentre)
 	}
 }
 
-TEST_F(WidgetTest, SliceBorderIsGivenInLogicalUnitsAndStoredInPixels)
+TEST_F(WidgetTextureTest, SliceBorderIsGivenInLogicalUnitsAndStoredInPixels)
 {
 	SDL_Texture *texture = screen->CreateRenderTarget(90, 60);
 	ASSERT_NE(texture, nullptr);
@@ -54,7 +58,7 @@ TEST_F(WidgetTest, SliceBorderIsGivenInLogicalUnitsAndStoredInPixels)
 
 // A 3 x 3 picture of nine colours with a one-pixel border drawn into 30 x 30: each corner stays
 // one pixel, each edge stretches along the edge, the centre fills the rest.
-TEST_F(WidgetTest, SlicedTextureDrawsCornersAtTheirSize)
+TEST_F(WidgetTextureTest, SlicedTextureDrawsCornersAtTheirSize)
 {
 	UITexture *image = ui->LoadImage("sliced");
 	ASSERT_NE(image, nullptr);
@@ -79,7 +83,7 @@ TEST_F(WidgetTest, SlicedTextureDrawsCornersAtTheirSize)
 	ui->FreeImage(image);
 }
 
-TEST_F(WidgetTest, UnslicedTextureStretchesAndIgnoresTheClipRectangle)
+TEST_F(WidgetTextureTest, UnslicedTextureStretchesAndIgnoresTheClipRectangle)
 {
 	UITexture *image = ui->LoadImage("sliced");
 	ASSERT_NE(image, nullptr);

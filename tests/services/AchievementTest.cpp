@@ -1,6 +1,8 @@
 #include "game/services/AchievementManagerSimple.h"
 
+#include "game/model/Game.h"
 #include "tests/services/ServicesFixture.h"
+#include "tools/tutorials/TutorialScript.h"
 
 #include "utils/ReportError.h"
 
@@ -180,6 +182,32 @@ TEST_F(AchievementTest, CommittedPlaysReportTheirCountersInOrder)
 	manager.reported.clear();
 	manager.OnPlayCommitted();
 	EXPECT_TRUE(manager.reported.empty());
+}
+
+TEST_F(AchievementTest, PlaysOnTheBoardReachTheManager)
+{
+	WriteAchievements(
+		"<Achievement id='digits3' type='MULTI_DIGIT_NUMBERS' value='3'/>"
+		"<Achievement id='digits6' type='MULTI_DIGIT_NUMBERS' value='6'/>"
+		"<Achievement id='all' type='USE_ALL_TILES'/>"
+		"<Achievement id='score' type='SINGLE_PLAY_SCORE' value='1'/>");
+	RecordingManager manager;
+	ASSERT_TRUE(manager.Load());
+
+	struct Case { const char *play; std::vector<std::string> reported; };
+	const Case cases[] = {
+		// 2 + 1 + 2 extra digits, and all ten tiles of a hand.
+		{ "play 9 5 across 1 2 3 + 4 5 = 1 6 8", { "all", "digits3", "score" } },
+		{ "play 9 7 across 1 2 = 1 2", { "score" } },
+	};
+	for (const Case &c : cases) {
+		manager.reported.clear();
+		Game game(GameKind::Solo);
+		char error[256];
+		ASSERT_TRUE(PlayTutorialScript(game, (std::string("tileset junior\n") + c.play).c_str(), error,
+			sizeof(error))) << error;
+		EXPECT_EQ(manager.reported, c.reported) << c.play;
+	}
 }
 
 TEST_F(AchievementTest, SoloResultsMatchOnlyTheirTileSet)

@@ -281,6 +281,22 @@ TEST_F(ScoreListTest, DamagedScoreFilesFailWithTheirCodeAndKeepWhatWasRead)
 	EXPECT_EQ(list->GetEntries()[0].name, "A");
 }
 
+TEST_F(ScoreListTest, EveryCutOfAFileIsCorruptAndKeepsOnlyWholeRecords)
+{
+	list->AddRecord(Record("Ann", 20));
+	list->AddRecord(Record("Bo", 30));
+	list->AddRecord(Record("Cyd", 40));
+	ASSERT_TRUE(list->Save());
+	const std::string whole = fileSystem.ReadFile("solo-junior.scores");
+	const size_t firstEnd = 1 + 4 + 8 + 13, secondEnd = firstEnd + 7 + 13;
+	for (size_t size = 1; size < whole.size(); ++size) {
+		ASSERT_TRUE(fileSystem.WriteFile("solo-junior.scores", whole.substr(0, size)));
+		EXPECT_EQ(list->Load(), Corrupt) << size << " bytes";
+		unsigned kept = size >= secondEnd ? 2 : size >= firstEnd ? 1 : 0;
+		EXPECT_EQ(list->GetEntries().length(), kept) << size << " bytes";
+	}
+}
+
 TEST_F(ScoreListTest, LongNamesAreCutSoTheFileStaysReadable)
 {
 	std::string name = std::string(1022, 'x') + "\xC3\xA9"; // the last character straddles the limit

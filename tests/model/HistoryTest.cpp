@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/model/GameFixture.h"
+
+namespace {
+
+// What a position looks like: every tile on the board, the scores, the turn and the first-play flag.
+struct Position
+{
+	std::string tiles;
+	int scores[2];
+	uint32_t turn;
+	bool firstPlay;
+
+	bool operator==(const Position &other) const
+	{
+		return tiles == other.tiles && scores[0] == other.scores[0] && scores[1] == other.scores[1] &&
+			turn == other.turn && firstPlay == other.firstPlay;
+	}
+};
+
+std::ostream &operator<<(std::ostream &out, const Position &p)
+{
+	return out << "turn " << p.turn << " scores " << p.scores[0] << "/" << p.scores[1] << " first "
+			   << p.firstPlay << " tiles " << p.tiles;
+}
+
+Position Snapshot(const Game &game)
+{
+	Position position = { "", { game.GetPlayer(0).GetScore(), game.GetPlayer(1).GetScore() }, game.GetTurn(),
+		game.GetBoard().IsFirstPlay() };
+	for (int row = 0; row < BOARD_SIZE; ++row) {
+		for (int column = 0; column < BOARD_SIZE; ++column) {
+			const Tile &tile = game.GetBoard().GetTile(row, column);
+			if (!tile.IsEmpty()) {
+				position.tiles += std::to_string(row) + "," + std::to_string(column) + ":" + tile.GetFace() + " ";
+			}
+		}
+	}
+	return position;
+}
+
+class HistoryTest : public GameTest
+{
+protected:
+	GameHistory &History() { return *gGame->GetBoard().GetHistory(); }
+};
+
+TEST_F(HistoryTest, SteppingBackAndForwardRestoresEveryPosition)
+{
+	for (GameKind kind : { GameKind::Solo, GameKind::Hotseat }) {
+		SCOPED_TRACE(GetGameKindName(kind));
+		Game &game = NewGame(kind);
+		std::vector<Position> positions = { Snapshot(game) };
+		Play(9, 7, false, "3 + 4 = 7");
+		positions.push_back(Snapshot(game));
+		Play(9, 11, true, "7 - 2 = 5");
+		positions.push_back(Snapshot(game));
+		Play(13, 11, false, "5 x 2 = 1 0");
+		positions.push_back(Snapshot(game));
+		Play(9, 7, true, "3 x 3 = 9");
+		positions.push_back(Snapshot(game));
+		Play(11, 7, false, "3 - 1 = 2");
+		positions.push_back(Snapshot(game));
+		ASSERT_EQ(History().GetMoveCount(), 5);
+		MoveData last;
+		ASSERT_TRUE(History().GetMove(4, last));
+		EXPECT_GT(last.GetScore(), 0);
+
+		for (int index = 4; index >= 0; --index) {
+			History().StepBack(false);
+			EXPECT_EQ(History().GetPosition(), index - 1);
+			EXPECT_EQ(Snapshot(game), positions[index]) << "back to " << index;
+			EXPECT_TRUE(game.IsReplaying());
+		}
+		EXPECT_TRUE(game.GetBoard().IsFirstPlay());
+		History().StepBack(false);
+		EXPECT_EQ(Snapshot(game), positions[0]) << "nothing before the first move";
+
+		for (int index = 1; index <= 5; ++index) {
+			History().StepForward(false);
+			EXPECT_EQ(Snapshot(game), positions[index]) << "forward to " << index;
+			EXPECT_EQ(game.GetBoard().GetLastMove().GetScore(), 0) << "cleared unless fast";
+		}
+		EXPECT_FALSE(game.IsReplaying());
+		History().StepForward(false);
+		EXPECT_EQ(Snapshot(game), positions[5]);
+
+		// StepToEnd leaves the last move on show, as in play.
+		History().StepBack(false);
+		History().StepBack(false);
+		History().StepToEnd();
+		EXPECT_EQ(Snapshot(game), positions[5]);
+		EXPECT_EQ(game.GetBoard().GetLastMove().GetScore(), last.GetScore());
+		EXPECT_TRUE(SameSpans(game.GetBoard().GetLastMove().GetSpans(), last.GetSpans()));
+		EXPECT_FALSE(game.IsReplaying());
+	}
+}
+
+TEST_F(HistoryTest, StepsFollowTheTurnCounterPassesIncluded)
+{
+	Game &game = NewGame(GameKind::Hotseat);
+	int a = Play(9, 7, false, "3 + 4 = 7");
+	Pass();
+	int b = Play(9, 11, true, "7 - 2 = 5");
+	ASSERT_EQ(game.GetTurn(), 3u);
+	History().StepBack(false);
+	EXPECT_EQ(game.GetTurn(), 2u);
+	EXPECT_EQ(game.GetPlayer(0).GetScore(), a);
+	History().StepBack(false);
+	EXPECT_EQ(game.GetTurn(), 1u);
+	EXPECT_EQ(game.GetPlayer(1).GetScore(), -a) << "the pass shifted whose score A is taken from";
+	History().StepToEnd();
+	EXPECT_EQ(game.GetPlayer(0).GetScore(), a + b);
+	EXPECT_EQ(game.GetPlayer(1).GetScore(), 0);
+	EXPECT_EQ(game.GetTurn(), 3u);
+}
+
+TEST_F(HistoryTest, CurrentMoveTilesAndShowing)
+{
+	Game &game = NewGame(GameKind::Solo);
+	EXPECT_FALSE(History().IsTileInCurrentMove(9, 9));
+	Play(9, 7, false, "3 + 4 = 7");
+	Play(9, 11, true, "7 - 2 = 5");
+	EXPECT_TRUE(History().IsTileInCurrentMove(13, 11));
+	EXPECT_FALSE(History().IsTileInCurrentMove(9, 11)) << "the 7 belongs to the first move";
+
+	const array<PlacedTile> *tiles = History().GetMoveTiles(1);
+	ASSERT_NE(tiles, nullptr);
+	ASSERT_EQ(tiles->length(), 4u);
+	EXPECT_EQ((*tiles)[0].row, 10);
+	EXPECT_EQ((*tiles)[0].column, 11);
+	EXPECT_EQ(History().GetMoveTiles(2), nullptr);
+
+	MoveData first;
+	ASSERT_TRUE(History().GetMove(0, first));
+	EXPECT_FALSE(History().GetMove(2, first));
+	EXPECT_FALSE(History().GetMove(-1, first));
+	History().ShowMove(0);
+	EXPECT_EQ(game.GetBoard().GetLastMove().GetScore(), first.GetScore());
+	recorder.events.clear();
+	History().ShowMove(7);
+	EXPECT_EQ(game.GetBoard().GetLastMove().GetScore(), 0);
+	EXPECT_EQ(recorder.events, std::vector<GameEvent> { GameEvent::BoardChanged });
+
+	History().StepBack(false);
+	History().StepBack(true);
+	EXPECT_FALSE(History().IsTileInCurrentMove(9, 9));
+}
+
+TEST_F(HistoryTest, StepBackShowsThePreviousMoveWhenAsked)
+{
+	Game &game = NewGame(GameKind::Solo);
+	Play(9, 7, false, "3 + 4 = 7");
+	Play(9, 11, true, "7 - 2 = 5");
+	MoveData first;
+	ASSERT_TRUE(History().GetMove(0, first));
+	History().StepBack(true);
+	EXPECT_EQ(game.GetBoard().GetLastMove().GetScore(), first.GetScore());
+	EXPECT_TRUE(SameSpans(game.GetBoard().GetLastMove().GetSpans(), first.GetSpans()));
+}
+
+} // namespace

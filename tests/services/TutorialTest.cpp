@@ -1,0 +1,259 @@
+#include "game/services/TutorialController.h"
+
+#include "game/model/GameHistory.h"
+#include "tests/services/ServicesFixture.h"
+#include "tools/tutorials/TutorialScript.h"
+
+#include "utils/LoadXML.h"
+#include "utils/ReportError.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> sReports;
+
+void KeepReport(const char *message)
+{
+	sReports.push_back(message);
+}
+
+// Three moves: 5 tiles, then 4, then 5.
+const char *const kThreeMoves =
+	"tileset junior\n"
+	"play 9 7 across 3 + 4 = 7\n"
+	"play 9 11 down . - 2 = 5\n"
+	"play 13 10 across 1 . = 3 x 5\n";
+
+const char *const kSteps =
+	"<Tutorials>"
+	"<Tutorial text='no name'><Data>lost</Data></Tutorial>"
+	"<Tutorial name='Basics'><Data>capital</Data></Tutorial>"
+	"<tutorial name='basics'><Data>small element</Data></tutorial>"
+	"<Tutorial name='basics' text='The basics'>"
+	"<Data title='Hello'>Welcome</Data>"
+	"<Data HISTORY=''>First move</Data>"
+	"<Comment>not a step</Comment>"
+	"<Data history='false' Title='Look'>Nothing moves</Data>"
+	"<Data history='yes'>Second move</Data>"
+	"<Data history='true'/>"
+	"</Tutorial>"
+	"<Tutorial name='other'><Data>One</Data><Data>Two</Data></Tutorial>"
+	"</Tutorials>";
+
+class TutorialTest : public ServicesTest
+{
+protected:
+	void SetUp() override
+	{
+		ServicesTest::SetUp();
+		sReports.clear();
+		SetReportErrorHandler(KeepReport);
+		WriteDataFile("Game", "tutorial.xml", kSteps);
+	}
+	void TearDown() override
+	{
+		SetReportErrorHandler(nullptr);
+		ServicesTest::TearDown();
+	}
+
+	// Records a game from the script as the tutorial game of that name.
+	void RecordTutorial(const char *name, const char *script)
+	{
+		Game recorded(GameKind::Tutorial);
+		char error[256];
+		ASSERT_TRUE(PlayTutorialScript(recorded, script, error, sizeof(error))) << error;
+		mkdir(fileSystem.RealPath("Tutorials").c_str(), 0700);
+		ASSERT_TRUE(recorded.SaveToFile((std::string("Tutorials/") + name + ".sumlet").c_str()));
+	}
+
+	Game game{ GameKind::Tutorial };
+	TutorialController &controller = *GetTutorialController(&game);
+};
+
+} // namespace
+
+TEST_F(TutorialTest, StepsComeFromTheTutorialOfThatName)
+{
+	ASSERT_TRUE(controller.LoadSteps("basics"));
+	EXPECT_EQ(sReports, std::vector<std::string>{ "A Tutorial node is missing 'name' attribute in tutorial.xml" });
+	ASSERT_EQ(controller.GetStepCount(), 5);
+
+	struct Expected { const char *title; const char *text; bool replay; };
+	const Expected expected[] = {
+		{ "Hello", "Welcome", false },
+		{ nullptr, "First move", true }, // an empty history replays
+		{ "Look", "Nothing moves", false },
+		{ nullptr, "Second move", true },
+		{ nullptr, "", true },
+	};
+	for (int i = 0; i < 5; ++i) {
+		const TutorialStep *step = controller.GetStep(i);
+		ASSERT_NE(step, nullptr);
+		if (expected[i].title) {
+			EXPECT_STREQ(step->GetTitle(), expected[i].title) << i;
+		} else {
+			EXPECT_EQ(step->GetTitle(), nullptr) << i;
+		}
+		EXPECT_STREQ(step->GetText(), expected[i].text) << i;
+		EXPECT_EQ(step->IsReplay(), expected[i].replay) << i;
+	}
+	EXPECT_EQ(controller.GetStep(5), nullptr);
+	EXPECT_EQ(controller.GetStep(-1), nullptr);
+
+	ASSERT_TRUE(controller.LoadSteps("other"));
+	EXPECT_EQ(controller.GetStepCount(), 2);
+	EXPECT_STREQ(controller.GetStep(0)->GetText(), "One");
+}
+
+TEST_F(TutorialTest, NamesAreComparedCaseSensitively)
+{
+	EXPECT_FALSE(controller.LoadSteps("BASICS"));
+	EXPECT_EQ(sReports.back(), "Couldn't find a Tutorial node with name='BASICS' in tutorial.xml");
+	EXPECT_EQ(controller.GetStepCount(), 0);
+	ASSERT_TRUE(controller.LoadSteps("Basics"));
+	EXPECT_STREQ(controller.GetStep(0)->GetText(), "capital");
+}
+
+TEST_F(TutorialTest, MissingFilesFailTheLoad)
+{
+	EXPECT_FALSE(controller.Load("basics"));
+	EXPECT_TRUE(sReports.empty()) << "a missing game is left to the caller";
+
+	RecordTutorial("lost", kThreeMoves);
+	EXPECT_FALSE(controller.Load("lost"));
+	EXPECT_EQ(sReports.back(), "Couldn't find a Tutorial node with name='lost' in tutorial.xml");
+}
+
+TEST(TutorialWithoutData, ReportsTheMissingStepsFile)
+{
+	TestFileSystem fileSystem;
+	sReports.clear();
+	SetReportErrorHandler(KeepReport);
+	Game game(GameKind::Tutorial);
+	TutorialController controller(&game);
+	EXPECT_FALSE(controller.LoadSteps("basics"));
+	EXPECT_EQ(sReports, std::vector<std::string>{ "Couldn't load 'Game/tutorial.xml'" });
+	SetReportErrorHandler(nullptr);
+}
+
+TEST_F(TutorialTest, StartingLeavesAnEmptyBoard)
+{
+	RecordTutorial("basics", kThreeMoves);
+	ASSERT_TRUE(controller.Load("basics"));
+	EXPECT_EQ(controller.GetCurrentStep(), 0);
+	EXPECT_EQ(game.GetBoard().CountTiles(), 0);
+	EXPECT_TRUE(game.GetBoard().IsFirstPlay());
+	EXPECT_EQ(game.GetPlayer(0).GetTileCount(), 0);
+	GameHistory *history = game.GetBoard().GetHistory();
+	EXPECT_EQ(history->GetPosition(), -1);
+	EXPECT_EQ(history->GetMoveCount(), 3);
+	EXPECT_EQ(game.GetTurn(), 0u);
+	EXPECT_EQ(game.GetPlayer(0).GetScore(), 0);
+}
+
+TEST_F(TutorialTest, StepsReplayAndTakeBackTheRecordedMoves)
+{
+	RecordTutorial("basics", kThreeMoves);
+	ASSERT_TRUE(controller.Load("basics"));
+	GameHistory *history = game.GetBoard().GetHistory();
+
+	// Steps: 0 no move, 1 replays, 2 does not, 3 replays, 4 replays.
+	struct Step { bool laid; int tiles; int position; };
+	const Step forward[] = { { true, 5, 0 }, { false, 5, 0 }, { true, 9, 1 }, { true, 14, 2 } };
+	for (const Step &step : forward) {
+		EXPECT_EQ(controller.Next(true, true), step.laid) << "to step " << controller.GetCurrentStep() + 1;
+		EXPECT_EQ(game.GetBoard().CountTiles(), step.tiles);
+		EXPECT_EQ(history->GetPosition(), step.position);
+	}
+	EXPECT_EQ(controller.GetCurrentStep(), 4);
+	EXPECT_FALSE(game.IsReplaying());
+
+	EXPECT_FALSE(controller.Next(true, true)) << "nothing after the last step";
+	EXPECT_EQ(controller.GetCurrentStep(), 4);
+
+	// Going back: the screen takes the move off with Back without advancing.
+	EXPECT_TRUE(controller.Back(false, true));
+	EXPECT_EQ(game.GetBoard().CountTiles(), 9);
+	EXPECT_EQ(controller.GetCurrentStep(), 4);
+	EXPECT_FALSE(controller.Back(true, false));
+	EXPECT_EQ(controller.GetCurrentStep(), 3);
+	EXPECT_EQ(game.GetBoard().CountTiles(), 9);
+
+	while (controller.Back(true, true)) {
+	}
+	EXPECT_EQ(game.GetBoard().CountTiles(), 0);
+	EXPECT_EQ(history->GetPosition(), -1);
+	EXPECT_EQ(controller.GetCurrentStep(), 0);
+}
+
+TEST_F(TutorialTest, AGameWithoutMovesIsNoTutorial)
+{
+	RecordTutorial("basics", "tileset junior\n");
+	EXPECT_FALSE(controller.Load("basics"));
+	ASSERT_FALSE(sReports.empty());
+	EXPECT_EQ(sReports.back(), "Invalid history data.");
+}
+
+TEST_F(TutorialTest, TheGameOwnsOneController)
+{
+	EXPECT_EQ(GetTutorialController(&game), &controller);
+	EXPECT_EQ(game.GetTutorial(), &controller);
+	EXPECT_EQ(GetTutorialController(nullptr), nullptr);
+}
+
+TEST(TutorialScript, RefusesWhatTheRulesRefuse)
+{
+	TestFileSystem fileSystem{ SUMLET_SOURCE_DIR "/data" };
+	struct Case { const char *script; const char *error; };
+	const Case cases[] = {
+		{ "", "line 0: the script is empty" },
+		{ "play 9 9 across 1 = 1\n", "line 1: the script must begin with 'tileset'" },
+		{ "tileset nothing\n", "line 1: can't start the game with this tile set" },
+		{ "tileset junior\nplay 0 0 across 1 = 1\n", "line 2: " },
+		{ "tileset junior\nplay 9 8 across 1 = 2\n", "line 2: " },
+		{ "tileset junior\nplay 9 8 across 1 = 1\nplay 9 8 across 1\n", "line 3: can't lay '1' at 9,8" },
+		{ "tileset junior\nplay 9 8 across . = 1\n", "line 2: no tile at 9,8" },
+		{ "tileset junior\nplay 9 8 across seven\n", "line 2: unknown tile 'seven'" },
+		{ "tileset junior\nswap\n", "line 2: unknown command 'swap'" },
+	};
+	for (const Case &c : cases) {
+		Game game(GameKind::Tutorial);
+		char error[256] = "";
+		EXPECT_FALSE(PlayTutorialScript(game, c.script, error, sizeof(error))) << c.script;
+		EXPECT_EQ(std::string(error).find(c.error), 0u) << c.script << " gave " << error;
+	}
+}
+
+TEST(GameTutorials, EveryTutorialPlaysItsRecordedGameToTheEnd)
+{
+	TestFileSystem fileSystem{ SUMLET_SOURCE_DIR "/data", SUMLET_BINARY_DIR "/data-generated" };
+	ASSERT_TRUE(fileSystem.IsReady());
+	char *text = nullptr;
+	rapidxml::xml_document<> document;
+	ASSERT_TRUE(LoadXML("Game/tutorial.xml", text, document));
+	int tutorials = 0;
+	for (rapidxml::xml_node<> *node = document.first_node()->first_node("Tutorial"); node;
+	     node = node->next_sibling("Tutorial")) {
+		const char *name = node->first_attribute("name")->value();
+		EXPECT_NE(node->first_attribute("text"), nullptr) << name;
+		Game game(GameKind::Tutorial);
+		TutorialController *controller = GetTutorialController(&game);
+		ASSERT_TRUE(controller->Load(name)) << name;
+		int replays = 0;
+		for (int i = 0; i < controller->GetStepCount(); ++i) {
+			replays += controller->GetStep(i)->IsReplay() ? 1 : 0;
+		}
+		GameHistory *history = game.GetBoard().GetHistory();
+		EXPECT_EQ(replays, history->GetMoveCount()) << name << ": one replaying step per move";
+		while (controller->GetCurrentStep() + 1 < controller->GetStepCount()) {
+			controller->Next(true, true);
+		}
+		EXPECT_EQ(history->GetPosition(), history->GetMoveCount() - 1) << name;
+		++tutorials;
+	}
+	SDL_free(text);
+	EXPECT_GE(tutorials, 2);
+}

@@ -1,0 +1,304 @@
+#include "tests/ui/GameUITest.h"
+
+#include "game/ui/SumletDialog.h"
+#include "screenlib/UIContainer.h"
+#include "screenlib/UIDialogButton.h"
+#include "screenlib/UIElementCheckbox.h"
+#include "screenlib/UIElementEditbox.h"
+#include "screenlib/UIElementRadioGroup.h"
+#include "screenlib/UITexture.h"
+#include "utils/ReportError.h"
+
+namespace {
+
+using ImageLookUpTest = GameUITest;
+
+// Each file a different width, so the picture tells which file was loaded.
+struct StarFile
+{
+	const char *path;
+	int width;
+};
+const StarFile kStars[] = {
+	{ "Images_p1/star@2x.bmp", 10 },
+	{ "Images_p1/star.bmp", 11 },
+	{ "Images_p2/star@2x.bmp", 12 },
+	{ "Images_p2/star.bmp", 13 },
+};
+
+TEST_F(ImageLookUpTest, TriesEachResolutionWithTheScaledPictureFirst)
+{
+	struct Case
+	{
+		const char *label;
+		bool present[4];
+		float screenScale;
+		int chosen;
+		int width;		// of the picture found; 0 for none
+		float scale;
+	};
+	const Case cases[] = {
+		{ "all there", { true, true, true, true }, 2.0f, 0, 10, 2.0f },
+		{ "plain before the next resolution", { false, true, true, true }, 2.0f, 0, 11, 1.0f },
+		{ "next resolution's scaled picture", { false, false, true, true }, 2.0f, 0, 12, 2.0f },
+		{ "next resolution's plain picture", { false, false, false, true }, 2.0f, 0, 13, 1.0f },
+		{ "scale 1 skips the scaled pictures", { true, true, true, true }, 1.0f, 0, 11, 1.0f },
+		{ "a fractional scale counts as its whole part", { true, true, true, true }, 1.5f, 0, 11, 1.0f },
+		{ "earlier resolutions are not searched", { true, true, true, true }, 2.0f, 1, 12, 2.0f },
+		{ "nothing there", { false, false, false, false }, 2.0f, 0, 0, 0.0f },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.label);
+		for (int i = 0; i < 4; ++i) {
+			PHYSFS_delete(kStars[i].path);
+			if (c.present[i]) {
+				WriteBMP(kStars[i].path, kStars[i].width, 4, 0xFFFFFF);
+			}
+		}
+		StartUI({ "_p1", "_p2" }, c.screenScale, c.chosen);
+		UITexture *star = gUI->LoadImage("star");
+		if (c.width == 0) {
+			EXPECT_EQ(nullptr, star);
+			EXPECT_STREQ("Couldn't find image star", gUI->GetError());
+		} else {
+			ASSERT_NE(nullptr, star);
+			EXPECT_EQ(c.width, star->Width());
+			EXPECT_FLOAT_EQ(c.scale, star->Scale());
+			EXPECT_FALSE(star->IsSliced());
+			gUI->FreeImage(star);
+		}
+		delete gUI;
+		gUI = nullptr;
+	}
+}
+
+TEST_F(ImageLookUpTest, DialogButtonsAndBackgroundsAreSlicedByAThirdOfTheirWidth)
+{
+	WriteBMP("Images_t/dialog_button_ok.bmp", 300, 30, 0x808080);
+	WriteBMP("Images_t/Dialog_Button_Big@2x.bmp", 600, 60, 0x808080);
+	WriteBMP("Images_t/panel.bmp", 90, 90, 0x808080);
+	WriteBMP("Images_t/plain.bmp", 90, 90, 0x808080);
+	StartUI({ "_t" }, 2.0f);
+
+	UITexture *ok = gUI->LoadImage("dialog_button_ok");
+	ASSERT_NE(nullptr, ok);
+	EXPECT_TRUE(ok->IsSliced());
+	EXPECT_EQ(100, ok->SliceBorder());
+	// 300 logical units drawn with twice the pixels: still a border of 100 units.
+	UITexture *big = gUI->LoadImage("Dialog_Button_Big");
+	ASSERT_NE(nullptr, big);
+	EXPECT_EQ(200, big->SliceBorder());
+	UITexture *panel = gUI->LoadBackground("panel");
+	ASSERT_NE(nullptr, panel);
+	EXPECT_EQ(30, panel->SliceBorder());
+	EXPECT_STREQ("best", SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY));
+	UITexture *plain = gUI->LoadImage("plain");
+	ASSERT_NE(nullptr, plain);
+	EXPECT_FALSE(plain->IsSliced());
+	EXPECT_EQ(nullptr, gUI->LoadBackground("missing"));
+
+	gUI->FreeImage(ok);
+	gUI->FreeImage(big);
+	gUI->FreeBackground(panel);
+	gUI->FreeImage(plain);
+}
+
+class TextTest : public GameUITest
+{
+protected:
+	void SetUp() override
+	{
+		GameUITest::SetUp();
+		// A font that is there only under the second name tried.
+		SDL_RWops *font = SDL_RWFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
+		ASSERT_NE(nullptr, font);
+		Sint64 size = SDL_RWsize(font);
+		std::string data((size_t)size, '\0');
+		SDL_RWread(font, &data[0], 1, (size_t)size);
+		SDL_RWclose(font);
+		WriteText("Fonts/OnlyOtf.otf", data);
+	}
+};
+
+TEST_F(TextTest, SameTextIsRenderedOnce)
+{
+	StartUI({ "" }, 1.0f);
+	UITexture *first = gUI->CreateText("Hello", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFF102030);
+	ASSERT_NE(nullptr, first) << gUI->GetError();
+	SDL_Texture *rendered = first->Texture();
+	gUI->FreeText(first);
+
+	UITexture *again = gUI->CreateText("Hello", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFF102030);
+	ASSERT_NE(nullptr, again);
+	EXPECT_EQ(rendered, again->Texture());
+	// Freeing the first UITexture left the cached texture usable.
+	EXPECT_EQ(0, SDL_QueryTexture(again->Texture(), nullptr, nullptr, nullptr, nullptr));
+
+	// Any difference in what is drawn is another rendering.
+	UITexture *others[] = {
+		gUI->CreateText("Hello!", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFF102030),
+		gUI->CreateText("Hello", "OnlyOtf", 21, 0, UIFONT_NORMAL, 0xFF102030),
+		gUI->CreateText("Hello", "OnlyOtf", 20, 0, UIFONT_BOLD, 0xFF102030),
+		gUI->CreateText("Hello", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFF102031),
+	};
+	for (UITexture *other : others) {
+		ASSERT_NE(nullptr, other);
+		EXPECT_NE(rendered, other->Texture());
+		gUI->FreeText(other);
+	}
+	gUI->FreeText(again);
+	// Fonts are opened once per name and pixel size.
+	EXPECT_EQ(gUI->GetFont("OnlyOtf", 20), gUI->GetFont("OnlyOtf", 20));
+	EXPECT_NE(gUI->GetFont("OnlyOtf", 20), gUI->GetFont("OnlyOtf", 21));
+}
+
+TEST_F(TextTest, TextIsRenderedAtTheScreenScale)
+{
+	StartUI({ "" }, 2.0f);
+	UITexture *text = gUI->CreateText("Wide", "OnlyOtf", 10, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	ASSERT_NE(nullptr, text);
+	EXPECT_FLOAT_EQ(2.0f, text->Scale());
+	UITexture *single = nullptr;
+	{
+		// The same text at twice the size, unscaled, is the same rendering.
+		delete gUI;
+		StartUI({ "" }, 1.0f);
+		single = gUI->CreateText("Wide", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+		ASSERT_NE(nullptr, single);
+	}
+	EXPECT_EQ(text->Width(), single->Width());
+	EXPECT_EQ(text->Width() / 2, text->LogicalWidth());
+	delete text;
+	gUI->FreeText(single);
+}
+
+TEST_F(TextTest, MissingFontFails)
+{
+	StartUI({ "" }, 2.0f);
+	EXPECT_EQ(nullptr, gUI->CreateText("Hi", "NoSuchFont", 12, 0, UIFONT_NORMAL, 0xFFFFFFFF));
+	EXPECT_STREQ("Couldn't find font NoSuchFont size 24\n", gUI->GetError());
+	EXPECT_EQ(nullptr, gUI->GetFont("NoSuchFont", 24));
+}
+
+using FactoryTest = GameUITest;
+
+TEST_F(FactoryTest, ElementsPanelsAndDelegatesByNameInAnyCase)
+{
+	StartUI();
+	UIPanel *panel = gUI->CreatePanel("panel", "p");
+	ASSERT_NE(nullptr, panel);
+	EXPECT_FALSE(panel->IsA(UIDialog::GetType()));
+	UIPanel *dialog = gUI->CreatePanel("DIALOG", "d");
+	ASSERT_NE(nullptr, dialog);
+	EXPECT_TRUE(dialog->IsA(SumletDialog::GetType()));
+	EXPECT_EQ(nullptr, gUI->CreatePanel("Window", "w"));
+	EXPECT_EQ(nullptr, gUI->CreateDelegate(panel, "NoSuchDelegate"));
+
+	struct Case
+	{
+		const char *typeName;
+		int type;
+	};
+	const Case cases[] = {
+		{ "label", UIElement::GetType() },
+		{ "CONTAINER", UIContainer::GetType() },
+		{ "DialogContainer", UIContainer::GetType() },
+		{ "dialogbutton", UIDialogButton::GetType() },
+		{ "DialogCheckbox", UIElementCheckbox::GetType() },
+		{ "DialogRadioGroup", UIElementRadioGroup::GetType() },
+		{ "DialogEditbox", UIElementEditbox::GetType() },
+	};
+	for (const Case &c : cases) {
+		UIBaseElement *element = gUI->CreateElement(panel, c.typeName, "");
+		ASSERT_NE(nullptr, element) << c.typeName;
+		EXPECT_TRUE(element->IsA(c.type)) << c.typeName;
+		delete element;
+	}
+	// Only the dialog flavours of these exist.
+	EXPECT_EQ(nullptr, gUI->CreateElement(panel, "RadioGroup", ""));
+	EXPECT_EQ(nullptr, gUI->CreateElement(panel, "Editbox", ""));
+}
+
+// The "message" dialog of the game's data.
+class MessageBoxTest : public GameUITest
+{
+protected:
+	void SetUp() override
+	{
+		GameUITest::SetUp();
+		StartUI();
+		message = gUI->GetPanel<UIDialog>("message", true);
+		ASSERT_NE(nullptr, message);
+	}
+
+	UIElement *Element(const char *name)
+	{
+		UIElement *element = message->GetElement<UIElement>(name);
+		EXPECT_NE(nullptr, element) << name;
+		return element;
+	}
+
+	UIDialog *message = nullptr;
+};
+
+TEST_F(MessageBoxTest, ShowsTheButtonsThatHaveLabels)
+{
+	ShowMessage("Leave the game?", "Cancel", nullptr, "Leave", "leave_game");
+	ASSERT_TRUE(gUI->IsPanelShown(message));
+	EXPECT_STREQ("Leave the game?", Element("message")->GetText());
+	EXPECT_STREQ("Cancel", Element("button1")->GetText());
+	EXPECT_EQ(nullptr, Element("button1")->GetAction());
+	EXPECT_TRUE(Element("button2")->IsShown());
+	EXPECT_STREQ("leave_game", Element("button2")->GetAction());
+	EXPECT_FALSE(Element("button3")->IsShown());
+
+	// A second box replaces the first, hiding the buttons it doesn't label.
+	ShowMessage("Saved.", "Okay");
+	EXPECT_TRUE(gUI->IsPanelShown(message));
+	EXPECT_STREQ("Saved.", Element("message")->GetText());
+	EXPECT_EQ(nullptr, Element("button2")->GetAction());
+	EXPECT_FALSE(Element("button2")->IsShown());
+	EXPECT_FALSE(Element("button3")->IsShown());
+	EXPECT_EQ(1u, gUI->GetVisiblePanels().length());
+
+	HideMessage();
+	EXPECT_FALSE(gUI->IsPanelShown(message));
+}
+
+TEST_F(MessageBoxTest, ReportErrorShowsItsTextWithOkay)
+{
+	ReportError("Couldn't save %s\n", "solo.sumlet");
+	ASSERT_TRUE(gUI->IsPanelShown(message));
+	EXPECT_STREQ("Couldn't save solo.sumlet", Element("message")->GetText());
+	EXPECT_STREQ("Okay", Element("button1")->GetText());
+	EXPECT_FALSE(Element("button2")->IsShown());
+}
+
+TEST_F(MessageBoxTest, AButtonClosesTheBoxAndTheBoxCanBeShownAgain)
+{
+	ShowMessage("One", "A", nullptr, "B");
+	UIDialogButton *button = message->GetElement<UIDialogButton>("button2");
+	ASSERT_NE(nullptr, button);
+	button->OnClick();
+	EXPECT_FALSE(gUI->IsPanelShown(message));
+	EXPECT_EQ(2, message->GetStatus());
+
+	// Shown some other way, the box must not reach the record its last showing freed.
+	gUI->ShowPanel(message);
+	EXPECT_STREQ("One", Element("message")->GetText());
+	gUI->HidePanel(message);
+
+	ShowMessage("Two", "C");
+	EXPECT_STREQ("Two", Element("message")->GetText());
+	EXPECT_STREQ("C", Element("button1")->GetText());
+}
+
+TEST(MessageBoxWithoutUI, DoesNothing)
+{
+	ASSERT_EQ(nullptr, gUI);
+	ShowMessage("Nobody sees this", "Okay");
+	HideMessage();
+	ReportError("Only logged\n");
+}
+
+}
