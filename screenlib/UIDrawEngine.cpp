@@ -149,9 +149,13 @@ void UIDrawEngine::RenderText()
 	if (!text || !*text || !e->GetFontName()) {
 		return;
 	}
-	int wrapWidth = e->IsAutoWidth() ? 0 : e->Width();
-	m_text = m_ui->CreateText(text, e->GetFontName(), e->GetFontSize(), wrapWidth,
+	m_text = m_ui->CreateText(text, e->GetFontName(), e->GetFontSize(), GetWrapWidth(),
 		e->GetFontStyle(), e->GetCurrentColor());
+}
+
+int UIDrawEngine::GetWrapWidth() const
+{
+	return m_element->IsAutoWidth() ? 0 : m_element->Width();
 }
 
 void UIDrawEngine::FreeText()

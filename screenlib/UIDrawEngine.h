@@ -53,4 +53,7 @@ protected:
 	// or font, or the font interface failed).
 	void RenderText();
 	void FreeText();
+	// The width the text wraps at: the element's width when it is explicit, else 0 (no wrapping).
+	// Engines that draw the text beside the element's own area override it.
+	virtual int GetWrapWidth() const;
 };

@@ -7,11 +7,13 @@
 #include "screenlib/UIXML.h"
 #include "utils/Prefs.h"
 
-// Replaces an owned string by a copy of value (null clears it).
+// Replaces an owned string by a copy of value (null clears it). Copied before the old one is
+// freed: value may point into it.
 static void ReplaceString(char *&string, const char *value)
 {
+	char *copy = value ? SDL_strdup(value) : nullptr;
 	SDL_free(string);
-	string = value ? SDL_strdup(value) : nullptr;
+	string = copy;
 }
 
 UIElement::SubArea::SubArea(UIElement *element) : UIArea(element, 0, 0)
@@ -66,8 +68,11 @@ void UIElement::SetDrawEngine(UIDrawEngine *engine)
 
 void UIElement::OnRectChanged()
 {
-	// An image area that follows the element keeps filling it.
-	m_imageArea.AutoSize(m_width, m_height, true);
+	// An image area that follows the element keeps filling its image; without an image it keeps
+	// no size of its own, or a check box would widen itself to contain its empty image area.
+	if (m_image) {
+		m_imageArea.AutoSize(m_width, m_height, true);
+	}
 	UIBaseElement::OnRectChanged();
 }
 

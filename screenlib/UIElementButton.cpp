@@ -77,8 +77,9 @@ void UIElementButton::SetHotkey(SDL_Keycode key, Uint16 modifiers)
 
 void UIElementButton::SetClickPanel(const char *panel)
 {
+	char *copy = panel ? SDL_strdup(panel) : nullptr;
 	SDL_free(m_clickPanel);
-	m_clickPanel = panel ? SDL_strdup(panel) : nullptr;
+	m_clickPanel = copy;
 }
 
 bool UIElementButton::LoadStateImage(int state, const char *name)

@@ -90,7 +90,6 @@ public:
 	const Tile &GetTile(int row, int column) const;
 	// The kind of a square; SQUARE_NORMAL for a square off the board.
 	SquareType GetSquareType(int row, int column) const;
-	const BoardCell &GetCell(int row, int column) const { return cells[row][column]; }
 	bool IsFirstPlay() const { return firstPlay; }
 	void SetFirstPlay(bool value) { firstPlay = value; }
 	const array<BoardPos> &GetPlaced() const { return placed; }

@@ -5,10 +5,6 @@ static const SerializableInfo kPlayerInfo = { "Player", 1, 1 };
 // Longest stored name read back, terminator included.
 enum { MAX_PLAYER_NAME = 1024 };
 
-Player::Player()
-{
-}
-
 const SerializableInfo *Player::GetInfo() const
 {
 	return &kPlayerInfo;

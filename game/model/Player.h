@@ -17,7 +17,7 @@ enum { HAND_SIZE = 10 };
 class Player : public Serializable
 {
 public:
-	Player();
+	Player() = default;
 
 	// Queries. Slot indexes outside the rack are answered with -1, "" or an empty tile.
 	int GetTileCount() const;			// occupied slots

@@ -13,10 +13,6 @@ static const SerializableInfo kTileSetInfo = { "TileSet", 1, 1 };
 // Longest stored name read back, terminator included.
 enum { MAX_TILESET_NAME = 1024 };
 
-TileSet::TileSet()
-{
-}
-
 const SerializableInfo *TileSet::GetInfo() const
 {
 	return &kTileSetInfo;

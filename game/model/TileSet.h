@@ -14,7 +14,7 @@ enum { MAX_TILESET_TILES = 255 };
 class TileSet : public Serializable
 {
 public:
-	TileSet();
+	TileSet() = default;
 
 	// Loads the named set (the name compared without regard to case): resets the active table, fills
 	// it from the file, fills both bags. False, after reporting why, when the file or the set cannot

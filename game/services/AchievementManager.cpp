@@ -1,18 +1,13 @@
 #include "game/services/AchievementManager.h"
 
+#include "game/services/DataFileXML.h"
+
 #include "utils/LoadXML.h"
 #include "utils/ReportError.h"
 
 AchievementManager *gAchievements = nullptr;
 
 static const char *const kAchievementsFile = "Game/achievements.xml";
-
-// Attribute names in the file are matched without regard to case.
-static const char *FindAttribute(rapidxml::xml_node<> *node, const char *name)
-{
-	rapidxml::xml_attribute<> *attribute = node->first_attribute(name, 0, false);
-	return attribute ? attribute->value() : nullptr;
-}
 
 AchievementManager::AchievementManager(bool enabled)
 	: enabled(enabled)
@@ -38,29 +33,27 @@ bool AchievementManager::Load()
 
 	achievements.clear();
 	bool ok = true;
-	for (rapidxml::xml_node<> *node = document.first_node() ? document.first_node()->first_node() : nullptr;
-	     node; node = node->next_sibling()) {
-		if (node->type() != rapidxml::node_element || SDL_strcmp(node->name(), "Achievement") != 0) {
-			continue;
-		}
-		const char *id = FindAttribute(node, "id");
+	rapidxml::xml_node<> *root = document.first_node();
+	for (rapidxml::xml_node<> *node = FindDataElement(root ? root->first_node() : nullptr, "Achievement");
+		 node; node = FindDataElement(node->next_sibling(), "Achievement")) {
+		const char *id = GetDataAttribute(node, "id");
 		if (!id) {
 			ReportError("Achievement node is missing 'id' attribute in achievements.xml\n");
 			ok = false;
 			break;
 		}
-		const char *typeName = FindAttribute(node, "type");
+		const char *typeName = GetDataAttribute(node, "type");
 		if (!typeName) {
 			ReportError("Achievement node is missing 'type' attribute in achievements.xml\n");
 			ok = false;
 			break;
 		}
 
-		std::unique_ptr<Achievement> achievement(new Achievement(FindAttribute(node, "tileset")));
-		if (const char *value = FindAttribute(node, "value")) {
+		std::unique_ptr<Achievement> achievement(new Achievement(GetDataAttribute(node, "tileset")));
+		if (const char *value = GetDataAttribute(node, "value")) {
 			achievement->value = (int32_t)SDL_strtol(value, nullptr, 0);
 		}
-		if (const char *winsNeeded = FindAttribute(node, "winsNeeded")) {
+		if (const char *winsNeeded = GetDataAttribute(node, "winsNeeded")) {
 			achievement->winsNeeded = (int32_t)SDL_strtol(winsNeeded, nullptr, 0);
 		}
 		if (!FindAchievementType(typeName, achievement->type)) {

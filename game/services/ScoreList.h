@@ -70,7 +70,8 @@ public:
 	// a file written by a newer version (4) is left as it is and nothing is added.
 	int RecordGame(const Game &game, bool save);
 
-	// Appends record unless an entry has the same result (the time is not compared).
+	// Appends record unless an entry has the same result (the time is not compared). A name over
+	// 1023 bytes is cut (at a character boundary) so that the file can be read back.
 	void AddRecord(const ScoreRecord &record);
 
 	// Drops entries outside the time scope, sorts, releases the network request and hands the
@@ -94,7 +95,8 @@ public:
 	// The score file of the current choices, e.g. "solo-junior.scores".
 	void GetFileName(char *buffer, size_t size) const;
 
-	// The clock for record times and ages; defaults to the C library's time. For tests.
+	// The clock for record times and ages; null restores the C library's time. For tests. The
+	// scores screen shows GetTimeBucketName(GetTimeBucket(record.time, Now())).
 	void SetClock(Clock clock);
 	uint32_t Now() const { return clock(); }
 

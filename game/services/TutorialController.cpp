@@ -1,22 +1,12 @@
 #include "game/services/TutorialController.h"
 
 #include "game/model/GameHistory.h"
+#include "game/services/DataFileXML.h"
 
 #include "utils/LoadXML.h"
 #include "utils/ReportError.h"
 
 static const char *const kTutorialFile = "Game/tutorial.xml";
-
-static const char *FindAttribute(rapidxml::xml_node<> *node, const char *name)
-{
-	rapidxml::xml_attribute<> *attribute = node->first_attribute(name, 0, false);
-	return attribute ? attribute->value() : nullptr;
-}
-
-static bool IsElement(rapidxml::xml_node<> *node, const char *name)
-{
-	return node->type() == rapidxml::node_element && SDL_strcmp(node->name(), name) == 0;
-}
 
 TutorialController::TutorialController(Game *game)
 	: game(game)
@@ -31,7 +21,7 @@ TutorialController::~TutorialController()
 bool TutorialController::Load(const char *name)
 {
 	char path[260];
-	SDL_snprintf(path, sizeof(path), "Tutorials/%s.sumlet", name);
+	SDL_snprintf(path, sizeof(path), "Tutorials/%s.sumlet", name ? name : "");
 	if (game->LoadFromFile(path, true) != Ok) {
 		return false;
 	}
@@ -44,6 +34,9 @@ bool TutorialController::Load(const char *name)
 bool TutorialController::LoadSteps(const char *name)
 {
 	Clear();
+	if (!name) {
+		name = "";
+	}
 
 	char *text = nullptr;
 	rapidxml::xml_document<> document;
@@ -54,11 +47,9 @@ bool TutorialController::LoadSteps(const char *name)
 
 	rapidxml::xml_node<> *tutorial = nullptr;
 	rapidxml::xml_node<> *root = document.first_node();
-	for (rapidxml::xml_node<> *node = root ? root->first_node() : nullptr; node; node = node->next_sibling()) {
-		if (!IsElement(node, "Tutorial")) {
-			continue;
-		}
-		const char *tutorialName = FindAttribute(node, "name");
+	for (rapidxml::xml_node<> *node = FindDataElement(root ? root->first_node() : nullptr, "Tutorial"); node;
+		 node = FindDataElement(node->next_sibling(), "Tutorial")) {
+		const char *tutorialName = GetDataAttribute(node, "name");
 		if (!tutorialName) {
 			ReportError("A Tutorial node is missing 'name' attribute in tutorial.xml\n");
 			continue;
@@ -74,11 +65,10 @@ bool TutorialController::LoadSteps(const char *name)
 		return false;
 	}
 
-	for (rapidxml::xml_node<> *data = tutorial->first_node(); data; data = data->next_sibling()) {
-		if (IsElement(data, "Data")) {
-			bool replay = TutorialStep::ReadReplay(FindAttribute(data, "history"));
-			steps.add(new TutorialStep(FindAttribute(data, "title"), data->value(), replay));
-		}
+	for (rapidxml::xml_node<> *data = FindDataElement(tutorial->first_node(), "Data"); data;
+		 data = FindDataElement(data->next_sibling(), "Data")) {
+		bool replay = TutorialStep::ReadReplay(GetDataAttribute(data, "history"));
+		steps.add(new TutorialStep(GetDataAttribute(data, "title"), data->value(), replay));
 	}
 	SDL_free(text);
 	return true;

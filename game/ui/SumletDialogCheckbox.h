@@ -12,4 +12,8 @@ public:
 	// Sizes the element to the box and puts the label and image to its right.
 	void Init(UIElement *element) override;
 	void Draw() override;
+
+protected:
+	// The label sits beside the box, so the box's width doesn't wrap it.
+	int GetWrapWidth() const override { return 0; }
 };

@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/common/CapturedReports.h"
+#include "tests/model/GameFixture.h"
+
+namespace {
+
+// Bytes of a record written by hand, field by field, as the saved-game layout gives them.
+struct Bytes : std::vector<uint8_t>
+{
+	Bytes &u8(unsigned value)
+	{
+		push_back((uint8_t)value);
+		return *this;
+	}
+	Bytes &u16(unsigned value) { return u8(value & 0xFF).u8(value >> 8); }
+	Bytes &u32(uint32_t value) { return u16(value & 0xFFFF).u16(value >> 16); }
+	Bytes &append(const std::vector<uint8_t> &bytes)
+	{
+		insert(end(), bytes.begin(), bytes.end());
+		return *this;
+	}
+	Bytes &block(const std::vector<uint8_t> &bytes) { return u32((uint32_t)bytes.size()).append(bytes); }
+	Bytes &text(const std::string &value)
+	{
+		std::vector<uint8_t> bytes(value.begin(), value.end());
+		bytes.push_back(0);
+		return block(bytes);
+	}
+};
+
+typedef std::array<uint8_t, 4> Span;	 // vertical, row, column, length
+typedef std::array<uint8_t, 3> Square; // row, column, tile byte (history: tile byte, row, column)
+
+Bytes MoveRecord(uint32_t score, const std::vector<Span> &spans)
+{
+	Bytes bytes;
+	bytes.u8(1).u32(score).u32((uint32_t)spans.size());
+	for (const Span &span : spans) {
+		bytes.u8(span[0]).u8(span[1]).u8(span[2]).u8(span[3]);
+	}
+	return bytes;
+}
+
+// The parts of a small valid hotseat game: "2" on the centre square, laid by the one recorded
+// move; player 1 to move.
+struct Parts
+{
+	uint8_t version = 6;
+	uint32_t id = 0x12345678;
+	std::string name = "net";
+	unsigned kind = 1, playerCount = 2, turn = 1, localPlayer = 1, winner = 2, recorded = 1;
+	std::string tileSetName = "debug";
+	std::vector<unsigned> bag = { SYMBOL_ADD, 1, 2 };
+	int bagCount = -1; // -1: the size of bag
+	std::vector<Square> boardTiles = { { 9, 9, 2 } };
+	int boardCount = -1;
+	Bytes lastMove = MoveRecord(4, { { 0, 9, 9, 1 } });
+	Bytes currentMove = MoveRecord(0, {});
+	std::vector<std::array<uint8_t, 2>> placed;
+	unsigned firstPlay = 0;
+	int32_t historyPosition = 0;
+	unsigned historyMoves = 1;
+	unsigned historyCountExtra = 0; // added to the move count written
+	unsigned spansPresent = 1;
+	std::vector<Span> historySpans = { { 0, 9, 9, 1 } };
+	std::vector<Square> historyTiles = { { 2, 9, 9 } };
+	unsigned slotCount = 2;
+	std::vector<unsigned> slots = { 1, 0xFF };
+	bool truncateLastPlayer = false;
+
+	Bytes TileSet() const
+	{
+		Bytes bytes;
+		bytes.u8(1).text(tileSetName).u8(bagCount < 0 ? (unsigned)bag.size() : (unsigned)bagCount);
+		for (unsigned symbol : bag) {
+			bytes.u8(symbol);
+		}
+		return bytes;
+	}
+	Bytes History() const
+	{
+		Bytes bytes;
+		bytes.u8(2).u32((uint32_t)historyPosition).u16(historyMoves + historyCountExtra);
+		for (unsigned move = 0; move < historyMoves; ++move) {
+			bytes.u16(4).u8(spansPresent);
+			if (spansPresent) {
+				bytes.u16((unsigned)historySpans.size());
+				for (const Span &span : historySpans) {
+					bytes.u8(span[0]).u8(span[1]).u8(span[2]).u8(span[3]);
+				}
+			}
+			bytes.u16((unsigned)historyTiles.size());
+			for (const Square &tile : historyTiles) {
+				bytes.u8(tile[0]).u8(tile[1]).u8(tile[2]);
+			}
+		}
+		return bytes;
+	}
+	Bytes Board() const
+	{
+		Bytes bytes;
+		bytes.u8(1).u8(boardCount < 0 ? (unsigned)boardTiles.size() : (unsigned)boardCount);
+		for (const Square &square : boardTiles) {
+			bytes.u8(square[0]).u8(square[1]).u8(square[2]);
+		}
+		bytes.block(lastMove).block(currentMove).u8((unsigned)placed.size());
+		for (const auto &pos : placed) {
+			bytes.u8(pos[0]).u8(pos[1]);
+		}
+		return bytes.u8(firstPlay).block(History());
+	}
+	Bytes Player(unsigned score) const
+	{
+		Bytes bytes;
+		bytes.u8(1).u32(score).text("").u8(slotCount);
+		for (unsigned slot : slots) {
+			bytes.u8(slot);
+		}
+		return bytes.u8(0);
+	}
+	Bytes Game() const
+	{
+		Bytes bytes;
+		bytes.u8(version);
+		if (version >= 5) {
+			bytes.u32(id);
+		}
+		bytes.text(name).u8(kind).u8(playerCount).u32(turn).u8(localPlayer).u8(winner);
+		if (version >= 6) {
+			bytes.u8(recorded);
+		}
+		bytes.block(TileSet()).block(Board());
+		for (unsigned player = 0; player < playerCount; ++player) {
+			Bytes record = Player(4 * (1 - player));
+			if (truncateLastPlayer && player + 1 == playerCount) {
+				record.pop_back();
+			}
+			bytes.u8(player).block(record);
+		}
+		return bytes;
+	}
+};
+
+class SavedGameTest : public GameTest
+{
+protected:
+	static int Load(Game &game, const std::vector<uint8_t> &bytes)
+	{
+		return game.Deserialize(bytes.data(), (uint32_t)bytes.size(), true);
+	}
+
+	// A hotseat game of five plays, a pass and a swap, stopped with two tiles laid this turn.
+	Game &PlayedGame()
+	{
+		Game &game = NewGame(GameKind::Hotseat);
+		game.SetName("a \"quoted\"\nname");
+		game.GetPlayer(0).SetName("Ann");
+		game.GetPlayer(1).SetName("Bo");
+		Play(9, 7, false, "3 + 4 = 7");
+		Play(9, 11, true, "7 - 2 = 5");
+		Pass();
+		Play(13, 11, false, "5 x 2 = 1 0");
+		array<int> swapped;
+		swapped.add(game.GetPlayer(gGame->GetCurrentPlayer()).TakeTile(0).GetSymbol());
+		game.EndTurn(0, false, &swapped);
+		Play(9, 7, true, "3 x 3 = 9");
+		Play(11, 7, false, "3 - 1 = 2");
+		Board &board = game.GetBoard();
+		Tile blank(SYMBOL_BLANK);
+		blank.AssignSymbol(4);
+		EXPECT_TRUE(board.PlaceTile(blank, 14, 11, true, false));
+		EXPECT_TRUE(board.PlaceTile(Tile(SYMBOL_ADD), 12, 9, true, false));
+		return game;
+	}
+};
+
+TEST_F(SavedGameTest, RoundTripReproducesTheSameBytes)
+{
+	Game &game = PlayedGame();
+	std::vector<uint8_t> saved = BytesOf(game);
+	EXPECT_EQ(BytesOf(game), saved) << "Serialize twice";
+	ASSERT_EQ(saved[0], 6);
+
+	Game loaded(kPlaceholderGameKind);
+	ASSERT_EQ(Load(loaded, saved), Ok);
+	EXPECT_EQ(BytesOf(loaded), saved);
+	EXPECT_EQ(loaded.GetId(), game.GetId());
+	EXPECT_STREQ(loaded.GetName(), game.GetName());
+	EXPECT_EQ(loaded.GetKind(), GameKind::Hotseat);
+	EXPECT_EQ(loaded.GetTurn(), game.GetTurn());
+	EXPECT_EQ(loaded.GetLocalPlayer(), game.GetLocalPlayer());
+	EXPECT_TRUE(loaded.HasPassed(1) == game.HasPassed(1));
+	for (int player = 0; player < 2; ++player) {
+		EXPECT_EQ(HandNames(loaded.GetPlayer(player)), HandNames(game.GetPlayer(player)));
+		EXPECT_EQ(loaded.GetPlayer(player).GetScore(), game.GetPlayer(player).GetScore());
+		EXPECT_STREQ(loaded.GetPlayer(player).GetName(), game.GetPlayer(player).GetName());
+	}
+	// Mid-turn: the laid tiles, placed in its order, the first-play flag and both moves.
+	const Board &board = loaded.GetBoard();
+	ASSERT_EQ(board.GetPlaced().length(), 2u);
+	EXPECT_EQ(board.GetPlaced()[0], (BoardPos { 12, 9 }));
+	EXPECT_EQ(board.GetPlaced()[1], (BoardPos { 14, 11 }));
+	EXPECT_TRUE(board.GetTile(14, 11).IsBlank());
+	EXPECT_FALSE(board.IsFirstPlay());
+	EXPECT_EQ(board.GetLastMove().GetScore(), game.GetBoard().GetLastMove().GetScore());
+	EXPECT_TRUE(SameSpans(board.GetLastMove().GetSpans(), game.GetBoard().GetLastMove().GetSpans()));
+	EXPECT_EQ(board.GetHistory()->GetMoveCount(), 5);
+	EXPECT_EQ(loaded.GetTileSet().NumbersLeft(), game.GetTileSet().NumbersLeft());
+
+	// The loaded game can be replayed like the original.
+	GameHistory &history = *loaded.GetBoard().GetHistory();
+	for (int move = 0; move < 5; ++move) {
+		history.StepBack(false);
+	}
+	EXPECT_EQ(board.CountTiles(), 2) << "only this turn's tiles remain";
+}
+
+TEST_F(SavedGameTest, SmallRecordsByteForByte)
+{
+	Game &game = NewGame(GameKind::Solo, "debug");
+	EXPECT_EQ(BytesOf(*game.GetBoard().GetHistory()), (std::vector<uint8_t> { 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0 }));
+	MoveData move;
+	EXPECT_EQ(BytesOf(move), MoveRecord(0, {}));
+	move.SetScore(70000);
+	move.AddSpan(true, 9, 9, 3, 2);
+	EXPECT_EQ(BytesOf(move), MoveRecord(70000, { { 1, 7, 9, 3 } }));
+
+	// The history keeps a move's score modulo 65536.
+	Board &board = game.GetBoard();
+	ASSERT_TRUE(board.PlaceTile(Tile(2), 9, 9, true, false));
+	board.GetCurrentMove().SetScore(65536 + 4);
+	board.GetCurrentMove().AddSpan(false, 9, 9, 1, 0);
+	board.CommitPlay(false);
+	Parts parts;
+	EXPECT_EQ(BytesOf(*board.GetHistory()), parts.History());
+	Board reread;
+	std::vector<uint8_t> bytes = BytesOf(board);
+	ASSERT_EQ(reread.Deserialize(bytes.data(), (uint32_t)bytes.size(), true), Ok);
+	MoveData first;
+	ASSERT_TRUE(reread.GetHistory()->GetMove(0, first));
+	EXPECT_EQ(first.GetScore(), 4);
+}
+
+TEST_F(SavedGameTest, OlderVersionsLoad)
+{
+	struct Case
+	{
+		uint8_t version;
+		bool keepsId;
+		bool recorded;
+	} cases[] = { { 4, false, false }, { 5, true, false }, { 6, true, true } };
+	for (const Case &c : cases) {
+		Parts parts;
+		parts.version = c.version;
+		Game game(kPlaceholderGameKind);
+		uint32_t fresh = game.GetId();
+		ASSERT_EQ(Load(game, parts.Game()), Ok) << (int)c.version;
+		EXPECT_EQ(game.GetId(), c.keepsId ? parts.id : fresh);
+		EXPECT_EQ(game.IsRecorded(), c.recorded);
+		EXPECT_STREQ(game.GetName(), "net");
+		EXPECT_EQ(game.GetCurrentPlayer(), 1);
+		EXPECT_EQ(game.GetBoard().GetTile(9, 9), Tile(2));
+		EXPECT_EQ(HandNames(game.GetPlayer(1)), "1 _");
+		EXPECT_EQ(BytesOf(game)[0], 6) << "always written as the newest version";
+	}
+}
+
+TEST_F(SavedGameTest, VersionsOutsideTheRangeAreRefused)
+{
+	for (uint8_t version : { 3, 7 }) {
+		Parts parts;
+		parts.version = version;
+		std::vector<uint8_t> bytes = parts.Game();
+		CapturedReports reports;
+		Game game(kPlaceholderGameKind);
+		EXPECT_EQ(game.Deserialize(bytes.data(), (uint32_t)bytes.size(), false), version < 4 ? TooOld : TooNew);
+		EXPECT_EQ(reports.Last(), "Error: Game data version invalid (found " + std::to_string(version) +
+				", expected 6)");
+	}
+}
+
+// Every damaged record is refused as Corrupt, and nothing out of range is touched.
+TEST_F(SavedGameTest, DamagedRecordsAreCorrupt)
+{
+	struct Case
+	{
+		const char *what;
+		std::function<void(Parts &)> damage;
+		int result;
+	} cases[] = {
+		{ "undamaged", [](Parts &) {}, Ok },
+		{ "history move without spans", [](Parts &p) { p.spansPresent = 0; }, Ok },
+		{ "winner named", [](Parts &p) { p.winner = 1; }, Ok },
+		{ "kind 4", [](Parts &p) { p.kind = 4; }, Corrupt },
+		{ "no players", [](Parts &p) { p.playerCount = 0; }, Corrupt },
+		{ "three players", [](Parts &p) { p.playerCount = 3; }, Corrupt },
+		{ "local player 2", [](Parts &p) { p.localPlayer = 2; }, Corrupt },
+		{ "winner 3", [](Parts &p) { p.winner = 3; }, Corrupt },
+		{ "solo winner 1",
+			[](Parts &p) {
+				p.kind = 0;
+				p.playerCount = 1;
+				p.localPlayer = 0;
+				p.winner = 1;
+			},
+			Corrupt },
+		{ "unknown tile set", [](Parts &p) { p.tileSetName = "gone"; }, Corrupt },
+		{ "bag symbol 59", [](Parts &p) { p.bag[1] = 59; }, Corrupt },
+		{ "bag count past the data", [](Parts &p) { p.bagCount = 200; }, Corrupt },
+		{ "board tile naming no symbol", [](Parts &p) { p.boardTiles[0][2] = 0x3B; }, Corrupt },
+		{ "board tile empty", [](Parts &p) { p.boardTiles[0][2] = 0xFF; }, Corrupt },
+		{ "unassigned blank on the board", [](Parts &p) { p.boardTiles[0][2] = 0xB9; }, Corrupt },
+		{ "board row 19", [](Parts &p) { p.boardTiles[0][0] = 19; }, Corrupt },
+		{ "board column 255", [](Parts &p) { p.boardTiles[0][1] = 255; }, Corrupt },
+		{ "square given twice", [](Parts &p) { p.boardTiles.push_back({ 9, 9, 3 }); }, Corrupt },
+		{ "board count past the data", [](Parts &p) { p.boardCount = 3; }, Corrupt },
+		{ "placed on an empty square", [](Parts &p) { p.placed = { { 9, 10 } }; }, Corrupt },
+		{ "placed off the board", [](Parts &p) { p.placed = { { 19, 9 } }; }, Corrupt },
+		{ "placed twice", [](Parts &p) { p.placed = { { 9, 9 }, { 9, 9 } }; }, Corrupt },
+		{ "span vertical 2", [](Parts &p) { p.lastMove = MoveRecord(4, { { 2, 9, 9, 1 } }); }, Corrupt },
+		{ "span past the edge", [](Parts &p) { p.lastMove = MoveRecord(4, { { 0, 9, 17, 3 } }); }, Corrupt },
+		{ "span of no squares", [](Parts &p) { p.currentMove = MoveRecord(0, { { 1, 9, 9, 0 } }); }, Corrupt },
+		{ "span count past the data", [](Parts &p) { p.lastMove = MoveRecord(4, {}).u32(0); p.lastMove[5] = 9; },
+			Corrupt },
+		{ "history tile off the board", [](Parts &p) { p.historyTiles[0][1] = 19; }, Corrupt },
+		{ "history tile naming no symbol", [](Parts &p) { p.historyTiles[0][0] = 0x40; }, Corrupt },
+		{ "history span off the board", [](Parts &p) { p.historySpans[0][2] = 20; }, Corrupt },
+		{ "history position past the moves", [](Parts &p) { p.historyPosition = 1; }, Corrupt },
+		{ "history position -2", [](Parts &p) { p.historyPosition = -2; }, Corrupt },
+		{ "history ahead of the turn", [](Parts &p) { p.turn = 0; }, Corrupt },
+		{ "history move count past the data", [](Parts &p) { p.historyCountExtra = 1; },
+			Corrupt },
+		{ "slot count 11",
+			[](Parts &p) {
+				p.slotCount = 11;
+				p.slots.assign(11, 1);
+			},
+			Corrupt },
+		{ "hand tile naming no symbol", [](Parts &p) { p.slots[0] = 0x7E; }, Corrupt },
+		{ "player record cut short", [](Parts &p) { p.truncateLastPlayer = true; }, Corrupt },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Parts parts;
+		c.damage(parts);
+		Game game(kPlaceholderGameKind);
+		ASSERT_EQ(Load(game, parts.Game()), c.result);
+		if (c.result == Ok) {
+			Game again(kPlaceholderGameKind);
+			EXPECT_EQ(Load(again, BytesOf(game)), Ok);
+		}
+	}
+}
+
+TEST_F(SavedGameTest, AFailedLoadLeavesTheActiveScoresAlone)
+{
+	NewGame(GameKind::Solo, "original");
+	SymbolTable before = SaveSymbolTable();
+	Parts parts;
+	parts.tileSetName = "advanced";
+	parts.boardCount = 9;
+	Game game(kPlaceholderGameKind);
+	ASSERT_EQ(Load(game, parts.Game()), Corrupt);
+	SymbolTable after = SaveSymbolTable();
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		EXPECT_EQ(after.entries[symbol].score, before.entries[symbol].score) << symbol;
+		EXPECT_EQ(after.entries[symbol].count, before.entries[symbol].count) << symbol;
+	}
+}
+
+TEST_F(SavedGameTest, EveryTruncatedPrefixIsCorrupt)
+{
+	std::vector<uint8_t> saved = BytesOf(PlayedGame());
+	for (size_t length = 0; length < saved.size(); ++length) {
+		Game game(kPlaceholderGameKind);
+		ASSERT_EQ(game.Deserialize(saved.data(), (uint32_t)length, true), Corrupt) << length;
+	}
+}
+
+TEST_F(SavedGameTest, ABoardOfMoreThan255TilesIsNotWritten)
+{
+	Game &game = NewGame(GameKind::Solo, "debug");
+	Board &board = game.GetBoard();
+	for (int square = 0; square < 256; ++square) {
+		ASSERT_TRUE(board.PlaceTile(Tile(1), square / BOARD_SIZE, square % BOARD_SIZE, false, false));
+	}
+	EXPECT_FALSE(board.Serialize());
+	EXPECT_FALSE(game.Serialize());
+	CapturedReports reports;
+	EXPECT_FALSE(game.QuickSave());
+	board.RecallTile(0, 0, false);
+	EXPECT_TRUE(game.Serialize());
+}
+
+// Real saved games, written for the fuzzer's seed corpus (see tests/fuzz/README.md).
+TEST_F(SavedGameTest, WritesTheSeedCorpus)
+{
+	std::string directory = SUMLET_BINARY_DIR "/fuzz-corpus";
+	mkdir(directory.c_str(), 0755);
+	auto write = [&](const char *name, Game &game) {
+		std::vector<uint8_t> bytes = BytesOf(game);
+		FILE *file = fopen((directory + "/" + name).c_str(), "wb");
+		ASSERT_NE(file, nullptr);
+		EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+		fclose(file);
+	};
+	write("played.sumlet", PlayedGame());
+	Game &solo = NewGame(GameKind::Solo, "advanced");
+	Play(9, 9, false, "3 + 4 = 7");
+	write("solo.sumlet", solo);
+	Game &finished = NewGame(GameKind::Hotseat, "junior");
+	Play(9, 7, false, "3 + 4 = 7");
+	finished.Resign(1);
+	write("finished.sumlet", finished);
+	Parts parts;
+	parts.version = 4;
+	Game old(kPlaceholderGameKind);
+	ASSERT_EQ(Load(old, parts.Game()), Ok);
+	FILE *file = fopen((directory + "/version4.sumlet").c_str(), "wb");
+	ASSERT_NE(file, nullptr);
+	std::vector<uint8_t> bytes = parts.Game();
+	fwrite(bytes.data(), 1, bytes.size(), file);
+	fclose(file);
+}
+
+// sumlet-tool dump, run as a program on saved files.
+class DumpToolTest : public SavedGameTest
+{
+protected:
+	struct Run
+	{
+		int status;
+		std::string out;
+		std::string err;
+	};
+
+	Run Dump(const std::vector<uint8_t> &bytes)
+	{
+		std::string path = fileSystem.RealPath("dump.sumlet");
+		EXPECT_TRUE(fileSystem.WriteFile("dump.sumlet", bytes.data(), bytes.size()));
+		std::string errPath = fileSystem.RealPath("dump.err");
+		std::string command = std::string("'") + SUMLET_BINARY_DIR "/sumlet-tool' dump '" + path + "' 2>'" + errPath + "'";
+		FILE *pipe = popen(command.c_str(), "r");
+		EXPECT_NE(pipe, nullptr);
+		Run run = { -1, "", "" };
+		char chunk[4096];
+		size_t count;
+		while (pipe && (count = fread(chunk, 1, sizeof(chunk), pipe)) > 0) {
+			run.out.append(chunk, count);
+		}
+		int status = pipe ? pclose(pipe) : -1;
+		run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+		run.err = fileSystem.ReadFile("dump.err");
+		return run;
+	}
+};
+
+TEST_F(DumpToolTest, PrintsASavedGameAsJson)
+{
+	Parts parts;
+	parts.placed.clear();
+	Run run = Dump(parts.Game());
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_EQ(run.out,
+		"{\"version\":6, \"id\":305419896, \"name\":\"net\", \"kind\":\"hotseat\", \"playerCount\":2, "
+		"\"turn\":1, \"localPlayer\":1, \"winner\":2, \"recorded\":true, "
+		"\"tileSet\":{\"name\":\"debug\", \"operators\":[\"+\"], \"numbers\":[\"1\", \"2\"]}, "
+		"\"players\":[{\"name\":\"\", \"score\":4, \"resigned\":false, \"passed\":false, \"hand\":[\"1\", null]}, "
+		"{\"name\":\"\", \"score\":0, \"resigned\":false, \"passed\":true, \"hand\":[\"1\", null]}], "
+		"\"board\":{\"firstPlay\":false, \"tiles\":[{\"row\":9, \"column\":9, \"tile\":\"2\", \"blank\":false}], "
+		"\"placed\":[], \"lastMove\":{\"score\":4, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
+		"\"vertical\":false}]}, \"currentMove\":{\"score\":0, \"spans\":[]}}, "
+		"\"history\":{\"position\":0, \"moves\":[{\"score\":4, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
+		"\"vertical\":false}], \"tiles\":[{\"row\":9, \"column\":9, \"tile\":\"2\", \"blank\":false}]}]}}\n");
+}
+
+TEST_F(DumpToolTest, EscapesTextsAndNamesWildcards)
+{
+	Game &game = PlayedGame();
+	game.GetPlayer(1).SetName("\xff\x01\t");
+	Run run = Dump(BytesOf(game));
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_NE(run.out.find("\"name\":\"a \\\"quoted\\\"\\nname\""), std::string::npos) << run.out;
+	EXPECT_NE(run.out.find("\"name\":\"\\ufffd\\u0001\\t\""), std::string::npos);
+	EXPECT_NE(run.out.find("{\"row\":14, \"column\":11, \"tile\":\"4\", \"blank\":true}"), std::string::npos);
+	EXPECT_NE(run.out.find("\"placed\":[[12,9], [14,11]]"), std::string::npos);
+}
+
+TEST_F(DumpToolTest, RejectsDamagedFilesCleanly)
+{
+	std::vector<uint8_t> saved = BytesOf(PlayedGame());
+	// Every prefix would take a process each; a spread of them, the ends included, is enough here
+	// (the reader itself is given every prefix above).
+	for (size_t length = 0; length < saved.size(); length += length < 40 ? 1 : 97) {
+		Run run = Dump(std::vector<uint8_t>(saved.begin(), saved.begin() + length));
+		EXPECT_EQ(run.status, 1) << length;
+		EXPECT_EQ(run.err, "2 the data is empty, ends early, or holds an impossible value\n") << length;
+		EXPECT_EQ(run.out, "");
+	}
+	Run run = Dump(std::vector<uint8_t>(saved.begin(), saved.end() - 1));
+	EXPECT_EQ(run.status, 1);
+	saved[0] = 9;
+	run = Dump(saved);
+	EXPECT_EQ(run.status, 1);
+	EXPECT_EQ(run.err, "4 the version is newer than this program can read\n");
+}
+
+} // namespace
