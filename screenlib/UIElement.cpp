@@ -16,18 +16,14 @@ static void ReplaceString(char *&string, const char *value)
 	string = copy;
 }
 
-UIElement::SubArea::SubArea(UIElement *element) : UIArea(element, 0, 0)
+UIElement::SubArea::SubArea(UIElement *element) : UIArea(element, 0, 0), m_element(element)
 {
 	CalculateAnchor(false);
 }
 
 UIArea *UIElement::SubArea::GetAnchorElement(const char *name)
 {
-	UIArea *element = GetAnchor();
-	if (!name) {
-		return element;
-	}
-	return element ? element->GetAnchorElement(name) : nullptr;
+	return name ? m_element->GetAnchorElement(name) : m_element;
 }
 
 UIElement::UIElement(UIBaseElement *parent, const char *name, UIDrawEngine *drawEngine) :

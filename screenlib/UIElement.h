@@ -129,6 +129,9 @@ protected:
 	public:
 		explicit SubArea(UIElement *element);
 		UIArea *GetAnchorElement(const char *name) override;
+
+	private:
+		UIElement *m_element;
 	};
 
 	UIDrawEngine *m_drawEngine = nullptr;

@@ -102,6 +102,7 @@ public:
 	GameHistory *GetHistory() const { return history; }
 	Game *GetGame() const { return game; }
 	EquationEvaluator &GetEvaluator() { return evaluator; }
+	const EquationEvaluator &GetEvaluator() const { return evaluator; }
 
 	// Validates, scores and, on success, commits the play of this turn; score receives its points
 	// (0 unless the result is ERROR_NONE). allowZeroScore accepts a play worth 0; replaying is

@@ -56,6 +56,11 @@ TEST_F(WidgetElementTest, TextIsRenderedOnlyWhenItChanges)
 	label->SetText(label->GetText());
 	EXPECT_EQ(ui->textCalls.size(), renders);
 
+	// Drawing never renders text.
+	DrawOnly(panel);
+	DrawOnly(panel);
+	EXPECT_EQ(ui->textCalls.size(), renders);
+
 	label->SetText("Two");
 	EXPECT_EQ(ui->textCalls.size(), renders + 1);
 	EXPECT_EQ(ui->textCalls.back().text, "Two");
@@ -155,6 +160,21 @@ TEST_F(WidgetElementTest, ReadsColoursShadowAndActions)
 	EXPECT_FALSE(noComma->GetTextShadowOffset(&dx, &dy));
 	EXPECT_EQ(dx, 0);
 	EXPECT_EQ(dy, 0);
+}
+
+TEST_F(WidgetElementTest, NodeOverridesItsTemplateFieldByField)
+{
+	ASSERT_TRUE(ui->LoadTemplates("WidgetTemplates.xml"));
+	UIElement *label = LoadElement(panel, "<Label template='Caption' text='Mine'><color r='0' g='255' b='0'/></Label>");
+	ASSERT_NE(label, nullptr);
+	EXPECT_STREQ(label->GetFontName(), "Sans");
+	EXPECT_EQ(label->GetFontSize(), 14);
+	EXPECT_EQ(label->GetFontStyle(), UIFONT_BOLD);
+	EXPECT_STREQ(label->GetText(), "Mine");
+	EXPECT_EQ(label->GetColor(), 0xFF00FF00u);
+	EXPECT_EQ(ui->textCalls.back().text, "Mine");
+	EXPECT_EQ(ui->textCalls.back().color, 0xFF00FF00u);
+	EXPECT_EQ(ui->textCalls.back().style, UIFONT_BOLD);
 }
 
 TEST_F(WidgetElementTest, ClickReportsItsThreeActionsAndCallsBack)
