@@ -33,6 +33,8 @@ bool ParseAnchorLocation(const char *name, AnchorLocation *location)
 UIArea::UIArea(UIArea *anchor, int width, int height) : m_width(width), m_height(height)
 {
 	SetAnchorElement(anchor);
+	// Placed at once: an area made in code is drawn where its anchor puts it, not at (0, 0).
+	CalculateAnchor(false);
 }
 
 UIArea::~UIArea()

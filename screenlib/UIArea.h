@@ -36,7 +36,8 @@ bool ParseAnchorLocation(const char *name, AnchorLocation *location);
 class UIArea : public ErrorBase
 {
 public:
-	// Joins the anchor's dependants (anchor may be null); placed centre to centre, no offset.
+	// Joins the anchor's dependants (anchor may be null) and is placed on it centre to centre,
+	// without an offset.
 	UIArea(UIArea *anchor, int width, int height);
 	// Leaves the anchor's dependants; each dependant is re-anchored to nothing where it stands.
 	~UIArea() override;

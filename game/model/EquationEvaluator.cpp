@@ -23,10 +23,13 @@ static float AddOrSubtract(float left, int32_t op, float right)
 	return op == SYMBOL_SUBTRACT ? left - right : left + right;
 }
 
-// Rounds to three decimals as the rules compare sides: in double precision, half up.
+// Rounds to three decimals as the rules compare sides, half up. The scaling is single precision
+// like the rest of the arithmetic; only the rounding down is done in double precision. Scaling in
+// double instead would round 2.0005 (stored as 2.00049996) down to 2.
 static float RoundToThousandths(float value)
 {
-	return (float)(floor((double)value * 1000.0 + 0.5) / 1000.0);
+	float scaled = value * 1000.0f;
+	return (float)(floor((double)scaled + 0.5) / 1000.0);
 }
 
 PlayError EquationEvaluator::CheckSyntax(const array<Tile> &line) const

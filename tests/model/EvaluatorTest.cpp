@@ -50,6 +50,9 @@ const EvaluationCase kEvaluationCases[] = {
 	{ "1 / 6 x 6 = 1", false, ERROR_NONE },
 	{ "2 / 3 = 2/3", false, ERROR_NONE },
 	{ "1 / 7 = 1/6", false, ERROR_NOT_EQUAL },
+	// 2.0005 and 2.001 both round to 2.001: the side is scaled by 1000 in single precision.
+	{ "4 0 0 1 / 2 0 0 0 = 2 0 0 1 / 1 0 0 0", false, ERROR_NONE },
+	{ "1 9 9 9 / 1 0 0 0 = 2", false, ERROR_NOT_EQUAL },
 	// Numbers of several tiles.
 	{ "1 1/2 x 2 = 3", false, ERROR_NONE },
 	{ "7/4 + 1/4 = 2", false, ERROR_NONE },

@@ -46,13 +46,13 @@ TEST(CoreAnchorTest, PlacesEachPointOfTheAreaOnEachPointOfTheAnchor)
 	}
 }
 
-TEST(CoreAnchorTest, CentreHalvesRoundTowardZero)
+TEST(CoreAnchorTest, IsPlacedCentreToCentreWhenMadeWithHalvesRoundingTowardZero)
 {
 	UIArea parent(nullptr, 300, 21);
+	parent.SetPosition(0, 40);
 	UIArea area(&parent, 101, 10);
-	area.CalculateAnchor(false);
 	EXPECT_EQ(area.X(), 150 - 50);
-	EXPECT_EQ(area.Y(), 10 - 5);
+	EXPECT_EQ(area.Y(), 40 + 10 - 5);
 }
 
 TEST(CoreAnchorTest, WideningAnAreaAnchoredByItsRightEdgeKeepsTheEdge)
@@ -156,6 +156,23 @@ TEST_F(CoreElementTreeTest, ElementsWithoutSizeFillTheirParentAndFollowIt)
 	EXPECT_EQ(tall->Width(), 100);
 	EXPECT_EQ(tall->Height(), 600);
 	EXPECT_EQ(tall->X(), 350);
+}
+
+TEST_F(CoreElementTreeTest, AnElementMadeInCodeCoversItsParentAtOnce)
+{
+	UIPanel *panel = MakePanel("tree", true);
+	ASSERT_TRUE(panel->Load(ParseNode(
+		"<Panel><elements>"
+		"<Area name='box'><size w='60' h='40'/><anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='30' y='20'/></Area>"
+		"</elements></Panel>"), nullptr));
+	CoreTestElement *box = panel->GetElement<CoreTestElement>("box");
+	ASSERT_NE(box, nullptr);
+	CoreTestElement *child = new CoreTestElement(box, "child", &journal);
+	box->AddChild(child);
+	EXPECT_EQ(child->X(), 30);
+	EXPECT_EQ(child->Y(), 20);
+	EXPECT_EQ(child->Width(), 60);
+	EXPECT_EQ(child->Height(), 40);
 }
 
 TEST_F(CoreElementTreeTest, DisablingAnElementDisablesItsSubtreeAndEnablingRestoresIt)

@@ -15,6 +15,8 @@ struct Command
 static const Command kCommands[] = {
 	{ "dump", RunDumpCommand, "dump FILE                       print a saved game as JSON" },
 	{ "eval", RunEvalCommand, "eval [--tileset NAME] TILE...   check one line of tiles" },
+	{ "hint", RunHintCommand, "hint FILE [--top N] [--budget-ms T]   the best plays in a saved game" },
+	{ "selfplay", RunSelfplayCommand, "selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR]   games the finder plays" },
 };
 
 static int PrintUsage()
