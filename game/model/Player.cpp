@@ -1,5 +1,7 @@
 #include "game/model/Player.h"
 
+#include <stdint.h>
+
 static const SerializableInfo kPlayerInfo = { "Player", 1, 1 };
 
 // Longest stored name read back, terminator included.
@@ -72,6 +74,13 @@ void Player::Reset()
 {
 	score = 0;
 	hand.clear();
+}
+
+void Player::AddScore(int points)
+{
+	// A saved game may hold any score, and stepping its history adds to it: keep that defined.
+	int64_t sum = (int64_t)score + points;
+	score = (int32_t)(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
 }
 
 Tile Player::TakeTile(int slot)

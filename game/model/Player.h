@@ -39,7 +39,8 @@ public:
 
 	// Score 0 and every slot removed; name and resigned flag stay.
 	void Reset();
-	void AddScore(int points) { score += points; }
+	// Adds points (may be negative); the score stops at the limits of 32 bits.
+	void AddScore(int points);
 	void Resign() { resigned = true; }
 	void ClearHand() { hand.clear(); }
 	// Returns the slot's tile and leaves the slot empty; an empty tile for a slot outside the rack.

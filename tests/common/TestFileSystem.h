@@ -83,7 +83,8 @@ public:
 		if (!file) {
 			return false;
 		}
-		bool ok = fwrite(data, 1, size, file) == size;
+		// An empty vector's data() may be null, which fwrite must not be given.
+		bool ok = size == 0 || fwrite(data, 1, size, file) == size;
 		return fclose(file) == 0 && ok;
 	}
 	bool WriteFile(const char *name, const std::string &text) const

@@ -94,6 +94,15 @@ TEST(PlayerRack, CountsAndValue)
 	player.AddScore(10);
 	player.Reset();
 	EXPECT_EQ(player.GetScore(), 0);
+	player.AddScore(INT32_MIN + 3);
+	player.AddScore(-16);
+	EXPECT_EQ(player.GetScore(), INT32_MIN) << "scores stop at the limits";
+	player.Reset();
+	player.AddScore(INT32_MAX);
+	player.AddScore(1);
+	EXPECT_EQ(player.GetScore(), INT32_MAX);
+	player.Reset();
+	EXPECT_EQ(player.GetScore(), 0);
 	EXPECT_EQ(player.GetSlotCount(), 0);
 	RestoreSymbolTable(saved);
 }

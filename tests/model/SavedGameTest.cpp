@@ -387,6 +387,37 @@ TEST_F(SavedGameTest, EveryTruncatedPrefixIsCorrupt)
 	}
 }
 
+// Saved games that once made the reader or the replay fail, kept as they were found.
+TEST_F(SavedGameTest, FilesThatOnceFailedLoadAndReplay)
+{
+	struct Case
+	{
+		const char *file;
+		int result;
+	} cases[] = {
+		// A score near the 32-bit limit, which stepping the history pushed past it.
+		{ "score-overflow.sumlet", Ok },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.file);
+		std::string path = std::string(SUMLET_SOURCE_DIR "/tests/model/fixtures/") + c.file;
+		FILE *file = fopen(path.c_str(), "rb");
+		ASSERT_NE(file, nullptr);
+		std::vector<uint8_t> bytes(65536);
+		bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
+		fclose(file);
+		Game game(kPlaceholderGameKind);
+		ASSERT_EQ(Load(game, bytes), c.result);
+		GameHistory &history = *game.GetBoard().GetHistory();
+		while (history.GetPosition() >= 0) {
+			history.StepBack(true);
+		}
+		history.StepToEnd();
+		EXPECT_FALSE(game.IsReplaying());
+		EXPECT_TRUE(game.Serialize());
+	}
+}
+
 TEST_F(SavedGameTest, ABoardOfMoreThan255TilesIsNotWritten)
 {
 	Game &game = NewGame(GameKind::Solo, "debug");

@@ -6,14 +6,12 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <string>
-
 #include "Commands.h"
 #include "ToolSupport.h"
 #include "game/model/Game.h"
 #include "game/model/GameHistory.h"
-#include "game/model/PlayFinderCheck.h"
 #include "game/model/PlayFinderTurn.h"
+#include "game/model/TileSet.h"
 
 // Whole hotseat games played by the finder for both players, with the model's invariants checked
 // after every turn: a crash, a broken invariant or a play the board refuses is a failure.

@@ -15,8 +15,8 @@ struct Command
 static const Command kCommands[] = {
 	{ "dump", RunDumpCommand, "dump FILE                       print a saved game as JSON" },
 	{ "eval", RunEvalCommand, "eval [--tileset NAME] TILE...   check one line of tiles" },
-	{ "hint", RunHintCommand, "hint FILE [--top N] [--budget-ms T]   the best plays in a saved game" },
-	{ "selfplay", RunSelfplayCommand, "selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR]   games the finder plays" },
+	{ "hint", RunHintCommand, "hint FILE [--top N] ...         the best plays in a saved game" },
+	{ "selfplay", RunSelfplayCommand, "selfplay [--games N] ...        games the finder plays for both sides" },
 };
 
 static int PrintUsage()
