@@ -86,7 +86,7 @@ void UIDrawEngine::OnFillColorChanged()
 void UIDrawEngine::OnColorChanged()
 {
 	if (m_text) {
-		RenderText();
+		RenderText(m_wrapWidth);
 	}
 }
 
@@ -98,7 +98,8 @@ void UIDrawEngine::OnFontChanged()
 void UIDrawEngine::OnTextChanged()
 {
 	UIElement *e = m_element;
-	RenderText();
+	m_wrapWidth = GetWrapWidth();
+	RenderText(m_wrapWidth);
 	UIArea *area = e->GetTextArea();
 	if (m_text) {
 		int w = m_text->LogicalWidth();
@@ -141,7 +142,7 @@ void UIDrawEngine::OnMouseUp()
 {
 }
 
-void UIDrawEngine::RenderText()
+void UIDrawEngine::RenderText(int wrapWidth)
 {
 	FreeText();
 	UIElement *e = m_element;
@@ -149,7 +150,7 @@ void UIDrawEngine::RenderText()
 	if (!text || !*text || !e->GetFontName()) {
 		return;
 	}
-	m_text = m_ui->CreateText(text, e->GetFontName(), e->GetFontSize(), GetWrapWidth(),
+	m_text = m_ui->CreateText(text, e->GetFontName(), e->GetFontSize(), wrapWidth,
 		e->GetFontStyle(), e->GetCurrentColor());
 }
 

@@ -49,11 +49,16 @@ protected:
 	UIElement *m_element;
 	UITexture *m_text;
 
-	// Renders the element's text in its current colour into m_text (null when there is no text
-	// or font, or the font interface failed).
-	void RenderText();
+	// Renders the element's text in its current colour, wrapped at wrapWidth, into m_text (null
+	// when there is no text or font, or the font interface failed).
+	void RenderText(int wrapWidth);
 	void FreeText();
 	// The width the text wraps at: the element's width when it is explicit, else 0 (no wrapping).
 	// Engines that draw the text beside the element's own area override it.
 	virtual int GetWrapWidth() const;
+
+private:
+	// The wrap width of the last text change: a new colour renders the same text the text area
+	// was sized to, even if the element's width has changed since.
+	int m_wrapWidth = 0;
 };

@@ -91,8 +91,9 @@ bool UIElementButton::LoadStateImage(int state, const char *name)
 	image->SetShared(true);
 	UITexture *old = m_stateImages[state];
 	m_stateImages[state] = image;
-	// A template's state image may be on show already: show its replacement instead.
-	if (old && old == m_image) {
+	// A template may have set the state already, with or without an image for it: the image of
+	// the current state, or one that is on show, is replaced where it is seen.
+	if (state == m_imageState || (old && old == m_image)) {
 		SetImage(image);
 	}
 	if (old) {
@@ -121,7 +122,9 @@ bool UIElementButton::Load(rapidxml::xml_node<> *node, const UITemplates *templa
 	LoadNumber(node, "clickSound", m_clickSound);
 	LoadString(node, "clickPanel", m_clickPanel);
 
-	SetImageState(STATE_NORMAL);
+	// A button loaded disabled (by itself or by its parent) shows its disabled image: the state
+	// would otherwise stay normal until the disabled state next changed.
+	SetImageState(IsDisabled() ? STATE_DISABLED : STATE_NORMAL);
 	return true;
 }
 

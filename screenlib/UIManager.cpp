@@ -7,6 +7,18 @@
 
 enum { PATH_BUFFER_SIZE = 1024 };
 
+// "<searchPath>/<name><suffix>". The search path "." is the root of the virtual file system, which
+// refuses "." as a path element, so its files are named without it.
+static void FormatSearchPath(char (&path)[PATH_BUFFER_SIZE], const char *searchPath, const char *name,
+	const char *suffix)
+{
+	if (SDL_strcmp(searchPath, ".") == 0) {
+		SDL_snprintf(path, sizeof(path), "%s%s", name, suffix);
+	} else {
+		SDL_snprintf(path, sizeof(path), "%s/%s%s", searchPath, name, suffix);
+	}
+}
+
 // Stacking order: full-screen panels lowest, always-on-top overlays highest.
 static int GetPanelPriority(const UIPanel *panel)
 {
@@ -76,7 +88,7 @@ bool UIManager::LoadTemplates(const char *fileName)
 {
 	char path[PATH_BUFFER_SIZE];
 	for (const char *searchPath : m_searchPaths) {
-		SDL_snprintf(path, sizeof(path), "%s/%s", searchPath, fileName);
+		FormatSearchPath(path, searchPath, fileName, "");
 		if (m_templates.Load(path)) {
 			return true;
 		}
@@ -105,7 +117,7 @@ UIPanel *UIManager::LoadPanel(const char *name)
 	rapidxml::xml_document<> document;
 	bool loaded = false;
 	for (const char *searchPath : m_searchPaths) {
-		SDL_snprintf(path, sizeof(path), "%s/%s.xml", searchPath, name);
+		FormatSearchPath(path, searchPath, name, ".xml");
 		if (LoadXML(path, text, document)) {
 			loaded = true;
 			break;

@@ -22,7 +22,8 @@ class UIManager : public UIArea, public UIFontInterface, public UIImageInterface
 {
 public:
 	// Sized to the frame buffer's logical output. Neither is owned; screen must not be null, prefs
-	// may be (bound values are then neither read nor written). Search paths start as ["."].
+	// may be (bound values are then neither read nor written). Search paths start as ["."], the
+	// root of the virtual file system.
 	UIManager(FrameBuf *screen, Prefs *prefs);
 	// Destroys every panel it still owns.
 	~UIManager() override;

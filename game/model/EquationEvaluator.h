@@ -30,7 +30,8 @@ public:
 	// After a valid evaluation: the value of the numbers left of the equal sign with the operators
 	// between them in left, and of those right of it in right; true. Without an equal sign the
 	// line's whole value goes to left, right is left alone, and the result is false. After a
-	// refused evaluation the values may be incomplete: left is then 0 and the result false.
+	// refused evaluation the result means nothing: a line refused for its syntax leaves the numbers
+	// of the line before, and one refused while its numbers were read gives left 0 and false.
 	bool GetSideValues(float &left, float &right) const;
 
 	// The operators and the equal sign of the line last evaluated, in line order.

@@ -151,5 +151,5 @@ class FileSystemTest : public ::testing::Test
 protected:
 	void SetUp() override { ASSERT_TRUE(fileSystem.IsReady()); }
 
-	TestFileSystem fileSystem{ { SUMLET_SOURCE_DIR "/data" } };
+	TestFileSystem fileSystem{ SUMLET_SOURCE_DIR "/data" };
 };

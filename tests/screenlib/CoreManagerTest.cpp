@@ -1,5 +1,6 @@
 #include "CoreTestUI.h"
 
+#include "screenlib/UITemplates.h"
 #include "utils/Prefs.h"
 
 class CoreManagerTest : public CoreUITest
@@ -171,6 +172,20 @@ TEST_F(CoreManagerTest, ActionsBubbleDownTheStackAndShowPanelsByName)
 	ASSERT_NE(both, nullptr);
 	EXPECT_NE(both->GetElement<CoreTestElement>("first"), nullptr);
 	EXPECT_EQ(both->GetElement<CoreTestElement>("second"), nullptr);
+}
+
+TEST_F(CoreManagerTest, TheDefaultSearchPathIsTheRootOfTheFileSystem)
+{
+	ASSERT_TRUE(fileSystem.WriteFile("rootPanel.xml", "<Panel><elements><Area name='here'/></elements></Panel>"));
+	ASSERT_TRUE(fileSystem.WriteFile("rootTemplates.xml", "<UITemplates><Area templateName='T'/></UITemplates>"));
+	delete ui;
+	ui = new CoreTestUI(screen, nullptr, &journal);
+
+	UIPanel *panel = ui->GetPanel("rootPanel", true);
+	ASSERT_NE(panel, nullptr);
+	EXPECT_NE(panel->GetElement<CoreTestElement>("here"), nullptr);
+	EXPECT_TRUE(ui->LoadTemplates("rootTemplates.xml"));
+	EXPECT_NE(ui->GetTemplates()->GetTemplate("t"), nullptr);
 }
 
 TEST_F(CoreManagerTest, LoadPanelRejectsBrokenFilesWithTheirWarnings)

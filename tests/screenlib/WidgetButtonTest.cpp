@@ -188,6 +188,36 @@ TEST_F(WidgetButtonTest, ButtonWithoutStateImagesKeepsItsImage)
 	EXPECT_EQ(button->GetImage(), image);
 }
 
+// Whatever its template already set, a loaded button shows the image of the state it is in.
+TEST_F(WidgetButtonTest, LoadedButtonShowsTheImageOfItsState)
+{
+	ASSERT_TRUE(ui->LoadTemplates("WidgetTemplates.xml"));
+	const struct {
+		const char *xml;
+		int state;
+		int size;
+	} cases[] = {
+		{ "<Button template='Clicky' normal_image='8x8' pressed_image='9x9'/>", UIElementButton::STATE_NORMAL, 8 },
+		{ "<Button template='StateButton' disabled='true'/>", UIElementButton::STATE_DISABLED, 7 },
+		{ "<Button disabled='1' normal_image='8x8' disabled_image='7x7'/>", UIElementButton::STATE_DISABLED, 7 },
+	};
+	for (const auto &c : cases) {
+		UIElementButton *button = LoadElement<UIElementButton>(panel, c.xml);
+		ASSERT_NE(button, nullptr) << c.xml;
+		EXPECT_EQ(button->GetImageState(), c.state) << c.xml;
+		ASSERT_NE(button->GetImage(), nullptr) << c.xml;
+		EXPECT_EQ(button->GetImage()->LogicalWidth(), c.size) << c.xml;
+		button->SetDisabled(false);
+		EXPECT_EQ(button->GetImage()->LogicalWidth(), 8) << c.xml;
+	}
+
+	// Inside a disabled panel as well.
+	panel->SetDisabled(true);
+	UIElementButton *inside = LoadElement<UIElementButton>(panel, "<Button template='StateButton'/>");
+	ASSERT_NE(inside, nullptr);
+	EXPECT_EQ(inside->GetImage()->LogicalWidth(), 7);
+}
+
 TEST_F(WidgetButtonTest, ClickPlaysItsSoundAndShowsItsPanelBeforeTheAction)
 {
 	UIElementButton *button = LoadElement<UIElementButton>(panel,

@@ -236,6 +236,20 @@ TEST_F(WidgetElementTest, DisabledTextIsRenderedInTheDisabledColour)
 
 	panel->SetDisabled(false);
 	EXPECT_EQ(ui->textCalls.back().color, 0xFF00FF00u);
+
+	// A new colour re-renders the text as it was, though the width became explicit since: the
+	// text area keeps the size of the text it shows.
+	UIElement *wide = LoadElement(panel, "<Label font='Sans:12' text='Some words here'/>");
+	ASSERT_NE(wide, nullptr);
+	UIArea *area = wide->GetTextArea();
+	const int textWidth = area->Width();
+	wide->SetWidth(30);
+	wide->SetDisabled(true);
+	EXPECT_EQ(ui->textCalls.back().wrapWidth, 0);
+	EXPECT_EQ(wide->GetDrawEngine()->GetTextTexture()->LogicalWidth(), textWidth);
+	EXPECT_EQ(area->Width(), textWidth);
+	wide->SetText("Other words");
+	EXPECT_EQ(ui->textCalls.back().wrapWidth, 30) << "a new text wraps at the width it has now";
 }
 
 TEST_F(WidgetElementTest, BoundTextIsReadAndWrittenWithThePanel)

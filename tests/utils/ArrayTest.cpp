@@ -94,7 +94,9 @@ TEST(ArrayTest, CopiesAreIndependent)
 
 	original = copy;
 	EXPECT_EQ(Contents(original), (Strings{ "changed", "two", "three" }));
-	original = original;
+	// Through a reference, as self-assignment happens in real code (and compilers warn otherwise).
+	array<Tracked> &self = original;
+	original = self;
 	EXPECT_EQ(original.length(), 3u);
 
 	array<Tracked> moved(std::move(copy));

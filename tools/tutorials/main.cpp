@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
 		fprintf(stderr, "%s: file system: %s\n", argv[0], PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
 		return 1;
 	}
-	// The same deals on every build, so the files only change when a script does.
+	// The same deals on every build, so only the scripts decide the games (their ids still come
+	// from the clock).
 	srand(1);
 
 	int status = 0;
