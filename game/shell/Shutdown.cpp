@@ -2,6 +2,7 @@
 
 #include "game/model/Game.h"
 #include "game/services/AchievementManager.h"
+#include "game/services/NetworkGameQueue.h"
 #include "game/services/NetworkManager.h"
 #include "game/services/ScoreList.h"
 #include "game/ui/Display.h"
@@ -26,6 +27,8 @@ void Shutdown()
 	Destroy(gGame);
 	Destroy(gAchievements);
 	Destroy(gNetwork);
+	// Games the service delivered but nobody opened go with it.
+	ClearQueuedNetworkGames();
 	Destroy(gAtlas);
 	Destroy(gUI);
 	Destroy(gScreen);
