@@ -1,5 +1,7 @@
 #include "game/model/PlayFinder.h"
 
+#include <math.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -7,17 +9,24 @@
 #include "game/model/EquationEvaluator.h"
 #include "game/model/Game.h"
 #include "game/model/PlayFinderCheck.h"
+#include "game/model/PlayFinderSides.h"
 
-// The search walks each row and column from every empty square that can reach an anchor (an
-// empty square next to a tile, or the start square on the first play) with the tiles of the rack,
-// laying rack tiles on empty squares and taking the board's tiles in between, and examines the
-// line at every point where it may end. What makes it fast:
-// - the symbols that keep a square's cross line valid are worked out once per position;
-// - the syntax of the growing line is checked tile by tile, so a prefix no line can start with
-//   (two operators, a digit after a fraction, a leading zero, a second equal sign...) is dropped
-//   at once;
-// - equal tiles of the rack are one group, tried once per square;
-// - a line is evaluated by the board's own evaluator only when it is complete.
+// Every legal play has a main line (its row or column) that either holds an equal sign with two
+// or more tiles, or does not. The search finds the two kinds apart:
+//
+// - Equations: for each square of a line that holds or can take the equal sign, every right side
+//   the rack can build from there is listed with an estimate of its value; then every left side is
+//   built and matched with the right sides of about its value. Left times right is never walked,
+//   which is what keeps a full rack on an open line fast.
+// - Other lines (numbers and expressions, and a lone equal sign): walked square by square. Unless
+//   plays worth 0 are wanted, such a line scores only through a cross line that holds an equal sign,
+//   so the walk only starts where it can reach such a square.
+//
+// Both walks lay rack tiles on the free squares of the line from an anchor within reach (a free
+// square next to a tile, or the start square on the first play), take the board's tiles in
+// between, check the syntax tile by tile, try equal tiles of the rack once per square, and lay on
+// a square only the symbols that keep its cross line valid (worked out once per position). Every
+// line that survives is confirmed by the board's own evaluator before it counts.
 
 Tile FoundPlay::GetTile(unsigned index) const
 {
@@ -31,9 +40,21 @@ namespace {
 
 // Symbols that may lie on the board: numbers, operators and the equal sign.
 enum { BOARD_SYMBOLS = SYMBOL_EQUALS + 1 };
+// Kinds of tile a rack can hold at once that the search tells apart; a hand holds ten tiles.
+enum { MAX_GROUPS = 16 };
+// The points of laying a whole hand, as Board::ScoreLine gives them.
+enum { ALL_TILES_BONUS = 40 };
 
-typedef uint64_t SymbolMask; // bit s: symbol s may lie on the square
+typedef uint64_t SymbolMask; // bit s: symbol s
 const SymbolMask kAllSymbols = (SymbolMask(1) << BOARD_SYMBOLS) - 1;
+const SymbolMask kEquals = SymbolMask(1) << SYMBOL_EQUALS;
+
+// Two sides of an equation differ by less than this, plus their error bounds and single
+// precision's share of their size, when the board rounds them to the same thousandth.
+const double kSideTolerance = 0.0011;
+const double kRoundingShare = 1e-6;
+// A side estimated beyond this may overflow single precision: it is matched with every side.
+const double kWildValue = 1e25;
 
 // The line across a square, which a tile laid there joins.
 struct CrossLine
@@ -55,29 +76,49 @@ struct RackGroup
 	int32_t score[BOARD_SYMBOLS];	// its points, by the symbol shown
 };
 
+// How many tiles of each group a side uses, one byte per group.
+struct Usage
+{
+	uint64_t low = 0;
+	uint64_t high = 0;
+
+	void Add(int group, int64_t count)
+	{
+		uint64_t step = (uint64_t)count << (8 * (group & 7));
+		(group < 8 ? low : high) += step;
+	}
+};
+
+const uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Every byte of a + b is at most the byte of limit (all bytes below 128).
+bool FitsIn(const Usage &a, const Usage &b, const Usage &limit)
+{
+	return (((limit.low | kHighBits) - (a.low + b.low)) & kHighBits) == kHighBits &&
+		(((limit.high | kHighBits) - (a.high + b.high)) & kHighBits) == kHighBits;
+}
+
 // The growing main line's syntax, as far as the rules can judge a line that may still grow.
 struct Syntax
 {
 	int length = 0;
 	int first = SYMBOL_NONE;
 	int last = SYMBOL_NONE;
-	bool seenEquals = false;
 	bool lastStartsNumber = false; // the last tile is the first of its number
 };
 
-// The score of the main line and the cross lines so far.
+// The points of a main line or a side so far.
 struct Tally
 {
-	int32_t mainSum = 0;		// scores of every tile of the main line
+	int32_t mainSum = 0;		// scores of every tile of the line
 	int32_t bonusSum = 0;		// what the symbol squares under laid tiles add
 	int32_t multiplier = 0;		// what the equation squares under laid tiles add up to
+	int32_t crossPoints = 0;	// the cross lines of laid tiles
+	bool crossEquals = false;	// some cross line holds an equal sign
 	bool mainEquals = false;
-	bool laidEquals = false;
-	int32_t crossPoints = 0;
-	bool crossEquals = false;
 };
 
-// One row or column as the search sees it.
+// One square of the line under search.
 struct LineSquare
 {
 	int row;
@@ -85,11 +126,32 @@ struct LineSquare
 	const Tile *tile;		// the board's tile, or null when the square is free
 	SquareType type;
 	bool required;			// an anchor, or the start square on the first play
+	bool scoring;			// a tile laid here forms a cross line that holds an equal sign
 	const CrossLine *cross;
 };
 
-// The points a square adds to a line for a tile of this score (its bonus to the sum, and to the
-// multiplier), as Board::ApplySquareBonus counts them.
+// A tile a side lays.
+struct SideTile
+{
+	uint8_t square;
+	uint8_t group;
+	uint8_t symbol;
+};
+
+// A right side, kept until the left sides are matched with it.
+struct RightEntry
+{
+	double value;
+	double error;
+	Usage used;
+	Tally tally;
+	uint32_t firstTile;		// in rightTiles
+	uint8_t tileCount;
+	uint8_t end;			// the line's last square
+	bool covered;
+};
+
+// The points a square adds to a line for a tile of this score, as Board::ApplySquareBonus does.
 void SquareBonus(SquareType type, int32_t score, int32_t &sum, int32_t &multiplier)
 {
 	switch (type) {
@@ -111,54 +173,82 @@ void SquareBonus(SquareType type, int32_t score, int32_t &sum, int32_t &multipli
 	}
 }
 
-// Appends a symbol to the line's syntax; false when no line starting so can be valid.
+// Adds a tile laid on a square to a tally: its points in the line, the square's bonus and the
+// tile's cross line.
+void CountLaid(Tally &tally, const LineSquare &square, int symbol, int32_t points)
+{
+	tally.mainSum += points;
+	SquareBonus(square.type, points, tally.bonusSum, tally.multiplier);
+	tally.mainEquals = tally.mainEquals || symbol == SYMBOL_EQUALS;
+	const CrossLine &cross = *square.cross;
+	if (!cross.formed) {
+		return;
+	}
+	bool equals = cross.hasEquals || symbol == SYMBOL_EQUALS;
+	if (equals) {
+		int32_t sum = cross.sum + points;
+		int32_t multiplier = 0;
+		SquareBonus(square.type, points, sum, multiplier);
+		tally.crossPoints += multiplier != 0 ? sum * multiplier : sum;
+	}
+	tally.crossEquals = tally.crossEquals || equals;
+}
+
+// The main line's points as Board::ScoreLine counts them: only with an equal sign; a whole hand
+// laid earns the all-tiles bonus.
+int32_t MainPoints(const Tally &tally, int laid, bool laidEquals)
+{
+	if (!tally.mainEquals) {
+		return 0;
+	}
+	int32_t points = tally.mainSum + tally.bonusSum;
+	if (tally.multiplier != 0) {
+		points *= tally.multiplier;
+	}
+	if (laid == HAND_SIZE || (laid == HAND_SIZE - 1 && !laidEquals)) {
+		points += ALL_TILES_BONUS;
+	}
+	return points;
+}
+
+// Appends a symbol to the syntax of a line without an equal sign; false when no line starting so
+// can be valid.
 bool Append(Syntax &syntax, int b)
 {
 	if (syntax.length == 0) {
 		syntax.first = syntax.last = b;
-		syntax.seenEquals = b == SYMBOL_EQUALS;
 		syntax.lastStartsNumber = IsNumberSymbol(b);
 		syntax.length = 1;
 		return true;
 	}
 	int a = syntax.last;
-	// A line of two or more tiles may not begin with an operator or an equal sign.
-	if (syntax.length == 1 && (IsOperatorSymbol(a) || a == SYMBOL_EQUALS)) {
-		return false;
-	}
-	if (b == SYMBOL_EQUALS && syntax.seenEquals) {
-		return false;
-	}
-	if (a == SYMBOL_EQUALS || IsOperatorSymbol(a)) {
-		if (IsOperatorSymbol(b) || b == SYMBOL_EQUALS) {
-			return false;
-		}
-	} else if ((IsFractionSymbol(a) || IsExponentSymbol(a)) && IsNumberSymbol(b)) {
-		return false;
-	} else if (IsNumberSymbol(a) && IsNegativeDigitSymbol(b)) {
+	// A line of two or more tiles may not begin with an operator or hold an equal sign.
+	if ((syntax.length == 1 && (IsOperatorSymbol(a) || a == SYMBOL_EQUALS)) || b == SYMBOL_EQUALS ||
+		!SidePairAllowed(a, b)) {
 		return false;
 	}
 	bool startsNumber = false;
 	if (IsNumberSymbol(b)) {
-		if (IsNumberSymbol(a)) {
-			if (a == SYMBOL_FIRST_DIGIT && syntax.lastStartsNumber) {
-				return false;
-			}
-		} else {
+		if (!IsNumberSymbol(a)) {
 			startsNumber = true;
+		} else if (a == SYMBOL_FIRST_DIGIT && syntax.lastStartsNumber) {
+			return false;
 		}
 	}
 	syntax.lastStartsNumber = startsNumber;
-	syntax.seenEquals = syntax.seenEquals || b == SYMBOL_EQUALS;
 	syntax.last = b;
 	++syntax.length;
 	return true;
 }
 
-// A line that stops here: one tile, or not ending with an operator or an equal sign.
 bool CanEnd(const Syntax &syntax)
 {
-	return syntax.length == 1 || !(IsOperatorSymbol(syntax.last) || syntax.last == SYMBOL_EQUALS);
+	return syntax.length == 1 || !IsOperatorSymbol(syntax.last);
+}
+
+bool ByScore(const FoundPlay &a, const FoundPlay &b)
+{
+	return a.score > b.score;
 }
 
 class Search
@@ -168,16 +258,35 @@ public:
 	void Run();
 
 private:
+	// The position
 	const Tile *BoardTile(int row, int column) const;
 	void BuildRack();
 	void BuildCrossLines();
-	void BuildCrossLine(int row, int column, bool vertical, CrossLine &cross);
-	void SearchLine(bool vertical, int index);
-	void Lay(int at, const Syntax &syntax, const Tally &tally, bool covered);
-	void Extend(int at, Syntax syntax, Tally tally, bool covered);
-	void Examine(const Syntax &syntax, const Tally &tally);
-	void Keep(const FoundPlay &play);
+	void BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross);
+	void SetUpLine(bool lineVertical, int index);
 	bool OutOfTime();
+	void Keep(const FoundPlay &play);
+	FoundTile MakeTile(int square, int group, int symbol) const;
+	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
+	SymbolMask Choices(const RackGroup &group, int square) const
+	{
+		return group.count > 0 ? group.shows & squares[square].cross->allowed : 0;
+	}
+
+	// Lines without an equal sign
+	void WalkLines();
+	void WalkFrom(int free);
+	void WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring);
+	void WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scoring);
+	void WalkExamine(const Syntax &syntax, const Tally &tally);
+
+	// Equations
+	void MatchEquations(int equals);
+	void BuildRight(int at, RightSide side, Tally tally, bool covered);
+	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
+	void BuildLeft(int at, LeftSide side, Tally tally, bool covered);
+	void MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
+	void TryPair(const Tally &left, bool covered, int start, const RightEntry &right);
 
 	const Game &game;
 	const Board &board;
@@ -193,17 +302,35 @@ private:
 	CrossLine crossForRows[BOARD_SIZE][BOARD_SIZE];
 	CrossLine crossForColumns[BOARD_SIZE][BOARD_SIZE];
 	bool required[BOARD_SIZE][BOARD_SIZE];
-	RackGroup groups[MAX_PLAY_TILES];
+	RackGroup groups[MAX_GROUPS];
 	int groupCount = 0;
 	int rackLeft = 0;
+	int equalsGroup = -1;
+	Usage rackUsage;
 
 	// The line under search.
 	LineSquare squares[BOARD_SIZE];
+	int freeAt[BOARD_SIZE];
+	int freeCount = 0;
 	bool vertical = false;
 	int minimumTiles = 1;
 	array<Tile> mainLine;
 	FoundTile laid[MAX_PLAY_TILES];
+	uint8_t laidGroup[MAX_PLAY_TILES];
 	int laidCount = 0;
+
+	// The equation under search: its equal sign, its right sides and the left side's tiles.
+	int equalsAt = 0;
+	bool equalsLaid = false;
+	Tally equalsTally;
+	const Tile *equalsTile = nullptr;
+	array<RightEntry> rights;
+	array<SideTile> rightTiles;
+	array<unsigned> wildRights;
+	double largestRightError = 0.0;
+	Usage used;
+	const Tile *leftTiles[BOARD_SIZE];
+
 	// Kept plays in the order found; sorted when the search ends.
 	array<FoundPlay> kept;
 	int32_t keepAbove = INT32_MIN; // with maxPlays: a play must score more to be kept
@@ -256,8 +383,8 @@ void Search::BuildRack()
 			++group;
 		}
 		if (group == groupCount) {
-			// A play lays at most one line's worth of tiles; a larger rack cannot be used whole.
-			if (groupCount == MAX_PLAY_TILES) {
+			// Only a hand read from a damaged file holds this many kinds; the rest stay unused.
+			if (groupCount == MAX_GROUPS) {
 				continue;
 			}
 			RackGroup &added = groups[groupCount++];
@@ -272,9 +399,16 @@ void Search::BuildRack()
 					added.score[shown] = added.shown[shown].GetScore();
 				}
 			}
+			if (added.shows == kEquals && equalsGroup < 0) {
+				equalsGroup = group;
+			}
 		}
-		++groups[group].count;
-		++rackLeft;
+		// A byte per group counts its tiles; no play lays more than a line holds.
+		if (groups[group].count < MAX_PLAY_TILES) {
+			++groups[group].count;
+			++rackLeft;
+			rackUsage.Add(group, 1);
+		}
 	}
 }
 
@@ -283,11 +417,11 @@ void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &
 	int rowStep = crossVertical ? 1 : 0;
 	int columnStep = crossVertical ? 0 : 1;
 	array<Tile> line;
-	int first = 0;
-	while (BoardTile(row - (first + 1) * rowStep, column - (first + 1) * columnStep)) {
-		++first;
+	int before = 0;
+	while (BoardTile(row - (before + 1) * rowStep, column - (before + 1) * columnStep)) {
+		++before;
 	}
-	for (int i = first; i > 0; --i) {
+	for (int i = before; i > 0; --i) {
 		line.add(*BoardTile(row - i * rowStep, column - i * columnStep));
 	}
 	unsigned at = line.length();
@@ -329,6 +463,7 @@ void Search::BuildCrossLines()
 			if (BoardTile(row, column)) {
 				continue;
 			}
+			// The first play covers the start square; any later one touches a tile.
 			if (firstPlay) {
 				required[row][column] = board.GetSquareType(row, column) == SQUARE_START;
 			} else {
@@ -337,6 +472,30 @@ void Search::BuildCrossLines()
 			}
 			BuildCrossLine(row, column, true, crossForRows[row][column]);
 			BuildCrossLine(row, column, false, crossForColumns[row][column]);
+		}
+	}
+}
+
+void Search::SetUpLine(bool lineVertical, int index)
+{
+	vertical = lineVertical;
+	// A single tile is a vertical play to the board: it is searched once, with the columns.
+	minimumTiles = vertical ? 1 : 2;
+	freeCount = 0;
+	bool haveEquals = equalsGroup >= 0 && groups[equalsGroup].count > 0;
+	for (int i = 0; i < BOARD_SIZE; ++i) {
+		LineSquare &square = squares[i];
+		square.row = vertical ? i : index;
+		square.column = vertical ? index : i;
+		square.tile = BoardTile(square.row, square.column);
+		square.type = board.GetSquareType(square.row, square.column);
+		square.cross = vertical ? &crossForColumns[square.row][square.column] : &crossForRows[square.row][square.column];
+		square.required = !square.tile && required[square.row][square.column];
+		const CrossLine &cross = *square.cross;
+		square.scoring = !square.tile && cross.formed &&
+			(cross.hasEquals || (haveEquals && (cross.allowed & kEquals)));
+		if (!square.tile) {
+			freeAt[freeCount++] = i;
 		}
 	}
 }
@@ -357,6 +516,9 @@ bool Search::OutOfTime()
 
 void Search::Keep(const FoundPlay &play)
 {
+	if (play.score == 0 && !options.includeZeroScore) {
+		return;
+	}
 	++result.playsFound;
 	if (options.maxPlays == 0) {
 		kept.add(play);
@@ -368,8 +530,7 @@ void Search::Keep(const FoundPlay &play)
 	kept.add(play);
 	// Trimming now and then keeps the list short without sorting at every play.
 	if (kept.length() >= 2 * options.maxPlays + 64) {
-		std::stable_sort(kept.begin(), kept.end(),
-			[](const FoundPlay &a, const FoundPlay &b) { return a.score > b.score; });
+		std::stable_sort(kept.begin(), kept.end(), ByScore);
 		while (kept.length() > options.maxPlays) {
 			kept.removeAt(kept.length() - 1);
 		}
@@ -377,26 +538,121 @@ void Search::Keep(const FoundPlay &play)
 	}
 }
 
-void Search::Examine(const Syntax &syntax, const Tally &tally)
+FoundTile Search::MakeTile(int square, int group, int symbol) const
+{
+	return FoundTile{ (uint8_t)squares[square].row, (uint8_t)squares[square].column, groups[group].flags,
+		(int8_t)symbol, (int8_t)groups[group].handSymbol };
+}
+
+// Lines without an equal sign
+
+void Search::WalkLines()
+{
+	for (int pass = 0; pass < 2 * BOARD_SIZE && !stopped; ++pass) {
+		SetUpLine(pass >= BOARD_SIZE, pass % BOARD_SIZE);
+		for (int free = 0; free < freeCount && !stopped; ++free) {
+			WalkFrom(free);
+		}
+	}
+}
+
+void Search::WalkFrom(int free)
+{
+	// The play's tiles go on the free squares from here on: one within reach must join the board
+	// and, unless plays worth 0 are wanted, one must lie in a cross line with an equal sign.
+	bool joins = false;
+	bool scores = options.includeZeroScore;
+	for (int f = free; f < freeCount && f < free + rackLeft; ++f) {
+		joins = joins || squares[freeAt[f]].required;
+		scores = scores || squares[freeAt[f]].scoring;
+	}
+	if (!joins || !scores) {
+		return;
+	}
+	int at = freeAt[free];
+	// The board's tiles just before the first laid one begin the line.
+	int first = at;
+	while (first > 0 && squares[first - 1].tile) {
+		--first;
+	}
+	Syntax syntax;
+	Tally tally;
+	bool valid = true;
+	for (int i = first; i < at && valid; ++i) {
+		const Tile &tile = *squares[i].tile;
+		valid = Append(syntax, tile.GetSymbol());
+		mainLine.add(tile);
+		tally.mainSum += tile.GetScore();
+	}
+	if (valid) {
+		WalkLay(at, syntax, tally, false, options.includeZeroScore);
+	}
+	mainLine.clear();
+}
+
+void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring)
+{
+	const LineSquare &square = squares[at];
+	joined = joined || square.required;
+	for (int g = 0; g < groupCount && !stopped; ++g) {
+		RackGroup &group = groups[g];
+		SymbolMask choices = Choices(group, at);
+		// Only a lone equal sign is a line of this kind.
+		if (syntax.length > 0) {
+			choices &= ~kEquals;
+		}
+		if (!choices) {
+			continue;
+		}
+		--group.count;
+		--rackLeft;
+		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
+			Syntax grown = syntax;
+			if (!(choices & 1) || !Append(grown, symbol) || OutOfTime()) {
+				continue;
+			}
+			Tally next = tally;
+			CountLaid(next, square, symbol, group.score[symbol]);
+			laid[laidCount++] = MakeTile(at, g, symbol);
+			mainLine.add(group.shown[symbol]);
+			WalkOn(at + 1, grown, next, joined, scoring || square.scoring);
+			mainLine.removeAt(mainLine.length() - 1);
+			--laidCount;
+		}
+		++group.count;
+		++rackLeft;
+	}
+}
+
+void Search::WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scoring)
+{
+	// The board's tiles that follow are part of the line.
+	unsigned length = mainLine.length();
+	bool valid = true;
+	while (at < BOARD_SIZE && squares[at].tile && valid) {
+		const Tile &tile = *squares[at].tile;
+		valid = Append(syntax, tile.GetSymbol());
+		mainLine.add(tile);
+		tally.mainSum += tile.GetScore();
+		++at;
+	}
+	if (valid) {
+		if (joined && scoring && laidCount >= minimumTiles) {
+			WalkExamine(syntax, tally);
+		}
+		if (at < BOARD_SIZE && rackLeft > 0) {
+			WalkLay(at, syntax, tally, joined, scoring);
+		}
+	}
+	while (mainLine.length() > length) {
+		mainLine.removeAt(mainLine.length() - 1);
+	}
+}
+
+void Search::WalkExamine(const Syntax &syntax, const Tally &tally)
 {
 	++result.linesExamined;
 	if (!CanEnd(syntax) || evaluator.Evaluate(mainLine, false) != ERROR_NONE) {
-		return;
-	}
-	// The main line scores as Board::ScoreLine counts it: only with an equal sign; the squares
-	// under laid tiles add their bonus; a full hand laid earns the all-tiles bonus.
-	int32_t mainPoints = 0;
-	if (tally.mainEquals) {
-		mainPoints = tally.mainSum + tally.bonusSum;
-		if (tally.multiplier != 0) {
-			mainPoints *= tally.multiplier;
-		}
-		if (laidCount == HAND_SIZE || (laidCount == HAND_SIZE - 1 && !tally.laidEquals)) {
-			mainPoints += 40;
-		}
-	}
-	int32_t score = tally.crossPoints + mainPoints;
-	if (score == 0 && !options.includeZeroScore) {
 		return;
 	}
 	FoundPlay play;
@@ -407,154 +663,293 @@ void Search::Examine(const Syntax &syntax, const Tally &tally)
 	}
 	play.vertical = vertical;
 	play.equation = tally.mainEquals || tally.crossEquals;
-	play.score = score;
+	play.score = tally.crossPoints + MainPoints(tally, laidCount, tally.mainEquals);
 	Keep(play);
 }
 
-void Search::Lay(int at, const Syntax &syntax, const Tally &tally, bool covered)
+// Equations
+
+void Search::MatchEquations(int equals)
 {
+	const LineSquare &square = squares[equals];
+	if (equals == 0 || equals == BOARD_SIZE - 1) {
+		return;
+	}
+	equalsAt = equals;
+	equalsTally = Tally();
+	equalsTally.mainEquals = true;
+	if (square.tile) {
+		if (square.tile->GetSymbol() != SYMBOL_EQUALS || rackLeft == 0) {
+			return;
+		}
+		equalsLaid = false;
+		equalsTile = square.tile;
+		equalsTally.mainSum = square.tile->GetScore();
+	} else {
+		if (equalsGroup < 0 || !(Choices(groups[equalsGroup], equals) & kEquals)) {
+			return;
+		}
+		equalsLaid = true;
+		const RackGroup &group = groups[equalsGroup];
+		equalsTile = &group.shown[SYMBOL_EQUALS];
+		CountLaid(equalsTally, square, SYMBOL_EQUALS, group.score[SYMBOL_EQUALS]);
+	}
+
+	// An anchor must be within reach of the rack's other tiles on one side or the other.
+	int others = rackLeft - (equalsLaid ? 1 : 0);
+	bool joins = equalsLaid && square.required;
+	int position = 0;
+	while (position < freeCount && freeAt[position] < equals) {
+		++position;
+	}
+	for (int f = position - 1; f >= 0 && f >= position - others && !joins; --f) {
+		joins = squares[freeAt[f]].required;
+	}
+	int after = position + (equalsLaid ? 1 : 0);
+	for (int f = after; f < freeCount && f < after + others && !joins; ++f) {
+		joins = squares[freeAt[f]].required;
+	}
+	if (!joins) {
+		return;
+	}
+
+	if (equalsLaid) {
+		--groups[equalsGroup].count;
+		--rackLeft;
+		used.Add(equalsGroup, 1);
+	}
+	rights.clear();
+	rightTiles.clear();
+	wildRights.clear();
+	largestRightError = 0.0;
+	BuildRight(equals + 1, RightSide(), Tally(), false);
+	if (rights.length() > 0 && !stopped) {
+		std::sort(rights.begin(), rights.end(),
+			[](const RightEntry &a, const RightEntry &b) { return a.value < b.value; });
+		for (unsigned i = 0; i < rights.length(); ++i) {
+			if (!(fabs(rights[i].value) < kWildValue)) {
+				wildRights.add(i);
+			}
+		}
+		BuildLeft(equals - 1, LeftSide(), Tally(), equalsLaid && square.required);
+	}
+	if (equalsLaid) {
+		++groups[equalsGroup].count;
+		++rackLeft;
+		used.Add(equalsGroup, -1);
+	}
+}
+
+void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
+{
+	while (at < BOARD_SIZE && squares[at].tile) {
+		const Tile &tile = *squares[at].tile;
+		if (!side.Append(tile.GetSymbol())) {
+			return;
+		}
+		tally.mainSum += tile.GetScore();
+		++at;
+	}
+	if (side.CanEnd()) {
+		KeepRight(side, tally, covered, at - 1);
+	}
+	if (at >= BOARD_SIZE || rackLeft == 0) {
+		return;
+	}
 	const LineSquare &square = squares[at];
-	const CrossLine &cross = *square.cross;
-	covered = covered || square.required;
 	for (int g = 0; g < groupCount && !stopped; ++g) {
 		RackGroup &group = groups[g];
-		if (group.count == 0) {
+		SymbolMask choices = Choices(group, at) & ~kEquals;
+		if (!choices) {
 			continue;
 		}
-		SymbolMask choices = group.shows & cross.allowed;
 		--group.count;
 		--rackLeft;
+		used.Add(g, 1);
 		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
-			if (!(choices & 1)) {
+			RightSide grown = side;
+			if (!(choices & 1) || !grown.Append(symbol) || OutOfTime()) {
 				continue;
 			}
-			Syntax grown = syntax;
-			if (!Append(grown, symbol) || OutOfTime()) {
-				continue;
-			}
-			int32_t points = group.score[symbol];
 			Tally next = tally;
-			next.mainSum += points;
-			SquareBonus(square.type, points, next.bonusSum, next.multiplier);
-			next.mainEquals = next.mainEquals || symbol == SYMBOL_EQUALS;
-			next.laidEquals = next.laidEquals || symbol == SYMBOL_EQUALS;
-			if (cross.formed) {
-				bool equals = cross.hasEquals || symbol == SYMBOL_EQUALS;
-				if (equals) {
-					int32_t sum = cross.sum + points;
-					int32_t multiplier = 0;
-					SquareBonus(square.type, points, sum, multiplier);
-					next.crossPoints += multiplier != 0 ? sum * multiplier : sum;
-				}
-				next.crossEquals = next.crossEquals || equals;
-			}
-			laid[laidCount++] = FoundTile{ (uint8_t)square.row, (uint8_t)square.column, group.flags,
-				(int8_t)symbol, (int8_t)group.handSymbol };
-			mainLine.add(group.shown[symbol]);
-			Extend(at + 1, grown, next, covered);
-			mainLine.removeAt(mainLine.length() - 1);
+			CountLaid(next, square, symbol, group.score[symbol]);
+			laidGroup[laidCount] = (uint8_t)g;
+			laid[laidCount++] = MakeTile(at, g, symbol);
+			BuildRight(at + 1, grown, next, covered || square.required);
 			--laidCount;
 		}
 		++group.count;
 		++rackLeft;
+		used.Add(g, -1);
 	}
 }
 
-void Search::Extend(int at, Syntax syntax, Tally tally, bool covered)
+void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, int end)
 {
-	// The board's tiles that follow are part of the line.
-	unsigned length = mainLine.length();
-	bool valid = true;
-	while (at < BOARD_SIZE && squares[at].tile) {
+	RightEntry entry;
+	entry.value = side.Value(entry.error);
+	// The board refuses a negative side unless the tile set allows it.
+	if (!evaluator.GetAllowNegative() && entry.value < -entry.error) {
+		return;
+	}
+	entry.used = used;
+	if (equalsLaid) {
+		entry.used.Add(equalsGroup, -1);
+	}
+	entry.tally = tally;
+	entry.firstTile = rightTiles.length();
+	entry.tileCount = (uint8_t)laidCount;
+	entry.end = (uint8_t)end;
+	entry.covered = covered;
+	for (int i = 0; i < laidCount; ++i) {
+		const FoundTile &tile = laid[i];
+		int square = vertical ? tile.row : tile.column;
+		rightTiles.add(SideTile{ (uint8_t)square, laidGroup[i], (uint8_t)tile.symbol });
+	}
+	largestRightError = std::max(largestRightError, entry.error);
+	rights.add(entry);
+}
+
+void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
+{
+	while (at >= 0 && squares[at].tile) {
 		const Tile &tile = *squares[at].tile;
-		if (!Append(syntax, tile.GetSymbol())) {
-			valid = false;
-			break;
+		if (!side.Prepend(tile.GetSymbol())) {
+			return;
 		}
-		mainLine.add(tile);
 		tally.mainSum += tile.GetScore();
-		tally.mainEquals = tally.mainEquals || tile.GetSymbol() == SYMBOL_EQUALS;
-		++at;
+		leftTiles[at] = &tile;
+		--at;
 	}
-	if (valid) {
-		if (covered && laidCount >= minimumTiles) {
-			Examine(syntax, tally);
-		}
-		if (at < BOARD_SIZE && rackLeft > 0 && laidCount < MAX_PLAY_TILES) {
-			Lay(at, syntax, tally, covered);
-		}
+	if (side.CanStart()) {
+		MatchLeft(side, tally, covered, at + 1);
 	}
-	while (mainLine.length() > length) {
-		mainLine.removeAt(mainLine.length() - 1);
+	if (at < 0 || rackLeft == 0) {
+		return;
 	}
-}
-
-void Search::SearchLine(bool lineVertical, int index)
-{
-	vertical = lineVertical;
-	// A single tile is a vertical play to the board: search it once, with the columns.
-	minimumTiles = vertical ? 1 : 2;
-	int freeAt[BOARD_SIZE];
-	int freeCount = 0;
-	for (int i = 0; i < BOARD_SIZE; ++i) {
-		LineSquare &square = squares[i];
-		square.row = vertical ? i : index;
-		square.column = vertical ? index : i;
-		square.tile = BoardTile(square.row, square.column);
-		square.type = board.GetSquareType(square.row, square.column);
-		square.required = !square.tile && required[square.row][square.column];
-		square.cross = vertical ? &crossForColumns[square.row][square.column] : &crossForRows[square.row][square.column];
-		if (!square.tile) {
-			freeAt[freeCount++] = i;
-		}
-	}
-
-	for (int f = 0; f < freeCount && !stopped; ++f) {
-		// The play's tiles go on the free squares from here on; one of those it can reach with the
-		// rack must be an anchor.
-		bool reachable = false;
-		for (int g = f; g < freeCount && g < f + rackLeft && !reachable; ++g) {
-			reachable = squares[freeAt[g]].required;
-		}
-		if (!reachable) {
+	const LineSquare &square = squares[at];
+	for (int g = 0; g < groupCount && !stopped; ++g) {
+		RackGroup &group = groups[g];
+		SymbolMask choices = Choices(group, at) & ~kEquals;
+		if (!choices) {
 			continue;
 		}
-		int at = freeAt[f];
-		// The board's tiles just before the first laid one begin the line.
-		int first = at;
-		while (first > 0 && squares[first - 1].tile) {
-			--first;
+		--group.count;
+		--rackLeft;
+		used.Add(g, 1);
+		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
+			LeftSide grown = side;
+			if (!(choices & 1) || !grown.Prepend(symbol) || OutOfTime()) {
+				continue;
+			}
+			Tally next = tally;
+			CountLaid(next, square, symbol, group.score[symbol]);
+			laid[laidCount++] = MakeTile(at, g, symbol);
+			leftTiles[at] = &group.shown[symbol];
+			BuildLeft(at - 1, grown, next, covered || square.required);
+			--laidCount;
 		}
-		Syntax syntax;
-		Tally tally;
-		bool valid = true;
-		for (int i = first; i < at && valid; ++i) {
-			const Tile &tile = *squares[i].tile;
-			valid = Append(syntax, tile.GetSymbol());
-			mainLine.add(tile);
-			tally.mainSum += tile.GetScore();
-			tally.mainEquals = tally.mainEquals || tile.GetSymbol() == SYMBOL_EQUALS;
-		}
-		if (valid) {
-			Lay(at, syntax, tally, false);
-		}
-		mainLine.clear();
+		++group.count;
+		++rackLeft;
+		used.Add(g, -1);
 	}
+}
+
+void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start)
+{
+	double error = 0.0;
+	double value = side.Value(error);
+	if (!evaluator.GetAllowNegative() && value < -error) {
+		return;
+	}
+	if (!(fabs(value) < kWildValue)) {
+		for (const RightEntry &right : rights) {
+			TryPair(tally, covered, start, right);
+		}
+		return;
+	}
+	double reach = kSideTolerance + error + largestRightError + kRoundingShare * (2.0 * fabs(value) + 1.0);
+	const RightEntry *first = std::lower_bound(rights.begin(), rights.end(), value - reach,
+		[](const RightEntry &entry, double bound) { return entry.value < bound; });
+	for (const RightEntry *right = first; right != rights.end() && right->value <= value + reach; ++right) {
+		double tolerance = kSideTolerance + error + right->error +
+			kRoundingShare * (fabs(value) + fabs(right->value));
+		if (fabs(value - right->value) <= tolerance) {
+			TryPair(tally, covered, start, *right);
+		}
+	}
+	for (unsigned index : wildRights) {
+		TryPair(tally, covered, start, rights[index]);
+	}
+}
+
+void Search::TryPair(const Tally &left, bool covered, int start, const RightEntry &right)
+{
+	int laidLeft = laidCount;
+	int count = laidLeft + right.tileCount + (equalsLaid ? 1 : 0);
+	if (!(covered || right.covered) || count < minimumTiles || !FitsIn(used, right.used, rackUsage)) {
+		return;
+	}
+	++result.linesExamined;
+	mainLine.clear();
+	for (int i = start; i < equalsAt; ++i) {
+		mainLine.add(*leftTiles[i]);
+	}
+	mainLine.add(*equalsTile);
+	const SideTile *tile = &rightTiles[right.firstTile];
+	for (int i = equalsAt + 1; i <= right.end; ++i) {
+		if (squares[i].tile) {
+			mainLine.add(*squares[i].tile);
+		} else {
+			mainLine.add(groups[tile->group].shown[tile->symbol]);
+			++tile;
+		}
+	}
+	if (evaluator.Evaluate(mainLine, false) != ERROR_NONE) {
+		return;
+	}
+
+	Tally tally = left;
+	tally.mainSum += equalsTally.mainSum + right.tally.mainSum;
+	tally.bonusSum += equalsTally.bonusSum + right.tally.bonusSum;
+	tally.multiplier += equalsTally.multiplier + right.tally.multiplier;
+	tally.crossPoints += equalsTally.crossPoints + right.tally.crossPoints;
+	tally.mainEquals = true;
+
+	FoundPlay play;
+	play.count = (uint8_t)count;
+	int n = 0;
+	// The left side was laid from the equal sign outward.
+	for (int i = laidLeft - 1; i >= 0; --i) {
+		play.tiles[n++] = laid[i];
+	}
+	if (equalsLaid) {
+		play.tiles[n++] = MakeTile(equalsAt, equalsGroup, SYMBOL_EQUALS);
+	}
+	for (unsigned i = 0; i < right.tileCount; ++i) {
+		const SideTile &side = rightTiles[right.firstTile + i];
+		play.tiles[n++] = MakeTile(side.square, side.group, side.symbol);
+	}
+	play.vertical = vertical;
+	play.equation = true;
+	play.score = tally.crossPoints + MainPoints(tally, count, equalsLaid);
+	Keep(play);
 }
 
 void Search::Run()
 {
 	BuildRack();
 	BuildCrossLines();
-	for (int index = 0; index < BOARD_SIZE && !stopped; ++index) {
-		SearchLine(false, index);
+	// Equations first: with a time limit, they are where the points are.
+	for (int pass = 0; pass < 2 * BOARD_SIZE && !stopped; ++pass) {
+		SetUpLine(pass >= BOARD_SIZE, pass % BOARD_SIZE);
+		for (int equals = 0; equals < BOARD_SIZE && !stopped; ++equals) {
+			MatchEquations(equals);
+		}
 	}
-	for (int index = 0; index < BOARD_SIZE && !stopped; ++index) {
-		SearchLine(true, index);
-	}
+	WalkLines();
 
-	std::stable_sort(kept.begin(), kept.end(),
-		[](const FoundPlay &a, const FoundPlay &b) { return a.score > b.score; });
+	std::stable_sort(kept.begin(), kept.end(), ByScore);
 	while (options.maxPlays != 0 && kept.length() > options.maxPlays) {
 		kept.removeAt(kept.length() - 1);
 	}

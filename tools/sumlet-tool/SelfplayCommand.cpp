@@ -196,11 +196,15 @@ private:
 		return true;
 	}
 
+	// The boards hold the same tiles as the saved form keeps them: a scoring blank on the board is
+	// stored as the symbol it shows.
 	static bool SameBoards(const Board &a, const Board &b)
 	{
 		for (int row = 0; row < BOARD_SIZE; ++row) {
 			for (int column = 0; column < BOARD_SIZE; ++column) {
-				if (a.GetTile(row, column) != b.GetTile(row, column)) {
+				const Tile &x = a.GetTile(row, column);
+				const Tile &y = b.GetTile(row, column);
+				if (x.GetSymbol() != y.GetSymbol() || x.IsBlank() != y.IsBlank()) {
 					return false;
 				}
 			}
@@ -409,6 +413,8 @@ int RunWithData(int argc, char **argv)
 		fprintf(stderr, "sumlet-tool selfplay: the tile set '%s' does not load\n", options.tileSet);
 		return 2;
 	}
+	// Each game's line shows as soon as it is played.
+	setvbuf(stdout, nullptr, _IOLBF, 0);
 	Totals totals;
 	for (unsigned number = 0; number < options.games; ++number) {
 		PlayGame(options, number, totals);

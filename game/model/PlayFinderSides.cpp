@@ -1,0 +1,206 @@
+#include "game/model/PlayFinderSides.h"
+
+#include <math.h>
+
+#include "game/model/Tile.h"
+
+// The board works in single precision, one rounding per operation; a side takes at most a few
+// dozen. This relative bound on the sizes the arithmetic went through leaves a wide margin.
+static const double kRelativeError = 4e-6;
+
+// How much one number can grow a chain of products and quotients, in whatever order the chain is
+// worked out: its size, or its inverse's when it divides. The product of these over a term bounds
+// every value the term's arithmetic passes through.
+static double ChainFactor(double value)
+{
+	double size = fabs(value);
+	double grows = size >= 1.0 || size == 0.0 ? size : 1.0 / size;
+	return grows > 1.0 ? grows : 1.0;
+}
+
+bool SidePairAllowed(int a, int b)
+{
+	if (IsOperatorSymbol(a)) {
+		return !IsOperatorSymbol(b);
+	}
+	if (IsFractionSymbol(a) || IsExponentSymbol(a)) {
+		return !IsNumberSymbol(b);
+	}
+	return !(IsNumberSymbol(a) && IsNegativeDigitSymbol(b));
+}
+
+// A symbol a side may hold: a number tile or an operator.
+static bool IsSideSymbol(int symbol)
+{
+	return symbol >= 0 && symbol <= SYMBOL_DIVIDE;
+}
+
+bool RightSide::Append(int symbol)
+{
+	if (!IsSideSymbol(symbol)) {
+		return false;
+	}
+	bool isNumber = IsNumberSymbol(symbol);
+	if (length == 0) {
+		if (!isNumber) {
+			return false;
+		}
+	} else if (!SidePairAllowed(last, symbol) ||
+		(isNumber && last == SYMBOL_FIRST_DIGIT && lastStartsNumber)) {
+		return false;
+	}
+	lastStartsNumber = isNumber && (length == 0 || !IsNumberSymbol(last));
+
+	if (isNumber) {
+		const SymbolDef &def = GetSymbolDef(symbol);
+		if (numberTiles == 0) {
+			number = 0.0;
+			numberNegative = IsNegativeDigitSymbol(symbol);
+			hasExponent = false;
+		}
+		// A fraction ends its number and adds to the units; every other tile shifts the number.
+		number = IsFractionSymbol(symbol) ? number + def.value : number * 10.0 + def.value;
+		if (IsExponentSymbol(symbol)) {
+			hasExponent = true;
+			exponent = def.exponent;
+		}
+		numberIsZero = numberTiles == 0 && symbol == SYMBOL_FIRST_DIGIT;
+		++numberTiles;
+	} else {
+		if (chainOp == SYMBOL_DIVIDE && numberIsZero) {
+			return false;
+		}
+		double value = FinishNumber();
+		double term = FinishTerm(value);
+		magnitude += fabs(value);
+		termBound *= ChainFactor(value);
+		if (symbol == SYMBOL_MULTIPLY || symbol == SYMBOL_DIVIDE) {
+			chain = term;
+			chainOp = symbol;
+		} else {
+			sum += termSign * term;
+			magnitude += termBound + fabs(sum);
+			termBound = 1.0;
+			termSign = symbol == SYMBOL_SUBTRACT ? -1 : 1;
+			chainOp = -1;
+		}
+		numberTiles = 0;
+	}
+	last = symbol;
+	++length;
+	return true;
+}
+
+bool RightSide::CanEnd() const
+{
+	return length > 0 && IsNumberSymbol(last) && !(chainOp == SYMBOL_DIVIDE && numberIsZero);
+}
+
+double RightSide::FinishNumber() const
+{
+	double value = hasExponent ? pow(number, exponent) : number;
+	return numberNegative ? -value : value;
+}
+
+double RightSide::FinishTerm(double value) const
+{
+	if (chainOp == SYMBOL_MULTIPLY) {
+		return chain * value;
+	}
+	if (chainOp == SYMBOL_DIVIDE) {
+		return chain / value;
+	}
+	return value;
+}
+
+double RightSide::Value(double &error) const
+{
+	double value = FinishNumber();
+	double term = FinishTerm(value);
+	double result = sum + termSign * term;
+	double size = magnitude + fabs(value) + termBound * ChainFactor(value) +
+		fabs(result);
+	error = kRelativeError * (size + 1.0);
+	return result;
+}
+
+bool LeftSide::Prepend(int symbol)
+{
+	if (!IsSideSymbol(symbol)) {
+		return false;
+	}
+	bool isNumber = IsNumberSymbol(symbol);
+	if (length == 0) {
+		if (!isNumber) {
+			return false;
+		}
+	} else if (!SidePairAllowed(symbol, first) || (firstIsLeadingZero && !isNumber)) {
+		return false;
+	}
+
+	if (isNumber) {
+		const SymbolDef &def = GetSymbolDef(symbol);
+		if (numberTiles == 0) {
+			number = 0.0;
+			place = 1.0;
+			hasExponent = false;
+		}
+		// Read from its end, as the board reads a number: a fraction keeps the units place.
+		number += def.value * place;
+		if (!IsFractionSymbol(symbol)) {
+			place *= 10.0;
+		}
+		if (IsExponentSymbol(symbol)) {
+			hasExponent = true;
+			exponent = def.exponent;
+		}
+		numberIsZero = numberTiles == 0 && symbol == SYMBOL_FIRST_DIGIT;
+		firstIsLeadingZero = symbol == SYMBOL_FIRST_DIGIT && length > 0 && IsNumberSymbol(first);
+		++numberTiles;
+	} else {
+		if (symbol == SYMBOL_DIVIDE && numberIsZero) {
+			return false;
+		}
+		double value = FinishNumber();
+		magnitude += fabs(value);
+		termBound *= ChainFactor(value);
+		if (symbol == SYMBOL_MULTIPLY) {
+			factor *= value;
+		} else if (symbol == SYMBOL_DIVIDE) {
+			factor /= value;
+		} else {
+			double term = value * factor;
+			suffix += symbol == SYMBOL_SUBTRACT ? -term : term;
+			magnitude += termBound + fabs(suffix);
+			termBound = 1.0;
+			factor = 1.0;
+		}
+		numberTiles = 0;
+	}
+	first = symbol;
+	++length;
+	return true;
+}
+
+bool LeftSide::CanStart() const
+{
+	return length > 0 && IsNumberSymbol(first) && !firstIsLeadingZero;
+}
+
+double LeftSide::FinishNumber() const
+{
+	double value = hasExponent ? pow(number, exponent) : number;
+	// A negative digit can only begin its number, so the number's sign is its first tile's.
+	return IsNegativeDigitSymbol(first) ? -value : value;
+}
+
+double LeftSide::Value(double &error) const
+{
+	double value = FinishNumber();
+	double term = value * factor;
+	double result = term + suffix;
+	double size = magnitude + fabs(value) + termBound * ChainFactor(value) +
+		fabs(result);
+	error = kRelativeError * (size + 1.0);
+	return result;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// Reading one side of an equation tile by tile, for the play finder: the syntax a side must keep
+// and an estimate of its value with a bound on how far the board's single-precision arithmetic can
+// be from it. A side is what lies between the equal sign and the end of the line: numbers with
+// operators between them, no equal sign. The finder walks the right side from the equal sign to
+// the right (Append) and the left side from the equal sign to the left (Prepend).
+//
+// The estimate only decides which left and right sides are worth putting together; the board's
+// own evaluator has the last word on every line, so the estimate never needs to be exact, only
+// its bound true.
+
+// Whether b may directly follow a inside a side (neither is an equal sign): no two operators, no
+// number tile after a fraction or an exponent tile, no negative digit after a number tile.
+bool SidePairAllowed(int a, int b);
+
+// A side read from its first tile on.
+struct RightSide
+{
+	// Appends a tile's symbol; false when no side that goes on so can be valid (syntax, a leading
+	// zero, a division by the number 0).
+	bool Append(int symbol);
+	// The side may end after the tiles appended so far.
+	bool CanEnd() const;
+	// The side's value if it ended here, and the most the board's arithmetic may differ from it.
+	// Call only when CanEnd.
+	double Value(double &error) const;
+
+	int length = 0;
+	int last = -1;
+	bool lastStartsNumber = false;
+	// The arithmetic so far: sum of the finished terms, the product chain of the current term
+	// before its last number, and that number as far as it is read.
+	double sum = 0.0;
+	double chain = 0.0;
+	int termSign = 1;
+	int chainOp = -1;		// the operator before the current number within its term, or -1
+	double number = 0.0;
+	int numberTiles = 0;
+	bool numberNegative = false;
+	bool hasExponent = false;
+	int exponent = 0;
+	bool numberIsZero = false;	// the current number is the tile " 0 " alone
+	double magnitude = 0.0;		// the sizes the arithmetic went through, for the error bound
+	double termBound = 1.0;		// how large the current term's arithmetic can get
+
+private:
+	double FinishNumber() const;
+	double FinishTerm(double value) const;
+};
+
+// A side read from its last tile (beside the equal sign) back to its first.
+struct LeftSide
+{
+	// Puts a tile's symbol in front; false when no side that goes on so can be valid.
+	bool Prepend(int symbol);
+	// The side may begin with the tile prepended last.
+	bool CanStart() const;
+	// As RightSide::Value, for the side beginning here. Call only when CanStart.
+	double Value(double &error) const;
+
+	int length = 0;
+	int first = -1;
+	bool firstIsLeadingZero = false;	// first is " 0 " and a number tile follows it
+	// The arithmetic so far: the signed sum of the terms after the current one, the product of
+	// the factors (times or divided by each number) after the current term's first number, and the
+	// current number as far as it is read from its end.
+	double suffix = 0.0;
+	double factor = 1.0;
+	double number = 0.0;
+	double place = 1.0;
+	int numberTiles = 0;
+	bool hasExponent = false;
+	int exponent = 0;
+	bool numberIsZero = false;
+	double magnitude = 0.0;
+	double termBound = 1.0;
+
+private:
+	double FinishNumber() const;
+};
