@@ -187,7 +187,13 @@ void Board::CommitPlay(bool replaying)
 	currentMove.Clear();
 	placed.clear();
 	if (PlayObserver *observer = GetPlayObserver()) {
-		observer->OnPlayCommitted();
+		// A move re-laid from the history (browsing, tutorials) was earned when it was first
+		// played: report it only then, so replays never count towards achievements twice.
+		if (replaying) {
+			observer->counters.Clear();
+		} else {
+			observer->OnPlayCommitted();
+		}
 	}
 	AnnounceChange();
 }

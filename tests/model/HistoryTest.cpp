@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/PlayObserver.h"
 #include "tests/model/GameFixture.h"
 
 namespace {
@@ -164,3 +165,37 @@ TEST_F(HistoryTest, StepBackShowsThePreviousMoveWhenAsked)
 }
 
 } // namespace
+
+namespace {
+
+class CountingObserver : public PlayObserver
+{
+public:
+	CountingObserver() { SetPlayObserver(this); }
+	~CountingObserver() override { SetPlayObserver(nullptr); }
+	void OnPlayCommitted() override
+	{
+		++reports;
+		counters.Clear();
+	}
+	int reports = 0;
+};
+
+} // namespace
+
+TEST_F(HistoryTest, ReplayedMovesAreNotReportedAgain)
+{
+	NewGame(GameKind::Solo);
+	CountingObserver observer;
+	Play(9, 7, false, "3 + 4 = 7");
+	Play(9, 11, true, "7 - 2 = 5");
+	ASSERT_EQ(observer.reports, 2);
+
+	History().StepBack(false);
+	History().StepBack(false);
+	History().StepForward(false);
+	History().StepToEnd();
+	EXPECT_EQ(observer.reports, 2) << "stepping re-lays moves without reporting them";
+	EXPECT_EQ(observer.counters.playScore, 0) << "a replay leaves no counts behind for the next play";
+	EXPECT_FALSE(observer.counters.playUsedAllTiles);
+}
