@@ -21,6 +21,9 @@ public:
 	// Starts moving towards anchor offset (x, y), reaching it after duration ms. Ignored while a
 	// movement is under way; a duration of 0 arrives at once.
 	void MoveTo(int x, int y, Uint32 duration);
+	// Ends a movement where the element stands, without the callback, so that the next MoveTo
+	// is not ignored.
+	void Stop() { m_moving = false; }
 	// Places the element for the time now; at the end of a movement, calls the callback.
 	virtual void Update(Uint32 now);
 	// Takes ownership of callback (null removes it), deleting the one it replaces.

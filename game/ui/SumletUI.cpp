@@ -1,12 +1,20 @@
 #include "game/ui/SumletUI.h"
 
+#include "game/ui/BlankDialogDelegate.h"
 #include "game/ui/Display.h"
+#include "game/ui/GamePanelDelegate.h"
+#include "game/ui/GameOverDialogDelegate.h"
+#include "game/ui/MainPanelDelegate.h"
+#include "game/ui/NetworkNotificationDelegate.h"
+#include "game/ui/ScoresDialogDelegate.h"
 #include "game/ui/SumletDialog.h"
 #include "game/ui/SumletDialogButton.h"
 #include "game/ui/SumletDialogCheckbox.h"
 #include "game/ui/SumletDialogDrawEngine.h"
 #include "game/ui/SumletDialogEditbox.h"
 #include "game/ui/SumletDialogRadioButton.h"
+#include "game/ui/SwapDialogDelegate.h"
+#include "game/ui/TilesetSelectDialogDelegate.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIContainer.h"
 #include "screenlib/UIDialogButton.h"
@@ -45,6 +53,14 @@ struct DelegateFactory
 };
 
 const DelegateFactory kDelegateFactories[] = {
+	{ "MainPanel", MakeDelegate<MainPanelDelegate> },
+	{ "GamePanel", MakeDelegate<GamePanelDelegate> },
+	{ "ScoresDialog", MakeDelegate<ScoresDialogDelegate> },
+	{ "TilesetSelectDialog", MakeDelegate<TilesetSelectDialogDelegate> },
+	{ "BlankDialog", MakeDelegate<BlankDialogDelegate> },
+	{ "SwapDialog", MakeDelegate<SwapDialogDelegate> },
+	{ "GameOverDialog", MakeDelegate<GameOverDialogDelegate> },
+	{ "NetworkNotification", MakeDelegate<NetworkNotificationDelegate> },
 	{ nullptr, nullptr }
 };
 

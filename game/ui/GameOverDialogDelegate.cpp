@@ -1,0 +1,94 @@
+#include "game/ui/GameOverDialogDelegate.h"
+
+#include "game/model/Game.h"
+#include "game/services/ScoreRecord.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIPanel.h"
+
+#include <SDL.h>
+
+namespace {
+
+void SetElementText(UIElement *element, const char *text)
+{
+	if (element) {
+		element->SetText(text);
+	}
+}
+
+void SetElementNumber(UIElement *element, int number)
+{
+	char text[16];
+	SDL_snprintf(text, sizeof(text), "%d", number);
+	SetElementText(element, text);
+}
+
+// A player's final score, marked when the player gave up.
+void SetPlayerScore(UIElement *element, const Player &player)
+{
+	char text[32];
+	SDL_snprintf(text, sizeof(text), "%s%d", player.IsResigned() ? "(resigned) " : "", player.GetScore());
+	SetElementText(element, text);
+}
+
+}
+
+GameOverDialogDelegate::GameOverDialogDelegate(UIPanel *panel) : UIDialogDelegate(panel)
+{
+}
+
+bool GameOverDialogDelegate::OnLoad()
+{
+	m_winnerDisplay = m_panel->GetElement<UIElement>("winner_display");
+	m_winnerName = m_panel->GetElement<UIElement>("winner_name");
+	m_winnerScore = m_panel->GetElement<UIElement>("winner_score");
+	m_loserName = m_panel->GetElement<UIElement>("loser_name");
+	m_loserScore = m_panel->GetElement<UIElement>("loser_score");
+	return true;
+}
+
+void GameOverDialogDelegate::OnShow()
+{
+	if (!gGame) {
+		return;
+	}
+	if (gGame->GetKind() == GameKind::Solo) {
+		ShowSoloSummary(*gGame);
+	} else {
+		ShowMatchSummary(*gGame);
+	}
+}
+
+void GameOverDialogDelegate::ShowSoloSummary(const Game &game)
+{
+	const Player &player = game.GetPlayer(game.GetLocalPlayer());
+	SetElementText(m_winnerDisplay, "Game over!");
+	SetElementText(m_winnerName, "Total Score:");
+	SetElementNumber(m_winnerScore, player.GetScore());
+	SetElementText(m_loserName, "Skill Rating:");
+	SetElementNumber(m_loserScore, ComputeSkill(player.GetScore(), game.GetTurn(), (uint32_t)game.GetPlayerCount()));
+}
+
+void GameOverDialogDelegate::ShowMatchSummary(const Game &game)
+{
+	const int playerCount = SDL_max(game.GetPlayerCount(), 1);
+	// A game still in progress has no winner yet (NO_PLAYER); it is shown from the first player.
+	const int winner = game.GetWinner() == 1 ? 1 : 0;
+	const int loser = (winner + 1) % playerCount;
+	const Player &winnerPlayer = game.GetPlayer(winner);
+	const Player &loserPlayer = game.GetPlayer(loser);
+
+	char display[1024];
+	if (game.GetStanding(winner) != STANDING_AHEAD) {
+		SDL_strlcpy(display, "Tie game!", sizeof(display));
+	} else if (winner == game.GetLocalPlayer()) {
+		SDL_strlcpy(display, "You win!", sizeof(display));
+	} else {
+		SDL_snprintf(display, sizeof(display), "%s wins!", winnerPlayer.GetName());
+	}
+	SetElementText(m_winnerDisplay, display);
+	SetElementText(m_winnerName, winnerPlayer.GetName());
+	SetPlayerScore(m_winnerScore, winnerPlayer);
+	SetElementText(m_loserName, loserPlayer.GetName());
+	SetPlayerScore(m_loserScore, loserPlayer);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screenlib/UIDialogDelegate.h"
+
+class Game;
+class UIElement;
+
+// The "gameover" dialog: who won and the final scores of the current game, or for a solo game
+// its total score and skill rating, in the optional elements "winner_display", "winner_name",
+// "winner_score", "loser_name" and "loser_score". Its buttons' actions go on to the game screen.
+class GameOverDialogDelegate : public UIDialogDelegate
+{
+public:
+	explicit GameOverDialogDelegate(UIPanel *panel);
+
+	// Finds the elements; every one is optional.
+	bool OnLoad() override;
+	// Fills the texts from gGame (nothing without one).
+	void OnShow() override;
+
+private:
+	UIElement *m_winnerDisplay = nullptr;
+	UIElement *m_winnerName = nullptr;
+	UIElement *m_winnerScore = nullptr;
+	UIElement *m_loserName = nullptr;
+	UIElement *m_loserScore = nullptr;
+
+	void ShowSoloSummary(const Game &game);
+	void ShowMatchSummary(const Game &game);
+};

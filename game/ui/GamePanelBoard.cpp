@@ -1,0 +1,519 @@
+// The game screen's board view (fit, zoom, pan, the mapping between squares and the screen), its
+// drawing at the three levels, and the score pop-up.
+
+#include "game/ui/GamePanelDelegate.h"
+
+#include "game/model/Board.h"
+#include "game/model/GameHistory.h"
+#include "game/ui/TileAtlas.h"
+#include "screenlib/FrameBuf.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIManager.h"
+#include "screenlib/UITexture.h"
+
+#include <algorithm>
+
+namespace {
+
+// The middle of the board texture, where the view centres by default.
+const float kBoardMiddle = 384.0f;
+
+const Uint32 kBoardFill = 0x8DB2DE;
+const Uint32 kFrameColor = 0x009F96;
+const Uint32 kWhite = 0xFFFFFF;
+const Uint32 kBlack = 0x000000;
+const Uint32 kScoreColor = 0xFF52146B;
+const char kScoreFont[] = "GandhiSans-Regular";
+
+const Uint32 kPanDuration = 250;
+const Uint32 kPopupGrow = 400;
+const Uint32 kPopupHold = 1000;
+const Uint32 kPopupShrink = 500;
+
+}
+
+int GamePanelDelegate::TileSize()
+{
+	// The atlas is made before any panel; 40 is its size should a test go without one.
+	return gAtlas ? gAtlas->GetTileSize() : 40;
+}
+
+float GamePanelDelegate::RenderScale(FrameBuf *screen)
+{
+	float scale = screen->GetScale();
+	return scale > 0.0f ? scale : 1.0f;
+}
+
+void GamePanelDelegate::GetBoardArea(int *top, int *height) const
+{
+	*top = m_topBar->Y() + m_topBar->Height();
+	*height = m_bottomBar->Y() - *top;
+}
+
+void GamePanelDelegate::GetBoardView(SDL_Rect *source, SDL_Rect *destination, bool clip)
+{
+	const int width = m_panel->GetScreen()->GetOutputWidth();
+	int areaTop, areaHeight;
+	GetBoardArea(&areaTop, &areaHeight);
+	const float fit = (float)std::min(width, areaHeight) / BOARD_PIXELS;
+
+	if (fit >= m_zoom || !m_zoomed) {
+		m_zoom = fit;
+		m_centreX = kBoardMiddle;
+		m_centreY = kBoardMiddle;
+		m_zoomed = false;
+	}
+	if (m_zoom > 1.0f) {
+		m_zoom = 1.0f;
+	}
+	const int side = (int)(m_zoom * BOARD_PIXELS);
+
+	if (side < areaHeight) {
+		areaTop += (areaHeight - side) / 2;
+		areaHeight = side;
+	}
+	const int left = (side < width) ? (width - side) / 2 : 0;
+	const int shown = std::min(side, width);
+
+	float x = left + shown * 0.5f - m_zoom * m_centreX;
+	float y = areaTop + areaHeight * 0.5f - m_zoom * m_centreY;
+	// Keep the board covering the area: the corrections move the centre with it. (A zoom of 0
+	// means there is no area to show the board in.)
+	if (m_zoom > 0.0f) {
+		if (x > left) {
+			m_centreX += (x - left) / m_zoom;
+			x = (float)left;
+		}
+		if (y > areaTop) {
+			m_centreY += (y - areaTop) / m_zoom;
+			y = (float)areaTop;
+		}
+		if (x + side < left + shown) {
+			m_centreX -= (left + shown - (x + side)) / m_zoom;
+			x = (float)(left + shown - side);
+		}
+		if (y + side < areaTop + areaHeight) {
+			m_centreY -= (areaTop + areaHeight - (y + side)) / m_zoom;
+			y = (float)(areaTop + areaHeight - side);
+		}
+	}
+
+	*source = SDL_Rect{ 0, 0, BOARD_PIXELS, BOARD_PIXELS };
+	*destination = SDL_Rect{ (int)x, (int)y, side, side };
+	if (clip) {
+		SDL_Rect area = { left, areaTop, shown, areaHeight };
+		FrameBuf::ClipImage(area, source, destination);
+	}
+}
+
+bool GamePanelDelegate::ScreenToSquare(int x, int y, int *row, int *column)
+{
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, true);
+	if (destination.w <= 0 || x < destination.x || y < destination.y ||
+	    x >= destination.x + destination.w || y >= destination.y + destination.h) {
+		return false;
+	}
+	const int boardX = source.x + (x - destination.x) * source.w / destination.w;
+	const int boardY = source.y + (y - destination.y) * source.w / destination.w;
+	const int last = BOARD_PIXELS - BOARD_FRAME - 1;
+	if (boardX < BOARD_FRAME || boardX > last || boardY < BOARD_FRAME || boardY > last) {
+		return false;
+	}
+	const int size = TileSize();
+	*column = std::min((boardX - BOARD_FRAME) / size, BOARD_SIZE - 1);
+	*row = std::min((boardY - BOARD_FRAME) / size, BOARD_SIZE - 1);
+	return true;
+}
+
+void GamePanelDelegate::SquareToScreen(int row, int column, int *x, int *y)
+{
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, false);
+	const int size = TileSize();
+	*x = destination.x + (BOARD_FRAME + column * size) * destination.w / source.w;
+	*y = destination.y + (BOARD_FRAME + row * size) * destination.h / source.h;
+}
+
+void GamePanelDelegate::ToggleZoom()
+{
+	if (m_zoomed) {
+		m_zoomed = false;
+		return;
+	}
+	m_zoomed = true;
+	m_zoom = m_handSlots[0] ? (float)m_handSlots[0]->Width() / TileSize() : 1.0f;
+}
+
+void GamePanelDelegate::ResetView()
+{
+	m_centreX = kBoardMiddle;
+	m_centreY = kBoardMiddle;
+	m_zoom = 1.0f;
+	m_dragScale = 1.0f;
+	m_zoomed = false;
+	m_panning = false;
+	m_gesture = GESTURE_NONE;
+	m_lastTapTime = 0;
+	m_pressX = m_pressY = m_lastX = m_lastY = 0;
+	m_fingerA = Finger();
+	m_fingerB = Finger();
+	m_pinchDistance = 0.0f;
+}
+
+void GamePanelDelegate::UpdatePan(Uint32 now)
+{
+	if (!m_panning) {
+		return;
+	}
+	float progress = 1.0f;
+	if (m_panDuration > 0) {
+		Uint32 elapsed = (now >= m_panStartTime) ? now - m_panStartTime : 0;
+		progress = std::min(1.0f, (float)elapsed / m_panDuration);
+	}
+	m_centreX = (float)(int)(m_panStartX + progress * (m_panEndX - m_panStartX));
+	m_centreY = (float)(int)(m_panStartY + progress * (m_panEndY - m_panStartY));
+	if (progress >= 1.0f) {
+		m_panning = false;
+	}
+	// Clamp now, so that the corrections land in the centre.
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, false);
+}
+
+void GamePanelDelegate::CentreOnMove(const MoveData &move, bool animate)
+{
+	const array<MoveSpan> &spans = move.GetSpans();
+	if (spans.length() == 0) {
+		m_centreX = m_panStartX = m_panEndX = kBoardMiddle;
+		m_centreY = m_panStartY = m_panEndY = kBoardMiddle;
+		return;
+	}
+	const int half = (int)(TileSize() * m_zoom * 0.5f);
+	int sumX = 0, sumY = 0;
+	for (unsigned i = 0; i < spans.length(); ++i) {
+		const MoveSpan &span = spans[i];
+		const bool odd = (span.length % 2) != 0;
+		int x, y;
+		if (span.vertical) {
+			SquareToScreen(span.row + span.length / 2, span.column, &x, &y);
+			x += half;
+			if (odd) {
+				y += half;
+			}
+		} else {
+			SquareToScreen(span.row, span.column + span.length / 2, &x, &y);
+			y += half;
+			if (odd) {
+				x += half;
+			}
+		}
+		sumX += x;
+		sumY += y;
+	}
+	CentreOnScreenPoint(sumX / (int)spans.length(), sumY / (int)spans.length(), animate);
+}
+
+void GamePanelDelegate::CentreOnScreenPoint(int x, int y, bool animate)
+{
+	if (m_tutorialArea->Y() < m_bottomBar->Y()) {
+		// Keep the point clear of the tutorial box over the lower part of the board.
+		y += (m_bottomBar->Y() - m_tutorialArea->Y()) / 2;
+	}
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, false);
+	if (m_zoom <= 0.0f) {
+		return;
+	}
+	const float boardX = (x - destination.x) / m_zoom;
+	const float boardY = (y - destination.y) / m_zoom;
+	if (!animate) {
+		m_centreX = boardX;
+		m_centreY = boardY;
+		return;
+	}
+	if (m_panning) {
+		return;
+	}
+	m_panStartX = m_centreX;
+	m_panStartY = m_centreY;
+	m_panEndX = boardX;
+	m_panEndY = boardY;
+	m_panStartTime = SDL_GetTicks();
+	m_panDuration = kPanDuration;
+	m_panning = true;
+}
+
+bool GamePanelDelegate::IsSquareAway(int row, int column) const
+{
+	return IsFlightHeadingToSquare(row, column) ||
+		(m_cursor.GetKind() == VirtualTile::KIND_BOARD && m_cursor.ShowsSquare(row, column));
+}
+
+void GamePanelDelegate::DrawSquare(const Board &board, int row, int column, int size, bool highlighted)
+{
+	const char *image = board.GetCellImage(row, column, IsSquareAway(row, column));
+	gAtlas->DrawTile(image, BOARD_FRAME + column * size, BOARD_FRAME + row * size, size, 1.0f, highlighted);
+}
+
+void GamePanelDelegate::RenderBoard()
+{
+	m_boardDirty = false;
+	FrameBuf *screen = m_panel->GetScreen();
+	if (screen->SetRenderTarget(m_boardTarget) < 0) {
+		return;
+	}
+	screen->SetScale(RenderScale(screen));
+
+	if (!gGame && !m_emptyBoard) {
+		m_emptyBoard = new Board();
+	}
+	const Board &board = gGame ? gGame->GetBoard() : *m_emptyBoard;
+	const int size = TileSize();
+
+	if (m_background) {
+		m_background->Draw(screen, 0, 0, BOARD_PIXELS, BOARD_PIXELS);
+	} else {
+		screen->FillRect(0, 0, BOARD_PIXELS, BOARD_PIXELS, kBoardFill);
+	}
+	for (int inset = 0; inset < 3; ++inset) {
+		screen->DrawRect(inset, inset, BOARD_PIXELS - 2 * inset, BOARD_PIXELS - 2 * inset, kFrameColor);
+	}
+	if (gAtlas) {
+		for (int row = 0; row < BOARD_SIZE; ++row) {
+			for (int column = 0; column < BOARD_SIZE; ++column) {
+				DrawSquare(board, row, column, size, false);
+			}
+		}
+
+		// The last play glows under its equations.
+		const array<MoveSpan> &spans = board.GetLastMove().GetSpans();
+		for (unsigned i = 0; i < spans.length(); ++i) {
+			const MoveSpan &span = spans[i];
+			for (int step = 0; step < span.length; ++step) {
+				int row = span.row + (span.vertical ? step : 0);
+				int column = span.column + (span.vertical ? 0 : step);
+				gAtlas->DrawGlow(BOARD_FRAME + column * size, BOARD_FRAME + row * size, size, 1.0f);
+			}
+			for (int step = 0; step < span.length; ++step) {
+				int row = span.row + (span.vertical ? step : 0);
+				int column = span.column + (span.vertical ? 0 : step);
+				if (IsOnBoard(row, column)) {
+					DrawSquare(board, row, column, size, false);
+				}
+			}
+		}
+
+		// The tiles of the move being reviewed stand out.
+		const GameHistory *history = board.GetHistory();
+		int index = history->GetPosition() - (m_historyBackPending ? 1 : 0);
+		if (const array<PlacedTile> *tiles = history->GetMoveTiles(index)) {
+			for (unsigned i = 0; i < tiles->length(); ++i) {
+				DrawSquare(board, (*tiles)[i].row, (*tiles)[i].column, size, true);
+			}
+		}
+	}
+	screen->SetRenderTarget(nullptr);
+}
+
+void GamePanelDelegate::OnDraw(int drawLevel)
+{
+	FrameBuf *screen = m_panel->GetScreen();
+	if (m_handOver) {
+		if (drawLevel == DRAWLEVEL_NORMAL) {
+			screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kBlack);
+		}
+		return;
+	}
+	switch (drawLevel) {
+	case DRAWLEVEL_BACKGROUND: {
+		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kWhite);
+		if (m_boardDirty) {
+			RenderBoard();
+		}
+		SDL_Rect source, destination;
+		GetBoardView(&source, &destination, true);
+		const float scale = RenderScale(screen);
+		SDL_Rect pixels = { (int)(source.x * scale), (int)(source.y * scale),
+			(int)(source.w * scale), (int)(source.h * scale) };
+		screen->DrawTexture(m_boardTarget, &pixels, &destination);
+		break;
+	}
+	case DRAWLEVEL_NORMAL:
+		if (gGame && gGame->GetKind() == GameKind::Hotseat && m_popupPhase != 0) {
+			// The next player's hand stays hidden while the last play is celebrated.
+			break;
+		}
+		if (!m_historyMode) {
+			DrawHand();
+		}
+		DrawFlights();
+		break;
+	case DRAWLEVEL_POPUP:
+		DrawScorePopup();
+		DrawHeldTile();
+		break;
+	}
+}
+
+void GamePanelDelegate::DrawHand()
+{
+	if (!gGame || !gAtlas) {
+		return;
+	}
+	const Player &player = gGame->GetPlayer(gGame->GetLocalPlayer());
+	for (int i = 0; i < NUM_HAND_SLOTS; ++i) {
+		UIElement *slot = m_handSlots[i];
+		if (!slot || player.GetTileSymbol(i) < 0 || m_cursor.IsHand(i) || IsFlightHeadingToHand(i)) {
+			continue;
+		}
+		gAtlas->DrawTile(player.GetTileFace(i), slot->X(), slot->Y(), slot->Width(), 1.0f, false);
+	}
+}
+
+void GamePanelDelegate::DrawFlights()
+{
+	if (!gAtlas) {
+		return;
+	}
+	const Uint32 now = SDL_GetTicks();
+	const int size = TileSize();
+	for (unsigned i = 0; i < m_flights.length(); ++i) {
+		AnimatingTile &flight = m_flights[i];
+		if (flight.IsEmpty()) {
+			continue;
+		}
+		if (!gGame) {
+			flight.Clear();
+			continue;
+		}
+		const char *face;
+		int targetX, targetY;
+		float scale = m_zoom;
+		if (flight.GetKind() == VirtualTile::KIND_HAND) {
+			UIElement *slot = (flight.GetHandIndex() < NUM_HAND_SLOTS) ? m_handSlots[flight.GetHandIndex()] : nullptr;
+			if (!slot) {
+				flight.Clear();
+				continue;
+			}
+			face = gGame->GetPlayer(gGame->GetLocalPlayer()).GetTileFace(flight.GetHandIndex());
+			targetX = slot->X();
+			targetY = slot->Y();
+			scale = (float)slot->Width() / size;
+		} else {
+			face = gGame->GetBoard().GetCellImage(flight.GetRow(), flight.GetColumn(), false);
+			if (flight.GetKind() == VirtualTile::KIND_BOARD) {
+				SquareToScreen(flight.GetRow(), flight.GetColumn(), &targetX, &targetY);
+			} else {
+				targetX = flight.X();
+				targetY = flight.Y();
+			}
+		}
+		int x, y;
+		bool arrived = flight.GetFlightPosition(now, targetX, targetY, &x, &y);
+		gAtlas->DrawTile(face, x, y, size, scale, false);
+		if (arrived) {
+			flight.Clear();
+			m_boardDirty = true;
+		}
+	}
+}
+
+void GamePanelDelegate::DrawHeldTile()
+{
+	if (m_cursor.IsEmpty() || !gGame || !gAtlas) {
+		return;
+	}
+	const char *face;
+	if (m_cursor.GetKind() == VirtualTile::KIND_HAND) {
+		face = gGame->GetPlayer(gGame->GetLocalPlayer()).GetTileFace(m_cursor.GetHandIndex());
+	} else {
+		face = gGame->GetBoard().GetCellImage(m_cursor.GetRow(), m_cursor.GetColumn(), false);
+	}
+	m_dragScale = std::min(m_zoom * 1.5f, 1.0f);
+	const int size = TileSize();
+	const int offset = (int)(size * m_dragScale);
+	int x, y;
+	m_panel->GetScreen()->GetMouseState(&x, &y);
+	// The tile hangs up and to the left of the pointer, so a finger doesn't hide it.
+	gAtlas->DrawTile(face, x - offset, y - offset, size, m_dragScale, false);
+}
+
+void GamePanelDelegate::ShowScorePopup(int score)
+{
+	if (m_popupPhase != 0) {
+		EndScorePopup(true);
+	}
+	if (!m_scoreImage) {
+		return;
+	}
+	char text[32];
+	SDL_snprintf(text, sizeof(text), "%d", score);
+	const int fontSize = (m_panel->GetScreen()->GetOutputWidth() < BOARD_PIXELS) ? 36 : 72;
+	m_scoreText = m_panel->GetUI()->CreateText(text, kScoreFont, fontSize, 0, UIFONT_NORMAL, kScoreColor);
+	m_popupPhase = 1;
+	m_popupStart = SDL_GetTicks();
+}
+
+float GamePanelDelegate::AdvanceScorePopup(Uint32 now)
+{
+	Uint32 elapsed = (now >= m_popupStart) ? now - m_popupStart : 0;
+	if (m_popupPhase == 1) {
+		if (elapsed <= kPopupGrow) {
+			return (float)elapsed / kPopupGrow;
+		}
+		m_popupStart += kPopupGrow;
+		elapsed -= kPopupGrow;
+		m_popupPhase = 2;
+	}
+	if (m_popupPhase == 2) {
+		if (elapsed <= kPopupHold) {
+			return 1.0f;
+		}
+		m_popupStart += kPopupHold;
+		elapsed -= kPopupHold;
+		m_popupPhase = 3;
+	}
+	if (m_popupPhase == 3 && elapsed <= kPopupShrink) {
+		return 1.0f - (float)elapsed / kPopupShrink;
+	}
+	return -1.0f;
+}
+
+void GamePanelDelegate::DrawScorePopup()
+{
+	if (m_popupPhase == 0) {
+		return;
+	}
+	const float scale = AdvanceScorePopup(SDL_GetTicks());
+	if (scale < 0.0f) {
+		// Over: the next tick ends it, outside the drawing of the panels.
+		return;
+	}
+	FrameBuf *screen = m_panel->GetScreen();
+	int areaTop, areaHeight;
+	GetBoardArea(&areaTop, &areaHeight);
+	const int middleX = screen->GetOutputWidth() / 2;
+	const int middleY = areaTop + areaHeight / 2;
+	for (const UITexture *texture : { m_scoreImage, m_scoreText }) {
+		if (!texture) {
+			continue;
+		}
+		const int w = (int)(texture->LogicalWidth() * scale);
+		const int h = (int)(texture->LogicalHeight() * scale);
+		const int drop = (texture == m_scoreText) ? (int)(4 * scale) : 0;
+		texture->Draw(screen, middleX - w / 2, middleY - h / 2 + drop, w, h);
+	}
+}
+
+void GamePanelDelegate::EndScorePopup(bool repeatEvent)
+{
+	if (m_scoreText) {
+		m_panel->GetUI()->FreeText(m_scoreText);
+		m_scoreText = nullptr;
+	}
+	m_popupPhase = 0;
+	if (repeatEvent && !m_historyMode && gGame) {
+		HandleGameEvent(gGame->IsInProgress() ? GameEvent::TurnEnded : GameEvent::GameOver, false);
+	}
+}

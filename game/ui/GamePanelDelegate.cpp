@@ -1,0 +1,397 @@
+#include "game/ui/GamePanelDelegate.h"
+
+#include "game/model/Board.h"
+#include "game/model/GameHistory.h"
+#include "game/services/NetworkManager.h"
+#include "game/services/ScoreRecord.h"
+#include "game/services/TutorialController.h"
+#include "game/ui/AnimatingPanel.h"
+#include "screenlib/UIManager.h"
+#include "screenlib/FrameBuf.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIElementButton.h"
+#include "screenlib/UIPanel.h"
+#include "screenlib/UITexture.h"
+#include "utils/ReportError.h"
+
+GamePanelDelegate::GamePanelDelegate(UIPanel *panel) : UIPanelDelegate(panel)
+{
+}
+
+GamePanelDelegate::~GamePanelDelegate()
+{
+	// A hidden panel's callback is already the one that drops events; a panel destroyed while
+	// shown must not leave a callback pointing at it.
+	if (gGameEventCallback && m_panel->GetUI()->IsPanelShown(m_panel)) {
+		SetGameEventCallback(new FunctionGameEventCallback(nullptr, nullptr));
+	}
+	UIManager *ui = m_panel->GetUI();
+	if (m_scoreText) {
+		ui->FreeText(m_scoreText);
+	}
+	if (m_scoreImage) {
+		ui->FreeImage(m_scoreImage);
+	}
+	if (m_background) {
+		ui->FreeImage(m_background);
+	}
+	if (m_boardTarget) {
+		m_panel->GetScreen()->FreeRenderTarget(m_boardTarget);
+	}
+	delete m_tutorialAnimator;
+	delete m_emptyBoard;
+}
+
+bool GamePanelDelegate::OnLoad()
+{
+	m_quickSavePending = false;
+	m_handOver = false;
+	m_historyMode = false;
+	m_historyForwardPending = false;
+	m_historyBackPending = false;
+	m_boardDirty = true;
+
+	const char *panelName = m_panel->GetName();
+	m_statusArea = m_panel->GetElement<UIBaseElement>("status_area");
+	m_thisPlayer = m_panel->GetElement<UIElement>("this_player");
+	m_thisScore = m_panel->GetElement<UIElement>("this_score");
+	m_thisTurn = m_panel->GetElement<UIElement>("this_turn");
+	m_otherPlayer = m_panel->GetElement<UIElement>("other_player");
+	m_otherScore = m_panel->GetElement<UIElement>("other_score");
+	m_otherTurn = m_panel->GetElement<UIElement>("other_turn");
+	m_tilesLeft = m_panel->GetElement<UIElement>("tiles_left");
+	m_tilesLeftLabel = m_panel->GetElement<UIElement>("tiles_left_label");
+	m_previousMove = m_panel->GetElement<UIElement>("previous_move");
+	m_historyBar = m_panel->GetElement<UIBaseElement>("history_bar");
+	m_topBar = m_panel->GetElement<UIBaseElement>("top_bar");
+	if (!m_topBar) {
+		ReportError("Couldn't find the top_bar element in %s\n", panelName);
+		return false;
+	}
+	m_bottomBar = m_panel->GetElement<UIBaseElement>("bottom_bar");
+	if (!m_bottomBar) {
+		ReportError("Couldn't find the bottom_bar element in %s\n", panelName);
+		return false;
+	}
+	m_tutorialArea = m_panel->GetElement<UIBaseElement>("tutorial_area");
+	if (!m_tutorialArea) {
+		ReportError("Couldn't find create 'tutorial_area' element in %s\n", panelName);
+		return false;
+	}
+	m_tutorialHandle = m_panel->GetElement<UIBaseElement>("tutorial_handle");
+	m_tutorialTitle = m_panel->GetElement<UIElement>("tutorial_title");
+	m_tutorialMessage = m_panel->GetElement<UIElement>("tutorial_message");
+	m_tutorialBottom = m_panel->GetElement<UIBaseElement>("tutorial_bottom");
+	for (int i = 0; i < NUM_HAND_SLOTS; ++i) {
+		char name[16];
+		SDL_snprintf(name, sizeof(name), "tile%d", i + 1);
+		m_handSlots[i] = m_panel->GetElement<UIElement>(name);
+	}
+
+	delete m_tutorialAnimator;
+	m_tutorialAnimator = new AnimatingPanel(m_tutorialArea);
+
+	FrameBuf *screen = m_panel->GetScreen();
+	m_background = m_panel->GetUI()->LoadImage("background");
+	m_boardTargetSide = (int)(BOARD_PIXELS * RenderScale(screen));
+	m_boardTarget = screen->CreateRenderTarget(m_boardTargetSide, m_boardTargetSide);
+	if (!m_boardTarget) {
+		ReportError("Couldn't create %dx%d render target\n", m_boardTargetSide, m_boardTargetSide);
+		return false;
+	}
+	m_scoreImage = m_panel->GetUI()->LoadImage("score");
+	m_popupPhase = 0;
+	m_scoreText = nullptr;
+	return true;
+}
+
+void GamePanelDelegate::OnShow()
+{
+	SetGameEventCallback(new ObjectGameEventCallback<GamePanelDelegate>(this,
+		&GamePanelDelegate::HandleGameEventFromGame));
+	ResetView();
+	ToggleZoom();
+
+	if (!gGame) {
+		if (!(gNetwork && gNetwork->waitingForGame)) {
+			m_panel->GetUI()->ShowPanel("main");
+		}
+		return;
+	}
+	HandleGameEvent(GameEvent::Opened, false);
+}
+
+void GamePanelDelegate::OnHide()
+{
+	SetGameEventCallback(new FunctionGameEventCallback(nullptr, nullptr));
+}
+
+void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
+{
+	Game *game = gGame;
+	m_quickSavePending = game && game->HasTileSet() && !game->IsRecorded() && !m_historyMode;
+	m_boardDirty = true;
+	UpdateButtons();
+	if (!game) {
+		return;
+	}
+
+	switch (event) {
+	case GameEvent::Opened:
+		if (!game->IsInProgress()) {
+			// A finished game opened for review.
+			SetHistoryMode(true);
+		}
+		if (gNetwork) {
+			gNetwork->CancelNetwork();
+		}
+		if (UIPanel *main = m_panel->GetUI()->GetPanel("main", false)) {
+			m_panel->GetUI()->HidePanel(main);
+		}
+		m_gesture = GESTURE_NONE;
+		CentreOnMove(game->GetBoard().GetLastMove(), false);
+		if (!game->IsInProgress()) {
+			HandleGameEvent(GameEvent::GameOver, false);
+		} else if (game->GetKind() == GameKind::Tutorial) {
+			PresentTutorial();
+		} else {
+			HandleGameEvent(GameEvent::TurnEnded, false);
+		}
+		break;
+	case GameEvent::BoardChanged:
+		break;
+	case GameEvent::TurnEnded:
+		if (fromGame && gNetwork && game->GetKind() == GameKind::Network &&
+		    game->GetCurrentPlayer() != game->GetLocalPlayer()) {
+			gNetwork->SendTurn(game);
+		}
+		HandOverTurn();
+		break;
+	case GameEvent::GameOver:
+		if (!game->IsRecorded()) {
+			game->SetRecorded(true);
+			if (gNetwork) {
+				gNetwork->ReportGameOver(game);
+			}
+			RecordFinishedGame();
+		}
+		GameOverStep();
+		break;
+	case GameEvent::Closed:
+		TearDown();
+		break;
+	}
+}
+
+void GamePanelDelegate::OnTick()
+{
+	Uint32 now = SDL_GetTicks();
+	if (gNetwork) {
+		gNetwork->Update();
+	}
+	if (m_popupPhase != 0 && AdvanceScorePopup(now) < 0.0f) {
+		// Ended here rather than in the drawing that noticed, since it may open panels.
+		EndScorePopup(true);
+	}
+	Game *game = gGame;
+
+	if (game && !HasFlights()) {
+		GameHistory *history = game->GetBoard().GetHistory();
+		if (m_historyForwardPending) {
+			m_historyForwardPending = false;
+			history->ShowCurrentMove();
+		}
+		if (m_historyBackPending) {
+			m_historyBackPending = false;
+			if (game->GetKind() == GameKind::Tutorial) {
+				GetTutorialController(game)->Back(false, true);
+			} else {
+				history->StepBack(false);
+			}
+		}
+	}
+
+	UpdatePan(now);
+	UpdateButtons();
+
+	bool statusShown = game && game->HasTileSet() && game->GetKind() != GameKind::Tutorial;
+	ShowElement(m_statusArea, statusShown);
+	if (!statusShown) {
+		SetElementText(m_previousMove, "");
+	}
+
+	if (!game || m_handOver) {
+		return;
+	}
+	if (m_popupPhase == 0) {
+		if (!game->HasTileSet()) {
+			m_panel->GetUI()->ShowPanel("tileset_select");
+		} else if ((game->GetKind() == GameKind::Hotseat || game->GetKind() == GameKind::Network) &&
+		           game->GetCurrentPlayer() == game->GetLocalPlayer() &&
+		           game->GetPlayer(game->GetLocalPlayer()).GetName()[0] == '\0') {
+			PromptPlayerName();
+		}
+	}
+	QuickSaveIfPending();
+	if (game->GetKind() == GameKind::Tutorial) {
+		m_tutorialAnimator->Update(now);
+		return;
+	}
+	UpdateStatus();
+}
+
+void GamePanelDelegate::UpdateStatus()
+{
+	Game *game = gGame;
+	const bool popup = (m_popupPhase != 0);
+	char text[128];
+
+	if (game->GetKind() == GameKind::Solo) {
+		const Player &player = game->GetPlayer(game->GetLocalPlayer());
+		SetElementText(m_thisPlayer, "Total Score:");
+		SDL_snprintf(text, sizeof(text), "%d", player.GetScore());
+		SetElementText(m_thisScore, text);
+		ShowElement(m_thisTurn, false);
+		SetElementText(m_otherPlayer, "Skill Rating:");
+		SDL_snprintf(text, sizeof(text), "%d",
+			(int)ComputeSkill(player.GetScore(), game->GetTurn(), (uint32_t)game->GetPlayerCount()));
+		SetElementText(m_otherScore, text);
+		ShowElement(m_otherTurn, false);
+	} else {
+		// In a hotseat game the hand follows the turn at once; while the pop-up celebrates a play,
+		// the player who made it stays "this" player.
+		const bool swapped = popup && game->GetKind() == GameKind::Hotseat;
+		int thisIndex = game->GetLocalPlayer();
+		if (swapped) {
+			thisIndex = (thisIndex + 1) % 2;
+		}
+		const int otherIndex = (thisIndex + 1) % 2;
+		const int current = game->GetCurrentPlayer();
+		SetElementText(m_thisPlayer, game->GetPlayer(thisIndex).GetName());
+		SDL_snprintf(text, sizeof(text), "%d", game->GetPlayer(thisIndex).GetScore());
+		SetElementText(m_thisScore, text);
+		SetElementText(m_otherPlayer, game->GetPlayer(otherIndex).GetName());
+		SDL_snprintf(text, sizeof(text), "%d", game->GetPlayer(otherIndex).GetScore());
+		SetElementText(m_otherScore, text);
+		const bool markers = !m_historyMode && game->GetPlayerCount() > 0;
+		ShowElement(m_thisTurn, markers && ((current == thisIndex) != swapped));
+		ShowElement(m_otherTurn, markers && ((current == otherIndex) != swapped));
+	}
+
+	ShowElement(m_tilesLeftLabel, !m_historyMode);
+	ShowElement(m_tilesLeft, !m_historyMode);
+	if (!m_historyMode) {
+		const TileSet &tileSet = game->GetTileSet();
+		SDL_snprintf(text, sizeof(text), "%s Tiles Left:", tileSet.GetText());
+		SetElementText(m_tilesLeftLabel, text);
+		SDL_snprintf(text, sizeof(text), "%d", tileSet.OperatorsLeft() + tileSet.NumbersLeft());
+		SetElementText(m_tilesLeft, text);
+	}
+
+	const Board &board = game->GetBoard();
+	const int lastScore = board.GetLastMove().GetScore();
+	if (board.IsFirstPlay() || (!game->IsInProgress() && !game->IsReplaying()) ||
+	    m_historyForwardPending || m_historyBackPending) {
+		text[0] = '\0';
+	} else if (game->GetKind() != GameKind::Solo && game->GetCurrentPlayer() == game->GetLocalPlayer() && !popup) {
+		const char *name = game->GetPlayer((game->GetLocalPlayer() + 1) % 2).GetName();
+		SDL_snprintf(text, sizeof(text), m_historyMode ? "%s scored %d points that turn" :
+			"%s scored %d points last turn", name, lastScore);
+	} else {
+		SDL_snprintf(text, sizeof(text), m_historyMode ? "You scored %d points that turn" :
+			"You scored %d points last turn", lastScore);
+	}
+	SetElementText(m_previousMove, text);
+}
+
+bool GamePanelDelegate::IsCalm() const
+{
+	return !HasFlights() && !m_tutorialAnimator->IsMoving();
+}
+
+void GamePanelDelegate::UpdateButtons()
+{
+	Game *game = gGame;
+	const bool ready = game && game->HasTileSet();
+	const bool playing = ready && game->IsInProgress();
+	const bool mine = ready && game->GetCurrentPlayer() == game->GetLocalPlayer();
+	const bool placed = ready && game->GetBoard().GetPlaced().length() > 0;
+	const bool calm = !ready || IsCalm();
+	const bool tutorial = game && game->GetKind() == GameKind::Tutorial;
+	const bool solo = game && game->GetKind() == GameKind::Solo;
+
+	SetButtonState("done_button", !m_historyMode, ready);
+	SetButtonState("action_button", !m_historyMode, playing);
+	SetButtonState("pass_button", !ready || !(tutorial || solo), mine && !placed);
+	SetButtonState("play_button", !tutorial, mine && placed);
+	SetButtonState("recall_button", true, !tutorial && mine && placed);
+	SetButtonState("swap_button", !tutorial, mine && !placed);
+	SetButtonState("shuffle_button", !tutorial, playing);
+	SetButtonState("resign_button", !tutorial, playing);
+	SetButtonState("bug_button", gNetwork && gNetwork->CanSendMail(), true);
+
+	bool canGoBack = false;
+	bool canGoForward = false;
+	if (game && tutorial) {
+		TutorialController *tutor = GetTutorialController(game);
+		canGoBack = tutor->GetCurrentStep() > 0;
+		canGoForward = tutor->GetCurrentStep() < tutor->GetStepCount() - 1;
+	} else if (game) {
+		const GameHistory *history = game->GetBoard().GetHistory();
+		canGoBack = history->GetMoveCount() > 0 && history->GetPosition() >= 0;
+		canGoForward = history->GetPosition() < history->GetMoveCount() - 1;
+	}
+	SetButtonState("history_back", true, calm && canGoBack);
+	SetButtonState("history_forward", true, calm && canGoForward);
+	SetButtonState("history_done", true, calm);
+}
+
+void GamePanelDelegate::SetButtonState(const char *id, bool shown, bool enabled)
+{
+	UIElementButton *button = m_panel->GetElement<UIElementButton>(id);
+	if (!button) {
+		return;
+	}
+	// Every frame: change only what differs, so nothing is laid out or rendered again.
+	ShowElement(button, shown);
+	if (shown) {
+		button->SetDisabled(!enabled);
+	}
+}
+
+void GamePanelDelegate::SetElementText(UIElement *element, const char *text)
+{
+	if (element) {
+		element->SetText(text);
+	}
+}
+
+void GamePanelDelegate::ShowElement(UIBaseElement *element, bool shown)
+{
+	if (!element || element->IsShown() == shown) {
+		return;
+	}
+	if (shown) {
+		element->Show();
+	} else {
+		element->Hide();
+	}
+}
+
+bool GamePanelDelegate::HasFlights() const
+{
+	for (unsigned i = 0; i < m_flights.length(); ++i) {
+		if (!m_flights[i].IsEmpty()) {
+			return true;
+		}
+	}
+	return false;
+}
+
+void GamePanelDelegate::LandAllFlights()
+{
+	for (unsigned i = 0; i < m_flights.length(); ++i) {
+		m_flights[i].Clear();
+	}
+	m_boardDirty = true;
+}

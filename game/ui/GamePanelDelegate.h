@@ -1,0 +1,242 @@
+#pragma once
+
+#include "game/model/Game.h"
+#include "game/ui/AnimatingTile.h"
+#include "game/ui/GameCursor.h"
+#include "screenlib/UIPanelDelegate.h"
+#include "utils/array.h"
+
+#include <SDL.h>
+
+class AnimatingPanel;
+class Board;
+class FrameBuf;
+class MoveData;
+class UIElement;
+class UITexture;
+
+// The screen on which the current game (gGame) is played, reviewed and taught: the board drawn
+// through a render target, both players' status, the hand with dragged and flying tiles, the turn
+// actions, the hotseat hand-over, history browsing, the tutorial box, quick-saving and recording
+// of finished games. It keeps no game state of its own: texts and buttons are recomputed from
+// the game every frame, and the model changes before an animation shows the change.
+//
+// The panel owns the delegate's element references; the delegate owns the render target, the
+// "background" and "score" images, the tutorial box animator and the flights.
+//
+// Sources: GamePanelDelegate.cpp (binding, events, status, buttons), GamePanelBoard.cpp (board
+// view and drawing, score pop-up), GamePanelTiles.cpp (input, dragging, flights), GamePanelActions.cpp
+// (the action strings), GamePanelFlow.cpp (turn hand-over, history, tutorial, saving, game end).
+class GamePanelDelegate : public UIPanelDelegate
+{
+public:
+	explicit GamePanelDelegate(UIPanel *panel);
+	~GamePanelDelegate() override;
+
+	// Binds the elements and makes the render target; false (reported) when "top_bar",
+	// "bottom_bar" or "tutorial_area" is missing or the target can't be made.
+	bool OnLoad() override;
+	// Installs the delegate's game-event callback and presents the current game, or leaves to
+	// "main" when there is none.
+	void OnShow() override;
+	// Installs a callback that drops every event.
+	void OnHide() override;
+	void OnTick() override;
+	// Level 0 the board, level 1 the hand and flights, level 2 the score pop-up and the held tile.
+	void OnDraw(int drawLevel) override;
+	bool HandleEvent(const SDL_Event &event) override;
+	bool OnAction(UIBaseElement *sender, const char *action) override;
+
+	// The reaction to one event of the current game; fromGame is false when the delegate
+	// repeats an event itself (presenting a game, the end of the score pop-up).
+	void HandleGameEvent(GameEvent event, bool fromGame);
+	void HandleGameEventFromGame(GameEvent event) { HandleGameEvent(event, true); }
+
+	// Board geometry, in screen (logical) pixels. The view clamps and corrects the centre.
+	void GetBoardView(SDL_Rect *source, SDL_Rect *destination, bool clip);
+	bool ScreenToSquare(int x, int y, int *row, int *column);
+	void SquareToScreen(int row, int column, int *x, int *y);
+	bool FindNearestEmptySquare(int x, int y, int *row, int *column);
+
+	// Tiles: flights start from screen point (x, y).
+	void FlyToHand(int x, int y, int index);
+	void FlyToSquare(int x, int y, int row, int column);
+	void FlyOffSquare(int x, int y, int row, int column);
+	void RecallTiles();
+	void ShuffleHand();
+
+	// Turn flow.
+	void HandOverTurn();
+	void NextTurnStep();
+	void PromptPlayerName();
+	void SetHistoryMode(bool on);
+	void HistoryForward();
+	void HistoryBack();
+	void StartHistoryAnimation(bool forward);
+	void HistoryDone();
+	void ShowTutorialArea(bool on);
+	void PresentTutorial();
+	void QuickSaveIfPending();
+	void RecordFinishedGame();
+	void GameOverStep();
+	void TearDown();
+
+	void UpdateButtons();
+	void SetButtonState(const char *id, bool shown, bool enabled);
+	void ShowScorePopup(int score);
+	void CentreOnMove(const MoveData &move, bool animate);
+	void ToggleZoom();
+
+	// State a test or caller may read.
+	bool IsHistoryMode() const { return m_historyMode; }
+	bool IsHandOverShown() const { return m_handOver; }
+	bool IsZoomed() const { return m_zoomed; }
+	float GetZoom() const { return m_zoom; }
+	bool IsScorePopupRunning() const { return m_popupPhase != 0; }
+	bool IsQuickSavePending() const { return m_quickSavePending; }
+	const GameCursor &GetCursor() const { return m_cursor; }
+	// Whether any tile is in flight.
+	bool HasFlights() const;
+	// Drops every flight at once, as if all had landed.
+	void LandAllFlights();
+
+private:
+	enum Gesture {
+		GESTURE_NONE = 0,
+		GESTURE_PAN = 1,
+		GESTURE_TUTORIAL_DRAG = 2
+	};
+	enum { NUM_HAND_SLOTS = 10 };
+	// Board pixels: the render target's side and the frame around the squares.
+	enum { BOARD_PIXELS = 768, BOARD_FRAME = 4 };
+
+	struct Finger
+	{
+		Sint64 id = 0;
+		float x = 0.0f;
+		float y = 0.0f;
+	};
+
+	// GamePanelDelegate.cpp
+	void UpdateStatus();
+	void SetElementText(UIElement *element, const char *text);
+	void ShowElement(UIBaseElement *element, bool shown);
+	bool IsCalm() const;
+
+	// GamePanelBoard.cpp
+	// The atlas's tile size S: board pixels per square.
+	static int TileSize();
+	// Texture pixels per logical pixel: the frame buffer's scale, 1 when it has none.
+	static float RenderScale(FrameBuf *screen);
+	void RenderBoard();
+	void DrawSquare(const Board &board, int row, int column, int size, bool highlighted);
+	void UpdatePan(Uint32 now);
+	void ResetView();
+	// The pop-up's scale at time now, moving it through its phases; below 0 once it is over.
+	float AdvanceScorePopup(Uint32 now);
+	void DrawScorePopup();
+	// repeatEvent: run the turn's deferred event, as at the natural end of the pop-up.
+	void EndScorePopup(bool repeatEvent);
+	// Centres the view on the board point under screen point (x, y), lowered for the tutorial box.
+	void CentreOnScreenPoint(int x, int y, bool animate);
+	void DrawHand();
+	void DrawFlights();
+	void DrawHeldTile();
+	// The board area between the bars: its top and height.
+	void GetBoardArea(int *top, int *height) const;
+
+	// GamePanelTiles.cpp
+	bool PickUp(int x, int y);
+	bool Drop(int x, int y);
+	void DropOnBoard(int pointX, int pointY, int startX, int startY, int row, int column);
+	void DropInHand(int pointX, int startX, int startY);
+	void FlyBack(int startX, int startY);
+	AnimatingTile &TakeFreeFlight();
+	bool IsFlightHeadingToSquare(int row, int column) const;
+	bool IsFlightHeadingToHand(int index) const;
+	// Whether the square's tile is away from it (flying or held): it is drawn empty.
+	bool IsSquareAway(int row, int column) const;
+	void StartGesture(int gesture, int x, int y);
+	void ContinueGesture(int x, int y);
+	void EndGesture();
+	bool HandleFinger(const SDL_TouchFingerEvent &event);
+
+	// GamePanelActions.cpp
+	void PlayTiles(bool forced);
+	void ConfirmResign();
+	void LeaveGame();
+	void LeaveToMenu();
+	void SendBugReport();
+
+	// GamePanelFlow.cpp
+	// The current tutorial step's text (and title, when it has one) into the tutorial box.
+	void ShowTutorialStepText();
+	static void InitNameDialog(void *data, class UIDialog *dialog);
+	static void DoneNameDialog(void *data, class UIDialog *dialog, int status);
+
+	bool m_quickSavePending = false;
+	bool m_handOver = false;
+
+	UIBaseElement *m_statusArea = nullptr;
+	UIElement *m_thisPlayer = nullptr;
+	UIElement *m_thisScore = nullptr;
+	UIElement *m_thisTurn = nullptr;
+	UIElement *m_otherPlayer = nullptr;
+	UIElement *m_otherScore = nullptr;
+	UIElement *m_otherTurn = nullptr;
+	UIElement *m_previousMove = nullptr;
+	UIElement *m_handSlots[NUM_HAND_SLOTS] = {};
+	UIElement *m_tilesLeft = nullptr;
+	UIElement *m_tilesLeftLabel = nullptr;
+	UIBaseElement *m_topBar = nullptr;
+	UIBaseElement *m_bottomBar = nullptr;
+	UIBaseElement *m_historyBar = nullptr;
+	UIBaseElement *m_tutorialArea = nullptr;
+	UIBaseElement *m_tutorialBottom = nullptr;
+	UIElement *m_tutorialTitle = nullptr;
+	UIElement *m_tutorialMessage = nullptr;
+	UIBaseElement *m_tutorialHandle = nullptr;
+
+	bool m_boardDirty = true;
+	GameCursor m_cursor;
+	SDL_Texture *m_boardTarget = nullptr;
+	int m_boardTargetSide = 0;
+	UITexture *m_background = nullptr;
+	// Drawn when there is no game; made at first use.
+	Board *m_emptyBoard = nullptr;
+
+	bool m_historyMode = false;
+	bool m_zoomed = false;
+	bool m_panning = false;
+	bool m_historyForwardPending = false;
+	bool m_historyBackPending = false;
+
+	AnimatingPanel *m_tutorialAnimator = nullptr;
+
+	Uint32 m_lastTapTime = 0;
+	float m_zoom = 1.0f;
+	float m_dragScale = 1.0f;
+	float m_centreX = 384.0f;
+	float m_centreY = 384.0f;
+	float m_panStartX = 384.0f;
+	float m_panStartY = 384.0f;
+	float m_panEndX = 384.0f;
+	float m_panEndY = 384.0f;
+	Uint32 m_panStartTime = 0;
+	Uint32 m_panDuration = 0;
+	int m_gesture = GESTURE_NONE;
+	int m_pressX = 0;
+	int m_pressY = 0;
+	int m_lastX = 0;
+	int m_lastY = 0;
+	Finger m_fingerA;
+	Finger m_fingerB;
+	float m_pinchDistance = 0.0f;
+
+	array<AnimatingTile> m_flights;
+
+	int m_popupPhase = 0;
+	Uint32 m_popupStart = 0;
+	UITexture *m_scoreImage = nullptr;
+	UITexture *m_scoreText = nullptr;
+};

@@ -1,0 +1,466 @@
+// The game screen's input: picking tiles up, dragging and dropping them on the board or into the
+// hand, the flights that carry tiles to their places, recall and shuffle, and the view gestures
+// (pan, double tap, pinch, dragging the tutorial box).
+
+#include "game/ui/GamePanelDelegate.h"
+
+#include "game/model/Board.h"
+#include "game/services/NetworkManager.h"
+#include "game/ui/BlankHandoff.h"
+#include "game/ui/TileAtlas.h"
+#include "screenlib/FrameBuf.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIPanel.h"
+
+#include <cmath>
+#include <stdlib.h>
+
+namespace {
+
+const Uint32 kDoubleTapTime = 500;
+
+}
+
+bool GamePanelDelegate::HandleEvent(const SDL_Event &event)
+{
+	if (gNetwork && gNetwork->DispatchEvent(event)) {
+		return true;
+	}
+	switch (event.type) {
+	case SDL_WINDOWEVENT:
+		if (event.window.event == SDL_WINDOWEVENT_RESTORED && gNetwork && gGame &&
+		    gGame->GetKind() == GameKind::Network && gGame->GetCurrentPlayer() != gGame->GetLocalPlayer()) {
+			gNetwork->RefreshGame(gGame);
+		}
+		return true;
+	case SDL_MOUSEMOTION:
+		if (m_gesture == GESTURE_NONE) {
+			// A held tile follows the pointer by itself: it is drawn where the pointer is.
+			return false;
+		}
+		ContinueGesture(event.motion.x, event.motion.y);
+		return true;
+	case SDL_MOUSEBUTTONDOWN:
+		if (event.button.button != SDL_BUTTON_LEFT) {
+			return false;
+		}
+		return PickUp(event.button.x, event.button.y);
+	case SDL_MOUSEBUTTONUP:
+		if (event.button.button != SDL_BUTTON_LEFT) {
+			return false;
+		}
+		return Drop(event.button.x, event.button.y);
+	case SDL_FINGERDOWN:
+	case SDL_FINGERMOTION:
+	case SDL_FINGERUP:
+		return HandleFinger(event.tfinger);
+	default:
+		return false;
+	}
+}
+
+bool GamePanelDelegate::PickUp(int x, int y)
+{
+	Game *game = gGame;
+	if (!game) {
+		return false;
+	}
+	if (game->GetKind() == GameKind::Tutorial &&
+	    (m_tutorialArea->ContainsPoint(x, y) || (m_tutorialHandle && m_tutorialHandle->ContainsPoint(x, y)))) {
+		StartGesture(GESTURE_TUTORIAL_DRAG, x, y);
+		return true;
+	}
+
+	int row, column;
+	if (ScreenToSquare(x, y, &row, &column)) {
+		// Only the tiles laid this turn move, and only during their player's turn.
+		if (!m_historyMode && game->GetLocalPlayer() == game->GetCurrentPlayer() &&
+		    game->GetBoard().IsPlacedThisTurn(row, column) && !IsFlightHeadingToSquare(row, column)) {
+			m_cursor.SetBoard(row, column);
+			m_boardDirty = true;
+		} else {
+			StartGesture(GESTURE_PAN, x, y);
+		}
+		return true;
+	}
+
+	if (m_historyMode) {
+		return false;
+	}
+	const Player &player = game->GetPlayer(game->GetLocalPlayer());
+	for (int i = 0; i < NUM_HAND_SLOTS && i < player.GetSlotCount(); ++i) {
+		UIElement *slot = m_handSlots[i];
+		if (slot && slot->ContainsPoint(x, y) && player.GetTileSymbol(i) >= 0 && !IsFlightHeadingToHand(i)) {
+			m_cursor.SetHand(i);
+			return true;
+		}
+	}
+	return false;
+}
+
+bool GamePanelDelegate::Drop(int x, int y)
+{
+	if (m_gesture != GESTURE_NONE) {
+		EndGesture();
+		return true;
+	}
+	if (m_cursor.IsEmpty()) {
+		return false;
+	}
+	// The tile is drawn up and to the left of the pointer: its middle is what lands.
+	const int half = (int)(TileSize() * m_dragScale * 0.5f);
+	const int pointX = x - half, pointY = y - half;
+	const int startX = x - 2 * half, startY = y - 2 * half;
+
+	Game *game = gGame;
+	if (game && !m_historyMode) {
+		int row, column;
+		if (game->GetLocalPlayer() == game->GetCurrentPlayer() && ScreenToSquare(pointX, pointY, &row, &column)) {
+			DropOnBoard(pointX, pointY, startX, startY, row, column);
+		} else {
+			DropInHand(pointX, startX, startY);
+		}
+	}
+	m_cursor.Clear();
+	m_boardDirty = true;
+	return true;
+}
+
+void GamePanelDelegate::DropOnBoard(int pointX, int pointY, int startX, int startY, int row, int column)
+{
+	Game *game = gGame;
+	Board &board = game->GetBoard();
+	Player &player = game->GetPlayer(game->GetLocalPlayer());
+	const bool fromHand = (m_cursor.GetKind() == VirtualTile::KIND_HAND);
+
+	if (!board.GetTile(row, column).IsEmpty()) {
+		if (!fromHand && m_cursor.ShowsSquare(row, column)) {
+			FlyToSquare(startX, startY, row, column);
+			return;
+		}
+		if (!FindNearestEmptySquare(pointX, pointY, &row, &column)) {
+			FlyBack(startX, startY);
+			return;
+		}
+	}
+
+	Tile tile;
+	if (fromHand) {
+		const int slot = m_cursor.GetHandIndex();
+		const int symbol = player.GetTileSymbol(slot);
+		if (IsWildcardSymbol(symbol)) {
+			// The blank dialog lays it once its symbol is chosen; until then it stays in the hand.
+			ShowBlankDialog(slot, row, column, symbol);
+			return;
+		}
+		tile = player.TakeTile(slot);
+	} else {
+		tile = board.RecallTile(m_cursor.GetRow(), m_cursor.GetColumn(), false);
+	}
+	if (tile.IsEmpty()) {
+		return;
+	}
+	if (board.PlaceTile(tile, row, column, true, false)) {
+		FlyToSquare(startX, startY, row, column);
+		return;
+	}
+	// The board refused the tile: it goes back to the hand rather than being lost.
+	const int slot = fromHand ? player.PlaceTile(tile, m_cursor.GetHandIndex(), 1) : player.AddTile(tile);
+	if (slot < NUM_HAND_SLOTS) {
+		FlyToHand(startX, startY, slot);
+	}
+}
+
+void GamePanelDelegate::DropInHand(int pointX, int startX, int startY)
+{
+	Game *game = gGame;
+	Player &player = game->GetPlayer(game->GetLocalPlayer());
+	Tile tile;
+	if (m_cursor.GetKind() == VirtualTile::KIND_HAND) {
+		tile = player.TakeTile(m_cursor.GetHandIndex());
+	} else {
+		tile = game->GetBoard().RecallTile(m_cursor.GetRow(), m_cursor.GetColumn(), false);
+	}
+	if (tile.IsEmpty()) {
+		return;
+	}
+
+	int chosen = -1;
+	int direction = 1;
+	for (int i = 0; i < player.GetSlotCount(); ++i) {
+		UIElement *slot = (i < NUM_HAND_SLOTS) ? m_handSlots[i] : nullptr;
+		if (!slot) {
+			continue;
+		}
+		chosen = i;
+		direction = (pointX <= slot->X() + slot->Width() / 2) ? 1 : -1;
+		if (slot->X() + slot->Width() >= pointX) {
+			break;
+		}
+	}
+	const int target = (chosen >= 0) ? player.PlaceTile(tile, chosen, direction) : player.AddTile(tile);
+	if (target < NUM_HAND_SLOTS) {
+		FlyToHand(startX, startY, target);
+	}
+}
+
+void GamePanelDelegate::FlyBack(int startX, int startY)
+{
+	if (m_cursor.GetKind() == VirtualTile::KIND_HAND) {
+		FlyToHand(startX, startY, m_cursor.GetHandIndex());
+	} else {
+		FlyToSquare(startX, startY, m_cursor.GetRow(), m_cursor.GetColumn());
+	}
+}
+
+bool GamePanelDelegate::FindNearestEmptySquare(int x, int y, int *row, int *column)
+{
+	int centreRow, centreColumn;
+	if (!gGame || !ScreenToSquare(x, y, &centreRow, &centreColumn)) {
+		return false;
+	}
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, false);
+	const float scale = (float)destination.w / BOARD_PIXELS;
+	const int size = TileSize();
+	const Board &board = gGame->GetBoard();
+	bool found = false;
+	float best = 0.0f;
+	for (int r = centreRow - 1; r <= centreRow + 1; ++r) {
+		for (int c = centreColumn - 1; c <= centreColumn + 1; ++c) {
+			if (!IsOnBoard(r, c) || !board.GetTile(r, c).IsEmpty()) {
+				continue;
+			}
+			const float dx = destination.x + scale * (BOARD_FRAME + size / 2 + size * c) - x;
+			const float dy = destination.y + scale * (BOARD_FRAME + size / 2 + size * r) - y;
+			const float distance = dx * dx + dy * dy;
+			if (!found || distance < best) {
+				found = true;
+				best = distance;
+				*row = r;
+				*column = c;
+			}
+		}
+	}
+	return found;
+}
+
+AnimatingTile &GamePanelDelegate::TakeFreeFlight()
+{
+	for (unsigned i = 0; i < m_flights.length(); ++i) {
+		if (m_flights[i].IsEmpty()) {
+			return m_flights[i];
+		}
+	}
+	m_flights.add(AnimatingTile());
+	return m_flights[m_flights.length() - 1];
+}
+
+void GamePanelDelegate::FlyToHand(int x, int y, int index)
+{
+	AnimatingTile &flight = TakeFreeFlight();
+	flight.SetHand(index);
+	flight.StartFlight(SDL_GetTicks(), x, y);
+}
+
+void GamePanelDelegate::FlyToSquare(int x, int y, int row, int column)
+{
+	AnimatingTile &flight = TakeFreeFlight();
+	flight.SetBoard(row, column);
+	flight.StartFlight(SDL_GetTicks(), x, y);
+	m_boardDirty = true;
+}
+
+void GamePanelDelegate::FlyOffSquare(int x, int y, int row, int column)
+{
+	int startX, startY;
+	SquareToScreen(row, column, &startX, &startY);
+	AnimatingTile &flight = TakeFreeFlight();
+	flight.SetFloating(x, y, row, column);
+	flight.StartFlight(SDL_GetTicks(), startX, startY);
+	m_boardDirty = true;
+}
+
+bool GamePanelDelegate::IsFlightHeadingToSquare(int row, int column) const
+{
+	for (unsigned i = 0; i < m_flights.length(); ++i) {
+		if (m_flights[i].ShowsSquare(row, column)) {
+			return true;
+		}
+	}
+	return false;
+}
+
+bool GamePanelDelegate::IsFlightHeadingToHand(int index) const
+{
+	for (unsigned i = 0; i < m_flights.length(); ++i) {
+		if (m_flights[i].IsHand(index)) {
+			return true;
+		}
+	}
+	return false;
+}
+
+void GamePanelDelegate::RecallTiles()
+{
+	Game *game = gGame;
+	if (!game) {
+		return;
+	}
+	Board &board = game->GetBoard();
+	Player &player = game->GetPlayer(game->GetLocalPlayer());
+	int row, column;
+	while (board.GetFirstPlaced(row, column)) {
+		Tile tile = board.RecallTile(row, column, false);
+		if (tile.IsEmpty()) {
+			// The board keeps its tiles outside the local player's turn.
+			break;
+		}
+		const int slot = player.AddTile(tile);
+		int x, y;
+		SquareToScreen(row, column, &x, &y);
+		FlyToHand(x, y, slot);
+	}
+	m_boardDirty = true;
+}
+
+void GamePanelDelegate::ShuffleHand()
+{
+	Game *game = gGame;
+	if (!game) {
+		return;
+	}
+	Player &player = game->GetPlayer(game->GetLocalPlayer());
+	const int count = player.GetSlotCount();
+	if (count < 1) {
+		return;
+	}
+	array<Tile> tiles;
+	array<int> positions;
+	for (int i = 0; i < count; ++i) {
+		tiles.add(player.TakeTile(i));
+		positions.add(i);
+	}
+	for (int j = 0; j < count; ++j) {
+		const unsigned pick = (unsigned)rand() % positions.length();
+		const int position = positions[pick];
+		positions.removeAt(pick);
+		if (tiles[j].IsEmpty()) {
+			continue;
+		}
+		player.PlaceTile(tiles[j], position, 0);
+		UIElement *from = (j < NUM_HAND_SLOTS) ? m_handSlots[j] : nullptr;
+		FlyToHand(from ? from->X() : 0, from ? from->Y() : 0, position);
+	}
+}
+
+void GamePanelDelegate::StartGesture(int gesture, int x, int y)
+{
+	if (m_pinchDistance > 0.0f || m_panning) {
+		return;
+	}
+	m_gesture = gesture;
+	m_pressX = m_lastX = x;
+	m_pressY = m_lastY = y;
+}
+
+void GamePanelDelegate::ContinueGesture(int x, int y)
+{
+	if (m_pinchDistance > 0.0f || m_panning) {
+		return;
+	}
+	if (m_gesture == GESTURE_PAN) {
+		// The board follows the pointer; the view is clamped when it is next computed.
+		m_centreX += (m_lastX - x) / m_zoom;
+		m_centreY += (m_lastY - y) / m_zoom;
+	} else if (m_gesture == GESTURE_TUTORIAL_DRAG && m_tutorialHandle) {
+		int offset = m_tutorialArea->GetAnchorOffsetY() - (m_lastY - y);
+		offset = SDL_max(offset, -m_tutorialArea->Height());
+		offset = SDL_min(offset, -m_bottomBar->Height());
+		m_tutorialArea->SetAnchor(m_tutorialArea->GetAnchorFrom(), m_tutorialArea->GetAnchorTo(),
+			m_tutorialArea->GetAnchor(), m_tutorialArea->GetAnchorOffsetX(), offset);
+	}
+	m_lastX = x;
+	m_lastY = y;
+}
+
+void GamePanelDelegate::EndGesture()
+{
+	const int gesture = m_gesture;
+	m_gesture = GESTURE_NONE;
+	if (gesture == GESTURE_PAN && SDL_abs(m_lastX - m_pressX) <= 1 && SDL_abs(m_lastY - m_pressY) <= 1) {
+		int areaTop, areaHeight;
+		GetBoardArea(&areaTop, &areaHeight);
+		const bool fullSize = m_panel->GetScreen()->GetOutputWidth() >= BOARD_PIXELS && areaHeight >= BOARD_PIXELS;
+		if (m_zoomed || !fullSize) {
+			const Uint32 now = SDL_GetTicks();
+			// Time 0 means no earlier tap, also in the first half second of the run.
+			if (m_lastTapTime != 0 && now - m_lastTapTime <= kDoubleTapTime) {
+				CentreOnScreenPoint(m_lastX, m_lastY, false);
+				ToggleZoom();
+				m_lastTapTime = 0;
+			} else {
+				m_lastTapTime = now ? now : 1;
+			}
+		}
+	}
+	m_pressX = m_pressY = m_lastX = m_lastY = 0;
+}
+
+bool GamePanelDelegate::HandleFinger(const SDL_TouchFingerEvent &event)
+{
+	Finger *finger = nullptr;
+	if (event.fingerId == m_fingerB.id) {
+		finger = &m_fingerB;
+	} else if (event.fingerId == m_fingerA.id) {
+		finger = &m_fingerA;
+	}
+
+	if (event.type == SDL_FINGERUP) {
+		if (!finger) {
+			return false;
+		}
+		finger->id = 0;
+		m_pinchDistance = 0.0f;
+		return true;
+	}
+
+	if (event.type == SDL_FINGERDOWN && !finger) {
+		Finger *other;
+		if (m_fingerB.id != 0) {
+			if (m_fingerA.id != 0) {
+				return false;
+			}
+			finger = &m_fingerA;
+			other = &m_fingerB;
+		} else {
+			finger = &m_fingerB;
+			other = &m_fingerA;
+		}
+		finger->id = event.fingerId;
+		finger->x = event.x;
+		finger->y = event.y;
+		if (other->id != 0) {
+			// A second finger: a pinch instead of whatever the first one was doing.
+			EndGesture();
+			m_pinchDistance = std::hypot(m_fingerA.x - m_fingerB.x, m_fingerA.y - m_fingerB.y);
+		}
+		return true;
+	}
+
+	// Motion, or a finger landing again in its own slot.
+	if (!finger) {
+		return false;
+	}
+	finger->x = event.x;
+	finger->y = event.y;
+	if (m_fingerA.id != 0 && m_fingerB.id != 0) {
+		const float distance = std::hypot(m_fingerA.x - m_fingerB.x, m_fingerA.y - m_fingerB.y);
+		if (m_pinchDistance > 0.0f) {
+			m_zoomed = true;
+			m_zoom = m_zoom * distance / m_pinchDistance;
+		}
+		m_pinchDistance = distance;
+	}
+	return true;
+}

@@ -1,0 +1,305 @@
+#include "game/ui/ScoresDialogDelegate.h"
+
+#include "game/model/Game.h"
+#include "game/model/TileSet.h"
+#include "game/services/ScoreList.h"
+#include "game/services/ScoreListCallback.h"
+#include "game/services/ScoreTimeBucket.h"
+#include "game/ui/CurrentGame.h"
+#include "game/ui/TemplateElement.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIManager.h"
+#include "utils/ReportError.h"
+
+// The file a finished game was saved to: "save_%8.8X.sumlet" with its id.
+static void GetRecordedGameName(uint32_t id, char *buffer, size_t size)
+{
+	SDL_snprintf(buffer, size, "save_%8.8X.sumlet", (unsigned)id);
+}
+
+// Whether the finished game of that id can be read. Only a look: the active symbol table, which a
+// read replaces with that game's, is put back.
+static bool CanLoadRecordedGame(uint32_t id)
+{
+	char path[32];
+	GetRecordedGameName(id, path, sizeof(path));
+	const SymbolTable table = SaveSymbolTable();
+	Game *game = new Game(kPlaceholderGameKind);
+	const bool loaded = game->LoadFromFile(path, true) == Ok;
+	delete game;
+	RestoreSymbolTable(table);
+	return loaded;
+}
+
+// action without prefix (compared without regard to case), or null when it doesn't begin so.
+static const char *AfterPrefix(const char *action, const char *prefix)
+{
+	const size_t length = SDL_strlen(prefix);
+	return SDL_strncasecmp(action, prefix, length) == 0 ? action + length : nullptr;
+}
+
+// The index of word in words (compared without regard to case), or -1.
+template <size_t N>
+static int FindWord(const char *word, const char *const (&words)[N])
+{
+	for (size_t i = 0; i < N; ++i) {
+		if (SDL_strcasecmp(word, words[i]) == 0) {
+			return (int)i;
+		}
+	}
+	return -1;
+}
+
+static void SetShown(UIElement *element, bool shown)
+{
+	if (!element) {
+		return;
+	}
+	if (shown) {
+		element->Show();
+	} else {
+		element->Hide();
+	}
+}
+
+static void SetText(UIElement *element, const char *text)
+{
+	if (element) {
+		element->SetText(text);
+	}
+}
+
+ScoresDialogDelegate::ScoresDialogDelegate(UIPanel *panel)
+	: UIPanelDelegate(panel)
+{
+}
+
+ScoresDialogDelegate::~ScoresDialogDelegate()
+{
+	if (gScoreList && gScoreList->IsWaiting()) {
+		gScoreList->Clear();
+	}
+}
+
+bool ScoresDialogDelegate::OnLoad()
+{
+	m_topBar = m_panel->GetElement<UIElement>("top_bar");
+	if (!m_topBar) {
+		ReportError("Couldn't find the top_bar element in %s\n", "scores");
+		return false;
+	}
+	m_bottomBar = m_panel->GetElement<UIElement>("bottom_bar");
+	if (!m_bottomBar) {
+		ReportError("Couldn't find the bottom_bar element in %s\n", "scores");
+		return false;
+	}
+	m_gameTypeButton = m_panel->GetElement<UIElement>("gametype_button");
+	m_tilesetButton = m_panel->GetElement<UIElement>("tileset_button");
+	m_timeRangeButton = m_panel->GetElement<UIElement>("timerange_button");
+	m_loading = m_panel->GetElement<UIElement>("loading");
+	m_noScores = m_panel->GetElement<UIElement>("noscores");
+	return true;
+}
+
+void ScoresDialogDelegate::ShowGameType()
+{
+	static const char *const names[] = { "Solo", "Play & Pass", "Multiplayer" };
+	const int kind = gScoreList->GetGameType();
+	SetText(m_gameTypeButton, kind >= 0 && kind < (int)SDL_arraysize(names) ? names[kind] : "UNKNOWN");
+}
+
+void ScoresDialogDelegate::ShowTileset()
+{
+	TileSet tileSet;
+	SetText(m_tilesetButton, tileSet.LoadTexts(gScoreList->GetTileset()) ? tileSet.GetText() : "UNKNOWN");
+}
+
+void ScoresDialogDelegate::ShowTimeRange()
+{
+	static const char *const names[] = { "Today", "Recent", "All Time" };
+	const int scope = gScoreList->GetTimeScope();
+	if (scope >= 0 && scope < (int)SDL_arraysize(names)) {
+		SetText(m_timeRangeButton, names[scope]);
+	}
+}
+
+void ScoresDialogDelegate::OnShow()
+{
+	if (!gScoreList) {
+		return;
+	}
+	ShowGameType();
+	ShowTileset();
+	ShowTimeRange();
+	RefreshScores();
+}
+
+void ScoresDialogDelegate::OnHide()
+{
+	if (!gGame) {
+		m_panel->GetUI()->ShowPanel("main");
+	}
+}
+
+void ScoresDialogDelegate::RefreshScores()
+{
+	for (ScoreRow &row : m_rows) {
+		row.row->Hide();
+	}
+	SetShown(m_loading, true);
+	SetShown(m_noScores, false);
+	gScoreList->RequestScores(new ObjectScoreListCallback<ScoresDialogDelegate>(this, &ScoresDialogDelegate::OnScores));
+}
+
+void ScoresDialogDelegate::AddScoreRow()
+{
+	UIBaseElement *element = CreateTemplateElement(m_panel, "Area", "ScoreEntry");
+	if (!element || !element->IsA(UIElement::GetType())) {
+		delete element;
+		return;
+	}
+	ScoreRow row;
+	row.row = static_cast<UIElement *>(element);
+	row.row->Hide();
+	UIArea *above = m_rows.length() > 0 ? m_rows[m_rows.length() - 1].row : m_topBar;
+	row.row->SetAnchor(TOP, BOTTOM, above, 0, 0);
+	m_panel->AddChild(row.row);
+	row.glow = row.row->GetElement<UIElement>("glow");
+	row.name = row.row->GetElement<UIElement>("name");
+	row.score = row.row->GetElement<UIElement>("score");
+	row.skill = row.row->GetElement<UIElement>("skill");
+	row.when = row.row->GetElement<UIElement>("when");
+	row.play = row.row->GetElement<UIElement>("play");
+	m_rows.add(row);
+}
+
+int ScoresDialogDelegate::RowsThatFit()
+{
+	if (m_rows.length() == 0) {
+		AddScoreRow();
+	}
+	// Without a row (its template is missing) or with a flat one nothing can be listed.
+	const int rowHeight = m_rows.length() > 0 ? m_rows[0].row->Height() : 0;
+	if (rowHeight <= 0) {
+		return 0;
+	}
+	return (m_bottomBar->Y() - (m_topBar->Y() + m_topBar->Height())) / rowHeight;
+}
+
+void ScoresDialogDelegate::OnScores(const array<ScoreRecord> &entries)
+{
+	SetShown(m_loading, false);
+	if (entries.length() == 0) {
+		SetShown(m_noScores, true);
+		return;
+	}
+
+	const int n = RowsThatFit();
+	while ((int)m_rows.length() < n) {
+		const unsigned before = m_rows.length();
+		AddScoreRow();
+		if (m_rows.length() == before) {
+			break;
+		}
+	}
+	// The last game's records not yet found among the entries.
+	int m = gScoreList->GetLastGameCount();
+	if (m == n) {
+		return;
+	}
+
+	const uint32_t now = gScoreList->Now();
+	for (unsigned i = 0; i < entries.length() && i < m_rows.length(); ++i) {
+		const ScoreRecord &entry = entries[i];
+		ScoreRow &row = m_rows[i];
+		bool lastGame = false;
+		for (int k = 0; m > 0 && k < gScoreList->GetLastGameCount() && !lastGame; ++k) {
+			lastGame = entry.SameResult(gScoreList->GetLastGame(k));
+		}
+		if (lastGame) {
+			--m;
+		}
+		row.row->Show();
+		SetShown(row.glow, lastGame);
+
+		char number[16];
+		SetText(row.name, entry.name.empty() ? "You" : entry.name.c_str());
+		SDL_snprintf(number, sizeof(number), "%d", (int)entry.score);
+		SetText(row.score, number);
+		SDL_snprintf(number, sizeof(number), "%u", (unsigned)entry.skill);
+		SetText(row.skill, number);
+		SetText(row.when, GetTimeBucketName(GetTimeBucket(entry.time, now)));
+
+		row.gameId = entry.gameId;
+		if (row.play) {
+			row.play->SetDisabled(!CanLoadRecordedGame(entry.gameId));
+		}
+		if ((int)i + 1 >= n - m) {
+			break;
+		}
+	}
+}
+
+bool ScoresDialogDelegate::OnAction(UIBaseElement *sender, const char *action)
+{
+	if (!gScoreList) {
+		return false;
+	}
+	const char *word;
+	if ((word = AfterPrefix(action, "gametype_")) != nullptr) {
+		static const char *const kinds[] = { "solo", "hotseat", "network" };
+		const int kind = FindWord(word, kinds);
+		if (kind >= 0) {
+			gScoreList->SetGameType(kind);
+		}
+		ShowGameType();
+		RefreshScores();
+	} else if ((word = AfterPrefix(action, "tileset_")) != nullptr) {
+		gScoreList->SetTileset(word);
+		ShowTileset();
+		RefreshScores();
+	} else if ((word = AfterPrefix(action, "timerange_")) != nullptr) {
+		static const char *const scopes[] = { "today", "week", "alltime" };
+		const int scope = FindWord(word, scopes);
+		if (scope >= 0) {
+			gScoreList->SetTimeScope(scope);
+		}
+		ShowTimeRange();
+		RefreshScores();
+	} else if ((word = AfterPrefix(action, "sort_")) != nullptr) {
+		static const char *const fields[] = { "name", "score", "skill", "time" };
+		const int field = FindWord(word, fields);
+		if (field >= 0) {
+			gScoreList->SetSortField(field);
+		}
+		if (!gScoreList->IsWaiting()) {
+			OnScores(gScoreList->GetEntries());
+		}
+	} else if (SDL_strcasecmp(action, "play") == 0) {
+		for (const ScoreRow &row : m_rows) {
+			if (row.play && row.play == sender) {
+				OpenRecordedGame(row.gameId);
+				break;
+			}
+		}
+	} else if (SDL_strcasecmp(action, "done") == 0) {
+		m_panel->GetUI()->HidePanel(m_panel);
+	} else {
+		return false;
+	}
+	return true;
+}
+
+void ScoresDialogDelegate::OpenRecordedGame(uint32_t id)
+{
+	char path[32];
+	GetRecordedGameName(id, path, sizeof(path));
+	Game *game = new Game(kPlaceholderGameKind);
+	if (game->LoadFromFile(path, true) != Ok) {
+		delete game;
+		return;
+	}
+	MakeCurrentGame(game);
+	game->SendGameEvent(GameEvent::Opened);
+	m_panel->GetUI()->HidePanel(m_panel);
+}

@@ -1,0 +1,133 @@
+#include "game/ui/TilesetSelectDialogDelegate.h"
+
+#include "game/model/Game.h"
+#include "game/model/TileSet.h"
+#include "screenlib/UIElementRadioButton.h"
+#include "screenlib/UIElementRadioGroup.h"
+#include "screenlib/UIPanel.h"
+#include "screenlib/UIRadioCallback.h"
+#include "utils/Prefs.h"
+#include "utils/ReportError.h"
+
+#include <stdlib.h>
+
+static const char kButtonPrefix[] = "tileset_";
+static const size_t kButtonPrefixLength = sizeof(kButtonPrefix) - 1;
+
+// The set a radio button stands for: its name after "tileset_", or null (reported) when the name
+// doesn't begin so.
+static const char *ButtonTileset(UIElementRadioButton *button)
+{
+	const char *name = button->GetName();
+	if (SDL_strncmp(name, kButtonPrefix, kButtonPrefixLength) != 0) {
+		ReportError("Tileset radiobutton \"%s\" doesn't start with %s\n", name, kButtonPrefix);
+		return nullptr;
+	}
+	return name + kButtonPrefixLength;
+}
+
+static const char *PreferredTileset()
+{
+	return gPrefs ? gPrefs->GetString("Tileset", "junior") : "junior";
+}
+
+TilesetSelectDialogDelegate::TilesetSelectDialogDelegate(UIPanel *dialog)
+	: UIPanelDelegate(dialog)
+{
+}
+
+TilesetSelectDialogDelegate::~TilesetSelectDialogDelegate() = default;
+
+bool TilesetSelectDialogDelegate::OnLoad()
+{
+	m_radioGroup = m_panel->GetElement<UIElementRadioGroup>("tileset");
+	if (m_radioGroup) {
+		m_radioGroup->SetRadioCallback(new UIObjectRadioCallback<TilesetSelectDialogDelegate>(
+			this, &TilesetSelectDialogDelegate::OnTilesetChanged, nullptr));
+	}
+	m_description = m_panel->GetElement<UIElement>("tileset_description");
+	return true;
+}
+
+void TilesetSelectDialogDelegate::OnShow()
+{
+	ShowTileset(PreferredTileset());
+}
+
+void TilesetSelectDialogDelegate::OnTilesetChanged(void *unused, int id)
+{
+	(void)unused;
+	UIElementRadioButton *button = m_radioGroup ? m_radioGroup->GetRadioButton(id) : nullptr;
+	if (!button) {
+		ReportError("Couldn't find tileset radiobutton with id %d\n", id);
+		return;
+	}
+	const char *tileset = ButtonTileset(button);
+	if (tileset) {
+		SelectTileset(tileset);
+	}
+}
+
+void TilesetSelectDialogDelegate::SelectTileset(const char *name)
+{
+	m_pending = name;
+	m_hasPending = true;
+	// ShowTileset marks the button, whose change handler comes back here and replaces m_pending
+	// while ShowTileset still compares against its name: give it a copy of its own.
+	const std::string shown = m_pending;
+	ShowTileset(shown.c_str());
+}
+
+void TilesetSelectDialogDelegate::ShowTileset(const char *name)
+{
+	if (m_radioGroup) {
+		for (int id = 1;; ++id) {
+			UIElementRadioButton *button = m_radioGroup->GetRadioButton(id);
+			if (!button) {
+				break;
+			}
+			const char *tileset = ButtonTileset(button);
+			if (!tileset) {
+				continue;
+			}
+			if (SDL_strcmp(tileset, "debug") == 0 || SDL_strcmp(tileset, "sandbox") == 0) {
+				button->Hide();
+			} else if (SDL_strcmp(tileset, name) == 0) {
+				m_radioGroup->SetValue(id);
+			}
+		}
+	}
+	if (m_description) {
+		TileSet tileSet;
+		m_description->SetText(tileSet.LoadTexts(name) ? tileSet.GetDescription() : "");
+	}
+}
+
+bool TilesetSelectDialogDelegate::OnAction(UIBaseElement *sender, const char *action)
+{
+	(void)sender;
+	if (SDL_strncmp(action, kButtonPrefix, kButtonPrefixLength) == 0) {
+		const char *rest = action + kButtonPrefixLength;
+		if (*rest >= '0' && *rest <= '9') {
+			if (m_radioGroup) {
+				m_radioGroup->SetValue((int)SDL_strtol(rest, nullptr, 0));
+			}
+		} else {
+			SelectTileset(rest);
+		}
+		return true;
+	}
+	if (SDL_strcmp(action, "save_tileset") == 0) {
+		if (m_hasPending) {
+			if (gPrefs) {
+				gPrefs->SetString("Tileset", m_pending.c_str());
+				gPrefs->Save();
+			}
+			if (gGame) {
+				gGame->StartGame(m_pending.c_str());
+			}
+		}
+		return true;
+	}
+	return false;
+}

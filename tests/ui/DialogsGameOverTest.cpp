@@ -1,0 +1,120 @@
+#include "tests/ui/DialogsFixture.h"
+
+#include "screenlib/UIPanelDelegate.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for the game screen beneath the dialog: records the actions that reach it.
+class ActionRecorder : public UIPanelDelegate
+{
+public:
+	using UIPanelDelegate::UIPanelDelegate;
+	bool OnAction(UIBaseElement *, const char *action) override
+	{
+		actions.push_back(action);
+		return true;
+	}
+	std::vector<std::string> actions;
+};
+
+class DialogsGameOverTest : public DialogsFixture
+{
+protected:
+	void SetUp() override
+	{
+		DialogsFixture::SetUp();
+		StartDialogs();
+	}
+
+	// The five texts, in the order winner_display, winner_name, winner_score, loser_name, loser_score.
+	std::vector<std::string> Summary()
+	{
+		UIPanel *dialog = ShowPanel("gameover");
+		std::vector<std::string> texts;
+		for (const char *name : { "winner_display", "winner_name", "winner_score", "loser_name", "loser_score" }) {
+			texts.push_back(TextOf(dialog, name));
+		}
+		gUI->HidePanel(dialog);
+		return texts;
+	}
+};
+
+TEST_F(DialogsGameOverTest, ShowsTheWinnerAndBothScores)
+{
+	struct Case {
+		const char *name;
+		int scores[2];
+		int resigns;		// the player who resigns, or -1: the game ends by passes
+		int localPlayer;
+		std::vector<std::string> expected;
+	};
+	const Case cases[] = {
+		{ "local player wins", { 30, 20 }, -1, 0, { "You win!", "Ann", "30", "Bob", "20" } },
+		{ "local player loses", { 30, 20 }, -1, 1, { "Ann wins!", "Ann", "30", "Bob", "20" } },
+		{ "second player wins", { 12, 40 }, -1, 0, { "Bob wins!", "Bob", "40", "Ann", "12" } },
+		{ "level", { 20, 20 }, -1, 0, { "Tie game!", "Ann", "20", "Bob", "20" } },
+		{ "loser resigned", { 10, 25 }, 1, 0, { "You win!", "Ann", "10", "Bob", "(resigned) 25" } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		delete gGame;
+		Game *game = StartGame(GameKind::Hotseat);
+		const char *names[] = { "Ann", "Bob" };
+		for (int i = 0; i < 2; ++i) {
+			Player &player = game->GetPlayer(i);
+			player.SetName(names[i]);
+			player.ClearHand();
+			player.AddScore(c.scores[i]);
+		}
+		if (c.resigns >= 0) {
+			game->Resign(c.resigns);
+		} else {
+			game->EndGame(true, false);
+		}
+		game->SetLocalPlayer(c.localPlayer);
+		ASSERT_FALSE(game->IsInProgress());
+		EXPECT_EQ(c.expected, Summary());
+	}
+}
+
+TEST_F(DialogsGameOverTest, ASoloGameShowsItsScoreAndSkillRating)
+{
+	struct Case {
+		int score;
+		unsigned turn;
+		std::vector<std::string> expected;
+	};
+	const Case cases[] = {
+		{ 25, 3, { "Game over!", "Total Score:", "25", "Skill Rating:", "9" } },
+		{ 0, 0, { "Game over!", "Total Score:", "0", "Skill Rating:", "0" } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.score);
+		delete gGame;
+		Game *game = StartGame(GameKind::Solo);
+		game->GetPlayer(0).ClearHand();
+		game->GetPlayer(0).AddScore(c.score);
+		game->SetTurn(c.turn);
+		game->EndGame(false, false);
+		EXPECT_EQ(c.expected, Summary());
+	}
+}
+
+TEST_F(DialogsGameOverTest, DoneGoesOnToTheScreenBeneath)
+{
+	WriteText("UI_t/beneath.xml", "<Panel/>");
+	Game *game = StartGame(GameKind::Solo);
+	game->EndGame(false, false);
+	UIPanel *beneath = ShowPanel("beneath");
+	UIPanel *dialog = ShowPanel("gameover");
+	ActionRecorder *recorder = new ActionRecorder(beneath);
+	beneath->SetDelegate(recorder, true);
+	ClickCentreOf(dialog->GetElement<UIElement>("done"));
+	EXPECT_FALSE(IsShown("gameover"));
+	EXPECT_EQ(std::vector<std::string>{ "gameover_done" }, recorder->actions);
+}
+
+}

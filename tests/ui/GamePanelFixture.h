@@ -1,0 +1,215 @@
+#pragma once
+
+// The game screen over the game's own panel files and pictures: GameUITest with the atlas and the
+// services the shell makes (the simple network and achievement services and the score list), a
+// started game of a chosen kind with hands set by the test, and input driven through the UI
+// manager as the main loop does it: presses, releases, drags from hand slots to squares, and
+// clicks on the screen's buttons and on the message box.
+//
+//	Game *game = NewGame(GameKind::Solo);
+//	SetHand(game->GetPlayer(0), { 1, SYMBOL_ADD, 1, SYMBOL_EQUALS, 2 });
+//	Present(game);
+//	DragToSquare(0, 9, 7);
+
+#include "tests/ui/GameUITest.h"
+
+#include "game/model/Board.h"
+#include "game/model/Game.h"
+#include "game/services/AchievementManagerSimple.h"
+#include "game/services/NetworkManagerSimple.h"
+#include "game/services/ScoreList.h"
+#include "game/ui/GamePanelDelegate.h"
+#include "game/ui/TileAtlas.h"
+#include "screenlib/UIElement.h"
+#include "screenlib/UIElementButton.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+class GamePanelFixture : public GameUITest
+{
+protected:
+	void TearDown() override
+	{
+		// The game goes without an event, as at shutdown.
+		delete gGame;
+		gGame = nullptr;
+		SetGameEventCallback(nullptr);
+		delete gScoreList;
+		gScoreList = nullptr;
+		delete gAchievements;
+		gAchievements = nullptr;
+		delete gNetwork;
+		gNetwork = nullptr;
+		delete gAtlas;
+		gAtlas = nullptr;
+		GameUITest::TearDown();
+	}
+
+	// The UI, atlas and services; the network service may be given (owned from then on). Loads
+	// the "game" panel without showing it.
+	void StartScreen(NetworkManager *network = nullptr)
+	{
+		StartUI();
+		gAtlas = new TileAtlas();
+		ASSERT_TRUE(gAtlas->Load());
+		gNetwork = network ? network : new NetworkManagerSimple(gUI);
+		gAchievements = new AchievementManagerSimple();
+		gAchievements->Load();
+		gScoreList = new ScoreList();
+		panel = gUI->GetPanel("game", true);
+		ASSERT_NE(nullptr, panel);
+		screen = static_cast<GamePanelDelegate *>(panel->GetDelegate());
+		ASSERT_NE(nullptr, screen);
+	}
+
+	// A started game of a kind with a tile set; not yet current.
+	static Game *NewGame(GameKind kind, const char *tileSet = "original")
+	{
+		Game *game = new Game(kind);
+		EXPECT_TRUE(game->StartGame(tileSet));
+		return game;
+	}
+
+	// Replaces a player's hand by tiles of these symbols, in slot order.
+	static void SetHand(Player &player, std::initializer_list<int> symbols)
+	{
+		player.ClearHand();
+		for (int symbol : symbols) {
+			player.AddTile(Tile(symbol));
+		}
+	}
+
+	// Makes the game current and shows the screen over it, then draws a frame.
+	void Present(Game *game)
+	{
+		gGame = game;
+		if (gUI->IsPanelShown(panel)) {
+			game->SendGameEvent(GameEvent::Opened);
+		} else {
+			gUI->ShowPanel(panel);
+		}
+		Frame();
+	}
+
+	// Ticks and draws the visible panels once.
+	void Frame() { DrawFrame(); }
+
+	static void SendButton(Uint32 type, int x, int y)
+	{
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = type;
+		event.button.button = SDL_BUTTON_LEFT;
+		event.button.state = (type == SDL_MOUSEBUTTONDOWN) ? SDL_PRESSED : SDL_RELEASED;
+		event.button.x = x;
+		event.button.y = y;
+		gUI->HandleEvent(event);
+	}
+	static void Press(int x, int y) { SendButton(SDL_MOUSEBUTTONDOWN, x, y); }
+	static void Release(int x, int y) { SendButton(SDL_MOUSEBUTTONUP, x, y); }
+	static void Move(int x, int y)
+	{
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = SDL_MOUSEMOTION;
+		event.motion.x = x;
+		event.motion.y = y;
+		gUI->HandleEvent(event);
+	}
+
+	// The middle of hand slot index (0 to 9) and of a square, on the screen.
+	SDL_Point SlotCentre(int index)
+	{
+		std::string name = "tile" + std::to_string(index + 1);
+		UIElement *slot = panel->GetElement<UIElement>(name.c_str());
+		EXPECT_NE(nullptr, slot) << name;
+		return slot ? SDL_Point{ slot->X() + slot->Width() / 2, slot->Y() + slot->Height() / 2 } : SDL_Point{ 0, 0 };
+	}
+	SDL_Point SquareCentre(int row, int column)
+	{
+		int x, y;
+		screen->SquareToScreen(row, column, &x, &y);
+		const int half = (int)(gAtlas->GetTileSize() * screen->GetZoom() * 0.5f);
+		return SDL_Point{ x + half, y + half };
+	}
+
+	// Releases the held tile so that its middle lands on the point: the tile hangs above and to
+	// the left of the pointer by half its drawn size.
+	void DropAt(SDL_Point point)
+	{
+		const float dragScale = std::min(screen->GetZoom() * 1.5f, 1.0f);
+		const int half = (int)(gAtlas->GetTileSize() * dragScale * 0.5f);
+		Release(point.x + half, point.y + half);
+	}
+	// Picks a hand tile up, draws a frame with it held, and drops it on a square.
+	void DragToSquare(int slot, int row, int column)
+	{
+		SDL_Point from = SlotCentre(slot);
+		Press(from.x, from.y);
+		Frame();
+		DropAt(SquareCentre(row, column));
+	}
+	void DragSquareTo(int row, int column, SDL_Point to)
+	{
+		SDL_Point from = SquareCentre(row, column);
+		Press(from.x, from.y);
+		Frame();
+		DropAt(to);
+	}
+
+	// Clicks the middle of a button of the game screen; false when it is missing, hidden or
+	// disabled (then nothing is clicked).
+	bool ClickButton(const char *name)
+	{
+		UIElementButton *button = panel->GetElement<UIElementButton>(name);
+		if (!button || !button->IsShown() || button->IsDisabled()) {
+			return false;
+		}
+		ClickCentre(button);
+		return true;
+	}
+	static void ClickCentre(const UIArea *area)
+	{
+		const int x = area->X() + area->Width() / 2, y = area->Y() + area->Height() / 2;
+		Press(x, y);
+		Release(x, y);
+	}
+
+	// What the message box shows, or "" when it is closed.
+	std::string MessageShown()
+	{
+		UIPanel *message = gUI->GetPanel("message", false);
+		if (!message || !gUI->IsPanelShown(message)) {
+			return "";
+		}
+		UIElement *text = message->GetElement<UIElement>("message");
+		return text && text->GetText() ? text->GetText() : "";
+	}
+	// Clicks the message box's button with this label; false when there is none.
+	bool AnswerMessage(const char *label)
+	{
+		UIPanel *message = gUI->GetPanel("message", false);
+		if (!message || !gUI->IsPanelShown(message)) {
+			return false;
+		}
+		for (const char *name : { "button1", "button2", "button3" }) {
+			UIElement *button = message->GetElement<UIElement>(name);
+			if (button && button->IsShown() && button->GetText() && label == std::string(button->GetText())) {
+				ClickCentre(button);
+				return true;
+			}
+		}
+		return false;
+	}
+
+	bool IsShown(const char *panelName)
+	{
+		UIPanel *other = gUI->GetPanel(panelName, false);
+		return other && gUI->IsPanelShown(other);
+	}
+
+	UIPanel *panel = nullptr;
+	GamePanelDelegate *screen = nullptr;
+};
