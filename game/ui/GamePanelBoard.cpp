@@ -506,6 +506,13 @@ void GamePanelDelegate::DrawScorePopup()
 	}
 }
 
+void GamePanelDelegate::FinishScorePopup()
+{
+	if (m_popupPhase != 0) {
+		EndScorePopup(true);
+	}
+}
+
 void GamePanelDelegate::EndScorePopup(bool repeatEvent)
 {
 	if (m_scoreText) {

@@ -95,6 +95,8 @@ public:
 	bool IsScorePopupRunning() const { return m_popupPhase != 0; }
 	bool IsQuickSavePending() const { return m_quickSavePending; }
 	const GameCursor &GetCursor() const { return m_cursor; }
+	// Ends a running score pop-up now, as when its time is up (the turn's event follows).
+	void FinishScorePopup();
 	// Whether any tile is in flight.
 	bool HasFlights() const;
 	// Drops every flight at once, as if all had landed.

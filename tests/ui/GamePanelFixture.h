@@ -48,20 +48,26 @@ protected:
 	}
 
 	// The UI, atlas and services; the network service may be given (owned from then on). Loads
-	// the "game" panel without showing it.
-	void StartScreen(NetworkManager *network = nullptr)
+	// the "game" panel without showing it. With the UI directory suffix "_t" first, a test's own
+	// "UI_t/game.xml" replaces the shipped one.
+	void StartScreen(NetworkManager *network = nullptr, std::initializer_list<const char *> suffixes = { "" })
 	{
-		StartUI();
+		StartServices(network, suffixes);
+		panel = gUI->GetPanel("game", true);
+		ASSERT_NE(nullptr, panel);
+		screen = static_cast<GamePanelDelegate *>(panel->GetDelegate());
+		ASSERT_NE(nullptr, screen);
+	}
+
+	void StartServices(NetworkManager *network, std::initializer_list<const char *> suffixes)
+	{
+		StartUI(suffixes);
 		gAtlas = new TileAtlas();
 		ASSERT_TRUE(gAtlas->Load());
 		gNetwork = network ? network : new NetworkManagerSimple(gUI);
 		gAchievements = new AchievementManagerSimple();
 		gAchievements->Load();
 		gScoreList = new ScoreList();
-		panel = gUI->GetPanel("game", true);
-		ASSERT_NE(nullptr, panel);
-		screen = static_cast<GamePanelDelegate *>(panel->GetDelegate());
-		ASSERT_NE(nullptr, screen);
 	}
 
 	// A started game of a kind with a tile set; not yet current.
