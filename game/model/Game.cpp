@@ -80,7 +80,11 @@ int Game::GetCurrentPlayer() const
 
 bool Game::StartGame(const char *tileSetName)
 {
+	// Load empties the active table before it reads; a set that fails must not leave the tiles of
+	// this game (or of the one in progress) scored by a half-read table.
+	SymbolTable previous = SaveSymbolTable();
 	if (!tileSet.Load(tileSetName)) {
+		RestoreSymbolTable(previous);
 		return false;
 	}
 	turn = 0;
@@ -307,7 +311,6 @@ int Game::ReadFields(uint8_t version)
 	localPlayer = storedLocal;
 	winner = storedWinner;
 	recorded = storedRecorded;
-	replaying = false;
 
 	int result = ReadRecord(tileSet);
 	if (result == Ok) {
@@ -317,8 +320,12 @@ int Game::ReadFields(uint8_t version)
 		result = ReadBool(passed[player]) ? ReadRecord(players[player]) : Corrupt;
 	}
 	// Each move on the board was a turn: stepping back must never take the turn below 0.
-	if (result == Ok && (uint32_t)(board->GetHistory()->GetPosition() + 1) > turn) {
+	const GameHistory &history = *board->GetHistory();
+	if (result == Ok && (uint32_t)(history.GetPosition() + 1) > turn) {
 		result = Corrupt;
 	}
+	// The flag is not stored, but a game saved with its history stepped back is still being
+	// replayed: without it a finished game has no player to give the points of the moves back to.
+	replaying = result == Ok && history.GetPosition() < history.GetMoveCount() - 1;
 	return result;
 }

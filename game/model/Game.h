@@ -108,7 +108,8 @@ public:
 	Game &operator=(const Game &) = delete;
 
 	// Loads the tile set and deals every taking part player a fresh hand; turn 0, empty board.
-	// False, with nothing else changed, when the set cannot be loaded. Sends no event.
+	// False, with nothing else changed (the active table is put back), when the set cannot be
+	// loaded. Sends no event.
 	bool StartGame(const char *tileSetName);
 	// Ends the current player's turn (a current player is required): refills the hand, returns the
 	// swapped symbols (null: none) to the bags, adds the points, advances the turn, and either ends
@@ -167,7 +168,8 @@ public:
 	// Serializable: the saved-game record (versions 4 to 6 read). Reading refuses a kind above 3, a
 	// player count other than 1 or 2, a local player or winner (other than 2) that names no player,
 	// and passes up any failure of an inner record; on failure the active symbol table is restored
-	// to what it was before the read.
+	// to what it was before the read. A game whose history was saved stepped back is read as
+	// replaying.
 	const SerializableInfo *GetInfo() const override;
 	bool WriteData() override;
 	int ReadData(uint8_t version) override;

@@ -55,6 +55,31 @@ const double kSideTolerance = 0.0011;
 const double kRoundingShare = 1e-6;
 // A side estimated beyond this may overflow single precision: it is matched with every side.
 const double kWildValue = 1e25;
+// Right sides of one value often differ only in tiles no left side can share with them (every
+// "0 / ..." is 0): blocks of them are passed over when they all use a group the left side used up.
+enum { RIGHT_BLOCK = 16 };
+// Right sides are kept in classes by how their error bound compares with their size, each class
+// sorted by value, so that a left side looks only as far around its value as each class needs.
+// Most sides are in the first class; cancellations and quotients of large numbers fill the others.
+enum { ERROR_CLASSES = 5 };
+const double kErrorUnit = 1e-5;
+const double kErrorShare = 1e-5;
+const double kClassRatio[ERROR_CLASSES - 1] = { 1.0, 10.0, 100.0, 1000.0 };
+
+// The error bound a side of this size may have in the class (the last class: any).
+double ClassError(int errorClass, double size)
+{
+	return kClassRatio[errorClass] * (kErrorUnit + kErrorShare * size);
+}
+
+int ErrorClass(double value, double error)
+{
+	int errorClass = 0;
+	while (errorClass < ERROR_CLASSES - 1 && error > ClassError(errorClass, fabs(value))) {
+		++errorClass;
+	}
+	return errorClass;
+}
 
 // The line across a square, which a tile laid there joins.
 struct CrossLine
@@ -86,6 +111,16 @@ struct Usage
 	{
 		uint64_t step = (uint64_t)count << (8 * (group & 7));
 		(group < 8 ? low : high) += step;
+	}
+	int Count(int group) const { return (int)(((group < 8 ? low : high) >> (8 * (group & 7))) & 0xFF); }
+	// Bit g set: some tile of group g is used.
+	uint16_t Groups() const
+	{
+		uint16_t groups = 0;
+		for (int group = 0; group < MAX_GROUPS; ++group) {
+			groups |= Count(group) ? (uint16_t)(1 << group) : 0;
+		}
+		return groups;
 	}
 };
 
@@ -143,7 +178,9 @@ struct RightEntry
 {
 	double value;
 	double error;
+	int errorClass;
 	Usage used;
+	uint16_t groups;		// Usage::Groups of used
 	Tally tally;
 	uint32_t firstTile;		// in rightTiles
 	uint8_t tileCount;
@@ -306,6 +343,9 @@ private:
 	int groupCount = 0;
 	int rackLeft = 0;
 	int equalsGroup = -1;
+	// The search runs in passes of plays of 1, 2, 3... tiles, so that a time limit cuts it with the
+	// shorter plays all known rather than with a few lines known in full.
+	int passTiles = 0;
 	Usage rackUsage;
 
 	// The line under search.
@@ -327,6 +367,8 @@ private:
 	array<RightEntry> rights;
 	array<SideTile> rightTiles;
 	array<unsigned> wildRights;
+	unsigned classStart[ERROR_CLASSES + 1];
+	array<uint16_t> blockGroups;	// the groups every right side of a block uses
 	double largestRightError = 0.0;
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
@@ -548,8 +590,8 @@ FoundTile Search::MakeTile(int square, int group, int symbol) const
 
 void Search::WalkLines()
 {
-	for (int pass = 0; pass < 2 * BOARD_SIZE && !stopped; ++pass) {
-		SetUpLine(pass >= BOARD_SIZE, pass % BOARD_SIZE);
+	for (int line = 0; line < 2 * BOARD_SIZE && !stopped; ++line) {
+		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
 		for (int free = 0; free < freeCount && !stopped; ++free) {
 			WalkFrom(free);
 		}
@@ -562,7 +604,7 @@ void Search::WalkFrom(int free)
 	// and, unless plays worth 0 are wanted, one must lie in a cross line with an equal sign.
 	bool joins = false;
 	bool scores = options.includeZeroScore;
-	for (int f = free; f < freeCount && f < free + rackLeft; ++f) {
+	for (int f = free; f < freeCount && f < free + passTiles; ++f) {
 		joins = joins || squares[freeAt[f]].required;
 		scores = scores || squares[freeAt[f]].scoring;
 	}
@@ -578,6 +620,7 @@ void Search::WalkFrom(int free)
 	Syntax syntax;
 	Tally tally;
 	bool valid = true;
+	mainLine.clear();
 	for (int i = first; i < at && valid; ++i) {
 		const Tile &tile = *squares[i].tile;
 		valid = Append(syntax, tile.GetSymbol());
@@ -587,7 +630,6 @@ void Search::WalkFrom(int free)
 	if (valid) {
 		WalkLay(at, syntax, tally, false, options.includeZeroScore);
 	}
-	mainLine.clear();
 }
 
 void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring)
@@ -637,10 +679,10 @@ void Search::WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scorin
 		++at;
 	}
 	if (valid) {
-		if (joined && scoring && laidCount >= minimumTiles) {
+		if (joined && scoring && laidCount == passTiles && laidCount >= minimumTiles) {
 			WalkExamine(syntax, tally);
 		}
-		if (at < BOARD_SIZE && rackLeft > 0) {
+		if (at < BOARD_SIZE && rackLeft > 0 && laidCount < passTiles) {
 			WalkLay(at, syntax, tally, joined, scoring);
 		}
 	}
@@ -695,8 +737,11 @@ void Search::MatchEquations(int equals)
 		CountLaid(equalsTally, square, SYMBOL_EQUALS, group.score[SYMBOL_EQUALS]);
 	}
 
-	// An anchor must be within reach of the rack's other tiles on one side or the other.
-	int others = rackLeft - (equalsLaid ? 1 : 0);
+	// An anchor must be within reach of the pass's other tiles on one side or the other.
+	int others = std::min(rackLeft, passTiles) - (equalsLaid ? 1 : 0);
+	if (others < 0 || (!equalsLaid && others == 0)) {
+		return;
+	}
 	bool joins = equalsLaid && square.required;
 	int position = 0;
 	while (position < freeCount && freeAt[position] < equals) {
@@ -724,11 +769,25 @@ void Search::MatchEquations(int equals)
 	largestRightError = 0.0;
 	BuildRight(equals + 1, RightSide(), Tally(), false);
 	if (rights.length() > 0 && !stopped) {
-		std::sort(rights.begin(), rights.end(),
-			[](const RightEntry &a, const RightEntry &b) { return a.value < b.value; });
+		std::sort(rights.begin(), rights.end(), [](const RightEntry &a, const RightEntry &b) {
+			return a.errorClass != b.errorClass ? a.errorClass < b.errorClass : a.value < b.value;
+		});
+		unsigned index = 0;
+		for (int errorClass = 0; errorClass <= ERROR_CLASSES; ++errorClass) {
+			while (index < rights.length() && rights[index].errorClass < errorClass) {
+				++index;
+			}
+			classStart[errorClass] = errorClass == ERROR_CLASSES ? rights.length() : index;
+		}
+		blockGroups.clear();
 		for (unsigned i = 0; i < rights.length(); ++i) {
 			if (!(fabs(rights[i].value) < kWildValue)) {
 				wildRights.add(i);
+			}
+			if (i % RIGHT_BLOCK == 0) {
+				blockGroups.add(rights[i].groups);
+			} else {
+				blockGroups[i / RIGHT_BLOCK] &= rights[i].groups;
 			}
 		}
 		BuildLeft(equals - 1, LeftSide(), Tally(), equalsLaid && square.required);
@@ -753,7 +812,7 @@ void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 	if (side.CanEnd()) {
 		KeepRight(side, tally, covered, at - 1);
 	}
-	if (at >= BOARD_SIZE || rackLeft == 0) {
+	if (at >= BOARD_SIZE || rackLeft == 0 || laidCount + (equalsLaid ? 1 : 0) >= passTiles) {
 		return;
 	}
 	const LineSquare &square = squares[at];
@@ -788,6 +847,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 {
 	RightEntry entry;
 	entry.value = side.Value(entry.error);
+	entry.errorClass = ErrorClass(entry.value, entry.error);
 	// The board refuses a negative side unless the tile set allows it.
 	if (!evaluator.GetAllowNegative() && entry.value < -entry.error) {
 		return;
@@ -796,6 +856,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	if (equalsLaid) {
 		entry.used.Add(equalsGroup, -1);
 	}
+	entry.groups = entry.used.Groups();
 	entry.tally = tally;
 	entry.firstTile = rightTiles.length();
 	entry.tileCount = (uint8_t)laidCount;
@@ -824,7 +885,7 @@ void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
 	if (side.CanStart()) {
 		MatchLeft(side, tally, covered, at + 1);
 	}
-	if (at < 0 || rackLeft == 0) {
+	if (at < 0 || rackLeft == 0 || laidCount + (equalsLaid ? 1 : 0) >= passTiles) {
 		return;
 	}
 	const LineSquare &square = squares[at];
@@ -868,14 +929,41 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 		}
 		return;
 	}
-	double reach = kSideTolerance + error + largestRightError + kRoundingShare * (2.0 * fabs(value) + 1.0);
-	const RightEntry *first = std::lower_bound(rights.begin(), rights.end(), value - reach,
-		[](const RightEntry &entry, double bound) { return entry.value < bound; });
-	for (const RightEntry *right = first; right != rights.end() && right->value <= value + reach; ++right) {
-		double tolerance = kSideTolerance + error + right->error +
-			kRoundingShare * (fabs(value) + fabs(right->value));
-		if (fabs(value - right->value) <= tolerance) {
-			TryPair(tally, covered, start, *right);
+	// Groups whose every tile this side (with a laid equal sign) uses: no right side may use them.
+	uint16_t usedUp = 0;
+	for (int group = 0; group < groupCount; ++group) {
+		usedUp |= used.Count(group) == rackUsage.Count(group) ? (uint16_t)(1 << group) : 0;
+	}
+	for (int errorClass = 0; errorClass < ERROR_CLASSES; ++errorClass) {
+		const RightEntry *begin = rights.begin() + classStart[errorClass];
+		const RightEntry *end = rights.begin() + classStart[errorClass + 1];
+		if (begin == end) {
+			continue;
+		}
+		// A right side within reach is at most reach larger than this one, and so is its error.
+		double reach = kSideTolerance + error + kRoundingShare * (2.0 * fabs(value) + 1.0);
+		if (errorClass == ERROR_CLASSES - 1) {
+			reach += largestRightError;
+		} else {
+			double share = kClassRatio[errorClass] * kErrorShare;
+			reach = (reach + ClassError(errorClass, fabs(value))) / (1.0 - share - kRoundingShare);
+		}
+		const RightEntry *first = std::lower_bound(begin, end, value - reach,
+			[](const RightEntry &entry, double bound) { return entry.value < bound; });
+		for (const RightEntry *right = first; right < end && right->value <= value + reach; ++right) {
+			unsigned index = (unsigned)(right - rights.begin());
+			if (index % RIGHT_BLOCK == 0 && (blockGroups[index / RIGHT_BLOCK] & usedUp)) {
+				right += RIGHT_BLOCK - 1;
+				continue;
+			}
+			if (right->groups & usedUp) {
+				continue;
+			}
+			double tolerance = kSideTolerance + error + right->error +
+				kRoundingShare * (fabs(value) + fabs(right->value));
+			if (fabs(value - right->value) <= tolerance) {
+				TryPair(tally, covered, start, *right);
+			}
 		}
 	}
 	for (unsigned index : wildRights) {
@@ -887,7 +975,8 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 {
 	int laidLeft = laidCount;
 	int count = laidLeft + right.tileCount + (equalsLaid ? 1 : 0);
-	if (!(covered || right.covered) || count < minimumTiles || !FitsIn(used, right.used, rackUsage)) {
+	if (count != passTiles || !(covered || right.covered) || count < minimumTiles ||
+		!FitsIn(used, right.used, rackUsage)) {
 		return;
 	}
 	++result.linesExamined;
@@ -896,7 +985,8 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 		mainLine.add(*leftTiles[i]);
 	}
 	mainLine.add(*equalsTile);
-	const SideTile *tile = &rightTiles[right.firstTile];
+	// A right side of the board's tiles alone lays nothing: its tiles may not even be in the list.
+	const SideTile *tile = rightTiles.begin() + right.firstTile;
 	for (int i = equalsAt + 1; i <= right.end; ++i) {
 		if (squares[i].tile) {
 			mainLine.add(*squares[i].tile);
@@ -940,14 +1030,17 @@ void Search::Run()
 {
 	BuildRack();
 	BuildCrossLines();
-	// Equations first: with a time limit, they are where the points are.
-	for (int pass = 0; pass < 2 * BOARD_SIZE && !stopped; ++pass) {
-		SetUpLine(pass >= BOARD_SIZE, pass % BOARD_SIZE);
-		for (int equals = 0; equals < BOARD_SIZE && !stopped; ++equals) {
-			MatchEquations(equals);
+	int most = std::min(rackLeft, (int)MAX_PLAY_TILES);
+	for (passTiles = 1; passTiles <= most && !stopped; ++passTiles) {
+		// Equations first: with a time limit, they are where the points are.
+		for (int line = 0; line < 2 * BOARD_SIZE && !stopped; ++line) {
+			SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
+			for (int equals = 0; equals < BOARD_SIZE && !stopped; ++equals) {
+				MatchEquations(equals);
+			}
 		}
+		WalkLines();
 	}
-	WalkLines();
 
 	std::stable_sort(kept.begin(), kept.end(), ByScore);
 	while (options.maxPlays != 0 && kept.length() > options.maxPlays) {

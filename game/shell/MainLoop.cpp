@@ -35,6 +35,9 @@ void PumpEvents()
 		if (event.type == SDL_DROPFILE) {
 			OpenGameFile(event.drop.file, false);
 			SDL_free(event.drop.file);
+		} else if (event.type == SDL_DROPTEXT) {
+			// Dropped text is no saved game, but SDL leaves its copy to whoever takes the event.
+			SDL_free(event.drop.file);
 		} else if (event.type == SDL_QUIT) {
 			sRunning = false;
 		}

@@ -2,7 +2,7 @@
 
 // Draws one frame of every visible panel and dispatches every pending event: first to the frame
 // buffer, then to the UI manager; what the UI does not consume may open a dropped saved game or,
-// for a quit event, end the main loop.
+// for a quit event, end the main loop. The names and texts of drop events are freed.
 void PumpEvents();
 
 // Runs frames until a quit event: at most one every 33 ms, polling the UI manager about once a

@@ -19,12 +19,6 @@ const MailRecipient kBugRecipients[] = {
 };
 
 
-// The game is in progress (or replayed) and this machine's player is to move.
-bool IsLocalTurn(const Game *game)
-{
-	return game && game->GetCurrentPlayer() != NO_PLAYER && game->GetCurrentPlayer() == game->GetLocalPlayer();
-}
-
 }
 
 bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
@@ -120,7 +114,12 @@ void GamePanelDelegate::ConfirmResign()
 	if (!game) {
 		return;
 	}
-	const int value = game->GetPlayer(game->GetCurrentPlayer()).GetHandValue();
+	// The tiles laid this turn go back to the hand before the resignation, so they count too.
+	const Board &board = game->GetBoard();
+	int value = game->GetPlayer(game->GetCurrentPlayer()).GetHandValue();
+	for (unsigned i = 0; i < board.GetPlaced().length(); ++i) {
+		value += board.GetTile(board.GetPlaced()[i].row, board.GetPlaced()[i].column).GetScore();
+	}
 	char message[1024];
 	if (game->GetKind() == GameKind::Solo) {
 		SDL_snprintf(message, sizeof(message), "Are you sure you want to end this game? You have %d points "

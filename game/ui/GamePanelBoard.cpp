@@ -340,8 +340,7 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 		break;
 	}
 	case DRAWLEVEL_NORMAL:
-		if (gGame && gGame->GetKind() == GameKind::Hotseat && m_popupPhase != 0) {
-			// The next player's hand stays hidden while the last play is celebrated.
+		if (IsHandHidden()) {
 			break;
 		}
 		if (!m_historyMode) {

@@ -23,7 +23,7 @@ GamePanelDelegate::~GamePanelDelegate()
 	// A hidden panel's callback is already the one that drops events; a panel destroyed while
 	// shown must not leave a callback pointing at it.
 	if (gGameEventCallback && m_panel->GetUI()->IsPanelShown(m_panel)) {
-		SetGameEventCallback(new FunctionGameEventCallback(nullptr, nullptr));
+		SetGameEventCallback(nullptr);
 	}
 	UIManager *ui = m_panel->GetUI();
 	if (m_scoreText) {
@@ -161,8 +161,7 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 	case GameEvent::BoardChanged:
 		break;
 	case GameEvent::TurnEnded:
-		if (fromGame && gNetwork && game->GetKind() == GameKind::Network &&
-		    game->GetCurrentPlayer() != game->GetLocalPlayer()) {
+		if (fromGame && gNetwork && game->GetKind() == GameKind::Network && !IsLocalTurn(game)) {
 			gNetwork->SendTurn(game);
 		}
 		HandOverTurn();
@@ -227,8 +226,7 @@ void GamePanelDelegate::OnTick()
 		if (!game->HasTileSet()) {
 			m_panel->GetUI()->ShowPanel("tileset_select");
 		} else if ((game->GetKind() == GameKind::Hotseat || game->GetKind() == GameKind::Network) &&
-		           game->GetCurrentPlayer() == game->GetLocalPlayer() &&
-		           game->GetPlayer(game->GetLocalPlayer()).GetName()[0] == '\0') {
+		           IsLocalTurn(game) && game->GetPlayer(game->GetLocalPlayer()).GetName()[0] == '\0') {
 			PromptPlayerName();
 		}
 	}
@@ -293,7 +291,7 @@ void GamePanelDelegate::UpdateStatus()
 	if (board.IsFirstPlay() || (!game->IsInProgress() && !game->IsReplaying()) ||
 	    m_historyForwardPending || m_historyBackPending) {
 		text[0] = '\0';
-	} else if (game->GetKind() != GameKind::Solo && game->GetCurrentPlayer() == game->GetLocalPlayer() && !popup) {
+	} else if (game->GetKind() != GameKind::Solo && IsLocalTurn(game) && !popup) {
 		const char *name = game->GetPlayer((game->GetLocalPlayer() + 1) % 2).GetName();
 		SDL_snprintf(text, sizeof(text), m_historyMode ? "%s scored %d points that turn" :
 			"%s scored %d points last turn", name, lastScore);
@@ -309,12 +307,23 @@ bool GamePanelDelegate::IsCalm() const
 	return !HasFlights() && !m_tutorialAnimator->IsMoving();
 }
 
+bool GamePanelDelegate::IsLocalTurn(const Game *game)
+{
+	// The local player is 0 or 1, so nobody to move (NO_PLAYER) never matches.
+	return game && game->GetCurrentPlayer() == game->GetLocalPlayer();
+}
+
+bool GamePanelDelegate::IsHandHidden() const
+{
+	return gGame && gGame->GetKind() == GameKind::Hotseat && m_popupPhase != 0;
+}
+
 void GamePanelDelegate::UpdateButtons()
 {
 	Game *game = gGame;
 	const bool ready = game && game->HasTileSet();
 	const bool playing = ready && game->IsInProgress();
-	const bool mine = ready && game->GetCurrentPlayer() == game->GetLocalPlayer();
+	const bool mine = ready && IsLocalTurn(game);
 	const bool placed = ready && game->GetBoard().GetPlaced().length() > 0;
 	const bool calm = !ready || IsCalm();
 	const bool tutorial = game && game->GetKind() == GameKind::Tutorial;

@@ -52,39 +52,64 @@ public:
 	void HandleGameEvent(GameEvent event, bool fromGame);
 	void HandleGameEventFromGame(GameEvent event) { HandleGameEvent(event, true); }
 
-	// Board geometry, in screen (logical) pixels. The view clamps and corrects the centre.
+	// Board geometry, in screen (logical) pixels, for the view between "top_bar" and
+	// "bottom_bar". GetBoardView gives the board texture's source rectangle and where it lands on
+	// the screen (cut to the board area with clip); it applies the zoom limits and keeps the
+	// board covering the area, correcting the view centre. ScreenToSquare is false off the
+	// squares; SquareToScreen gives a square's top-left corner. FindNearestEmptySquare looks at
+	// the 3 x 3 squares around the one under the point; false when all are taken.
 	void GetBoardView(SDL_Rect *source, SDL_Rect *destination, bool clip);
 	bool ScreenToSquare(int x, int y, int *row, int *column);
 	void SquareToScreen(int row, int column, int *x, int *y);
 	bool FindNearestEmptySquare(int x, int y, int *row, int *column);
 
-	// Tiles: flights start from screen point (x, y).
+	// Flights from screen point (x, y): to a hand slot, to a square, or from a square out to
+	// (x, y). The model already holds the tile where the flight ends (or, off a square, still
+	// on it); the flight only shows the move.
 	void FlyToHand(int x, int y, int index);
 	void FlyToSquare(int x, int y, int row, int column);
 	void FlyOffSquare(int x, int y, int row, int column);
+	// Every tile laid this turn back into the local player's hand.
 	void RecallTiles();
+	// The local player's hand in a random order (empty slots included).
 	void ShuffleHand();
 
-	// Turn flow.
+	// Between turns: after TurnEnded, a hotseat game waits behind a black screen for the next
+	// player's "Okay" (NextTurnStep); the other kinds go on at once.
 	void HandOverTurn();
 	void NextTurnStep();
+	// Asks the player to move for a name with the "entername" dialog (nothing without it).
 	void PromptPlayerName();
+	// History browsing: entering or leaving starts from the live position (not in tutorials,
+	// whose controller owns the position). Forward and back animate the move's tiles and wait
+	// for them in OnTick; done returns to play, or leaves a finished game or a tutorial.
 	void SetHistoryMode(bool on);
 	void HistoryForward();
 	void HistoryBack();
 	void StartHistoryAnimation(bool forward);
 	void HistoryDone();
+	// The tutorial box: slides up over the board (on) or is put away at once (off).
 	void ShowTutorialArea(bool on);
 	void PresentTutorial();
+	// Saves a game that changed as "<kind>.sumlet" (never a network game) and remembers it as
+	// the preference "QuickSave"; a failed save leaves the preference alone.
 	void QuickSaveIfPending();
+	// A finished game worth recording goes to "save_<id>.sumlet" and into the score list.
 	void RecordFinishedGame();
+	// After GameOver: the "gameover" dialog, or the menu when nothing was ever played.
 	void GameOverStep();
+	// After Closed: no history, tutorial box, hand-over, held tile, flights or pop-up are left.
 	void TearDown();
 
+	// The turn buttons' states from the current game (every frame).
 	void UpdateButtons();
+	// Shows (enabled or not) or hides the button with this name; a missing one is ignored.
 	void SetButtonState(const char *id, bool shown, bool enabled);
+	// The score badge grows, holds and shrinks (about 1.9 s); the turn's event waits for its end.
 	void ShowScorePopup(int score);
+	// Centres the view on a move's equations, at once or with a 250 ms pan.
 	void CentreOnMove(const MoveData &move, bool animate);
+	// Between the fitted board and board tiles the size of the hand's tiles.
 	void ToggleZoom();
 
 	// State a test or caller may read.
@@ -120,10 +145,15 @@ private:
 	};
 
 	// GamePanelDelegate.cpp
+	// The game is in play (or replayed) and its player to move is this machine's.
+	static bool IsLocalTurn(const Game *game);
 	void UpdateStatus();
 	void SetElementText(UIElement *element, const char *text);
 	void ShowElement(UIBaseElement *element, bool shown);
 	bool IsCalm() const;
+	// In a hotseat game the hand is already the next player's while the pop-up celebrates the
+	// last play: it is neither drawn nor picked from.
+	bool IsHandHidden() const;
 
 	// GamePanelBoard.cpp
 	// The atlas's tile size S: board pixels per square.

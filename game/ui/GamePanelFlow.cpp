@@ -15,7 +15,6 @@
 #include "game/ui/AnimationCallback.h"
 #include "game/ui/MessageBox.h"
 #include "screenlib/UIDialog.h"
-#include "screenlib/UIElement.h"
 #include "screenlib/UIElementEditbox.h"
 #include "screenlib/UIManager.h"
 #include "utils/Prefs.h"
@@ -73,7 +72,7 @@ void GamePanelDelegate::NextTurnStep()
 	m_handOver = false;
 	Game *game = gGame;
 	if (game && (game->GetKind() == GameKind::Hotseat || game->GetKind() == GameKind::Network) &&
-	    game->GetCurrentPlayer() == game->GetLocalPlayer()) {
+	    IsLocalTurn(game)) {
 		CentreOnMove(game->GetBoard().GetLastMove(), false);
 	}
 }

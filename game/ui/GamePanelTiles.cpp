@@ -7,7 +7,6 @@
 #include "game/model/Board.h"
 #include "game/services/NetworkManager.h"
 #include "game/ui/BlankHandoff.h"
-#include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIPanel.h"
@@ -29,7 +28,7 @@ bool GamePanelDelegate::HandleEvent(const SDL_Event &event)
 	switch (event.type) {
 	case SDL_WINDOWEVENT:
 		if (event.window.event == SDL_WINDOWEVENT_RESTORED && gNetwork && gGame &&
-		    gGame->GetKind() == GameKind::Network && gGame->GetCurrentPlayer() != gGame->GetLocalPlayer()) {
+		    gGame->GetKind() == GameKind::Network && !IsLocalTurn(gGame)) {
 			gNetwork->RefreshGame(gGame);
 		}
 		return true;
@@ -74,7 +73,7 @@ bool GamePanelDelegate::PickUp(int x, int y)
 	int row, column;
 	if (ScreenToSquare(x, y, &row, &column)) {
 		// Only the tiles laid this turn move, and only during their player's turn.
-		if (!m_historyMode && game->GetLocalPlayer() == game->GetCurrentPlayer() &&
+		if (!m_historyMode && IsLocalTurn(game) &&
 		    game->GetBoard().IsPlacedThisTurn(row, column) && !IsFlightHeadingToSquare(row, column)) {
 			m_cursor.SetBoard(row, column);
 			m_boardDirty = true;
@@ -84,7 +83,7 @@ bool GamePanelDelegate::PickUp(int x, int y)
 		return true;
 	}
 
-	if (m_historyMode) {
+	if (m_historyMode || IsHandHidden()) {
 		return false;
 	}
 	const Player &player = game->GetPlayer(game->GetLocalPlayer());
@@ -115,7 +114,7 @@ bool GamePanelDelegate::Drop(int x, int y)
 	Game *game = gGame;
 	if (game && !m_historyMode) {
 		int row, column;
-		if (game->GetLocalPlayer() == game->GetCurrentPlayer() && ScreenToSquare(pointX, pointY, &row, &column)) {
+		if (IsLocalTurn(game) && ScreenToSquare(pointX, pointY, &row, &column)) {
 			DropOnBoard(pointX, pointY, startX, startY, row, column);
 		} else {
 			DropInHand(pointX, startX, startY);

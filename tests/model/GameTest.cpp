@@ -76,6 +76,15 @@ TEST_F(GameTest, StartGameDealsEveryTakingPartPlayer)
 	EXPECT_FALSE(solo.HasTileSet());
 	EXPECT_TRUE(solo.StartGame("debug"));
 	EXPECT_EQ(solo.GetPlayer(1).GetSlotCount(), 0) << "the second player takes no part";
+
+	// A failed start keeps the game on its set, scored as before.
+	SymbolTable before = SaveSymbolTable();
+	EXPECT_FALSE(solo.StartGame("no such set"));
+	EXPECT_STREQ(solo.GetTileSet().GetName(), "debug");
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		EXPECT_EQ(GetSymbolInfo(symbol).score, before.entries[symbol].score) << symbol;
+		EXPECT_EQ(GetSymbolInfo(symbol).count, before.entries[symbol].count) << symbol;
+	}
 }
 
 TEST_F(GameTest, JuniorHandsKeepTheirOperatorQuota)

@@ -225,6 +225,42 @@ TEST_F(SavedGameTest, RoundTripReproducesTheSameBytes)
 	EXPECT_EQ(board.CountTiles(), 2) << "only this turn's tiles remain";
 }
 
+// A game saved with its history stepped back (a tutorial, or a finished game being browsed) goes on
+// replaying once loaded, so stepping forward gives every point back.
+TEST_F(SavedGameTest, AGameSavedDuringReplayIsReplayedWhenLoaded)
+{
+	struct Case
+	{
+		const char *what;
+		bool finish;
+		int stepsBack;
+	} cases[] = {
+		{ "in progress", false, 2 },
+		{ "finished", true, 2 },
+		{ "finished, back to the start", true, 5 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Game &game = NewGame(GameKind::Hotseat);
+		PlayFiveMoves();
+		if (c.finish) {
+			game.Resign(1);
+		}
+		std::vector<uint8_t> live = BytesOf(game);
+		for (int step = 0; step < c.stepsBack; ++step) {
+			game.GetBoard().GetHistory()->StepBack(false);
+		}
+
+		Game loaded(kPlaceholderGameKind);
+		ASSERT_EQ(Load(loaded, BytesOf(game)), Ok);
+		EXPECT_TRUE(loaded.IsReplaying());
+		EXPECT_NE(loaded.GetCurrentPlayer(), NO_PLAYER);
+		loaded.GetBoard().GetHistory()->StepToEnd();
+		EXPECT_FALSE(loaded.IsReplaying());
+		EXPECT_EQ(BytesOf(loaded), live);
+	}
+}
+
 TEST_F(SavedGameTest, SmallRecordsByteForByte)
 {
 	Game &game = NewGame(GameKind::Solo, "debug");

@@ -4,6 +4,9 @@
 #include "game/shell/MainLoop.h"
 #include "game/shell/StartupGames.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class StartupGamesTest : public ShellGameTest
@@ -20,13 +23,43 @@ protected:
 	// The preferences file as it was last written.
 	std::string PrefsFile() { return fileSystem.ReadFile("prefs.txt"); }
 
-	static void PushDrop(const char *file)
+	// Pushes a drop event with its own copy of file; returns that copy.
+	static char *PushDrop(const char *file, Uint32 type = SDL_DROPFILE)
 	{
 		SDL_Event event = {};
-		event.type = SDL_DROPFILE;
+		event.type = type;
 		event.drop.file = SDL_strdup(file);
-		ASSERT_EQ(1, SDL_PushEvent(&event));
+		EXPECT_EQ(1, SDL_PushEvent(&event));
+		return event.drop.file;
 	}
+};
+
+// Records which memory SDL_free gives back while it exists.
+class FreeWatch
+{
+public:
+	FreeWatch()
+	{
+		SDL_GetMemoryFunctions(&m_malloc, &m_calloc, &m_realloc, &sFree);
+		sFreed.clear();
+		SDL_SetMemoryFunctions(m_malloc, m_calloc, m_realloc, Free);
+	}
+	~FreeWatch() { SDL_SetMemoryFunctions(m_malloc, m_calloc, m_realloc, sFree); }
+
+	static bool Freed(void *memory) { return std::find(sFreed.begin(), sFreed.end(), memory) != sFreed.end(); }
+
+private:
+	static void Free(void *memory)
+	{
+		sFreed.push_back(memory);
+		sFree(memory);
+	}
+
+	SDL_malloc_func m_malloc;
+	SDL_calloc_func m_calloc;
+	SDL_realloc_func m_realloc;
+	static inline SDL_free_func sFree;
+	static inline std::vector<void *> sFreed;
 };
 
 TEST_F(StartupGamesTest, QuickSaveIsClearedBeforeItIsOpened)
@@ -104,13 +137,18 @@ TEST_F(StartupGamesTest, PumpOpensDropsAndStopsOnQuit)
 {
 	WriteGame("dropped.sumlet", GameKind::Solo);
 	SetRunning(true);
-	PushDrop("dropped.sumlet");
+	FreeWatch watch;
+	char *file = PushDrop("dropped.sumlet");
+	// Text dragged onto the window opens nothing, and its copy is not kept either.
+	char *text = PushDrop("some words", SDL_DROPTEXT);
 	SDL_Event quit = {};
 	quit.type = SDL_QUIT;
 	SDL_PushEvent(&quit);
 	PumpEvents();
 	EXPECT_NE(nullptr, gGame);
 	EXPECT_FALSE(IsRunning());
+	EXPECT_TRUE(FreeWatch::Freed(file));
+	EXPECT_TRUE(FreeWatch::Freed(text));
 }
 
 }

@@ -1,0 +1,254 @@
+#include "tests/finder/FinderFixture.h"
+
+#include "game/model/GameHistory.h"
+#include "game/model/PlayFinderCheck.h"
+#include "game/model/PlayObserver.h"
+
+namespace {
+
+struct PositionCase
+{
+	const char *name;
+	const char *tileSet;
+	std::vector<Square> board;
+	const char *rack;
+};
+
+// Small positions whose every legal play the oracle can list: first plays, plays that only extend
+// or complete what is on the board, cross lines that refuse most tiles, wildcards, negative results.
+const PositionCase kPositions[] = {
+	{ "FirstPlay", "debug", {}, "1 + 2 = 3" },
+	{ "FirstPlayOfOneTile", "debug", {}, "= 2" },
+	{ "CompletesAnExpression", "debug", { { 9, 7, "2" }, { 9, 8, "+" }, { 9, 9, "1" } }, "= 3 x 1" },
+	{ "ExtendsAnEquationThroughItsTiles", "debug",
+		{ { 9, 8, "2" }, { 9, 9, "=" }, { 9, 10, "2" } }, "+ 1 3 - 1" },
+	{ "LoneEqualSignBetweenNumbers", "debug", { { 9, 8, "3" }, { 9, 10, "3" } }, "= 1" },
+	{ "CrossLinesRefuseMostTiles", "debug",
+		{ { 8, 7, "1" }, { 8, 8, "+" }, { 8, 9, "2" }, { 8, 10, "=" }, { 8, 11, "3" } }, "3 = 1 2 +" },
+	{ "CrossEquationsScoreTheirSquares", "debug",
+		{ { 7, 9, "1" }, { 8, 9, "+" }, { 9, 9, "2" }, { 11, 9, "3" } }, "= 4 x" },
+	{ "Blank", "original", { { 9, 8, "4" }, { 9, 9, "+" }, { 9, 10, "4" } }, "blank =" },
+	{ "ScoringBlank", "original", { { 9, 8, "6" }, { 9, 9, "/" }, { 9, 10, "2" } }, "S = 1" },
+	{ "FractionsAndMixedNumerals", "original", { { 9, 8, "1/2" }, { 9, 9, "+" }, { 9, 10, "1" } }, "= 1 1/2 x" },
+	{ "NegativeResultsRefused", "original", { { 9, 8, "2" }, { 9, 9, "-" }, { 9, 10, "5" } }, "= 3 1 -" },
+	{ "NegativeResultsAllowed", "advanced", { { 9, 8, "2" }, { 9, 9, "-" }, { 9, 10, "5" } }, "= -3 3 -" },
+	{ "LeadingZeroAndDivisionByZero", "original", { { 9, 8, "6" }, { 9, 9, "/" } }, "0 = 2 3" },
+};
+
+class PositionTest : public FinderTest, public ::testing::WithParamInterface<PositionCase>
+{
+};
+
+TEST_P(PositionTest, ListsExactlyTheLegalPlaysWithTheirScores)
+{
+	const PositionCase &position = GetParam();
+	const Game &game = Position(position.tileSet, position.board, position.rack);
+	PlayList legal = BruteForce(game);
+	ASSERT_FALSE(legal.empty()) << "a position without plays shows nothing";
+
+	ExpectSame(legal, Find(game, true));
+	PlayList scoring = WithoutZeroScores(legal);
+	ExpectSame(scoring, Find(game, false));
+
+	// The best play comes first.
+	FinderOptions best;
+	best.maxPlays = 1;
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, best, result));
+	int highest = 0;
+	for (const auto &play : scoring) {
+		highest = std::max(highest, play.second);
+	}
+	if (scoring.empty()) {
+		EXPECT_EQ(result.plays.length(), 0u);
+	} else {
+		ASSERT_EQ(result.plays.length(), 1u);
+		EXPECT_EQ(result.plays[0].score, highest);
+		EXPECT_EQ(result.playsFound, scoring.size());
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PositionTest, ::testing::ValuesIn(kPositions),
+	[](const ::testing::TestParamInfo<PositionCase> &info) { return std::string(info.param.name); });
+
+TEST_F(FinderTest, FirstPlayCoversTheStartSquareAndDoublesIt)
+{
+	// Debug scores: 1 and 2 score 1, + scores 1, = scores 0.
+	const Game &game = Position("debug", {}, "1 + 1 = 2");
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, FinderOptions(), result));
+	ASSERT_GT(result.plays.length(), 0u);
+	for (const FoundPlay &play : result.plays) {
+		bool start = false;
+		for (unsigned i = 0; i < play.count; ++i) {
+			start = start || (play.tiles[i].row == 9 && play.tiles[i].column == 9);
+		}
+		EXPECT_TRUE(start) << Describe(KeyOf(play));
+	}
+	// Every tile on plain squares but the start square: (1 + 1 + 0 + 1 + 1) x 2, and "1 + 1 = 2"
+	// or "2 = 1 + 1" lie along row 9 or column 9 around it.
+	EXPECT_EQ(result.plays[0].score, 8);
+	EXPECT_TRUE(result.plays[0].equation);
+}
+
+TEST_F(FinderTest, WildcardsShowOnlySymbolsOfTheSetAndKeepTheirFlags)
+{
+	const Game &game = Position("original", { { 9, 8, "4" }, { 9, 9, "+" }, { 9, 10, "4" } }, "blank S =");
+	FinderOptions options;
+	options.includeZeroScore = true;
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, options, result));
+	bool blankAsEight = false;
+	for (const FoundPlay &play : result.plays) {
+		for (unsigned i = 0; i < play.count; ++i) {
+			const FoundTile &tile = play.tiles[i];
+			if (IsWildcardSymbol(tile.handSymbol)) {
+				EXPECT_GT(GetSymbolInfo(tile.symbol).count, 0) << GetSymbolTrimmedName(tile.symbol);
+				EXPECT_NE(tile.symbol, SYMBOL_EQUALS);
+				EXPECT_EQ(tile.flags, tile.handSymbol == SYMBOL_BLANK ? TILE_FLAG_BLANK : TILE_FLAG_SCORING_BLANK);
+			}
+			blankAsEight = blankAsEight || (tile.handSymbol == SYMBOL_BLANK && tile.symbol == 8);
+		}
+	}
+	EXPECT_TRUE(blankAsEight) << "4 + 4 = 8 with the blank as the 8";
+}
+
+TEST_F(FinderTest, CheckModeRevalidatesWithoutTouchingTheGame)
+{
+	struct CountingObserver : PlayObserver
+	{
+		void OnPlayCommitted() override { ++commits; }
+		int commits = 0;
+	} observer;
+	Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
+		"= 1 5 x 3 / 2");
+	observer.counters.playScore = 77;
+	SetPlayObserver(&observer);
+	int movesBefore = game.GetBoard().GetHistory()->GetMoveCount();
+
+	FinderOptions options;
+	options.check = true;
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, options, result));
+	SetPlayObserver(nullptr);
+
+	EXPECT_GT(result.plays.length(), 0u);
+	EXPECT_EQ(result.checkFailures, 0u);
+	EXPECT_EQ(observer.commits, 0);
+	EXPECT_EQ(observer.counters.playScore, 77);
+	EXPECT_EQ(game.GetBoard().CountTiles(), 4);
+	EXPECT_EQ(game.GetBoard().GetPlaced().length(), 0u);
+	EXPECT_EQ(game.GetBoard().GetHistory()->GetMoveCount(), movesBefore);
+	EXPECT_FALSE(game.GetBoard().IsFirstPlay());
+}
+
+TEST_F(FinderTest, CheckerRefusesWhatTheBoardRefuses)
+{
+	const Game &game = Position("debug", { { 9, 8, "1" } }, "= 2");
+	PlayChecker checker(game);
+	FoundPlay play;
+	play.count = 2;
+	play.tiles[0] = FoundTile{ 9, 9, 0, (int8_t)SYMBOL_EQUALS, (int8_t)SYMBOL_EQUALS };
+	play.tiles[1] = FoundTile{ 9, 10, 0, 2, 2 };
+	int score = -1;
+	EXPECT_EQ(checker.Validate(play, score), ERROR_NOT_EQUAL);
+	play.tiles[1].symbol = play.tiles[1].handSymbol = 1;
+	EXPECT_EQ(checker.Validate(play, score), ERROR_NONE);
+	EXPECT_EQ(score, 4) << "1 + 0 + 1, doubled by the start square";
+	// The scratch board is clean again: the same play validates twice, one on a taken square never.
+	EXPECT_EQ(checker.Validate(play, score), ERROR_NONE);
+	play.tiles[0].column = 8;
+	EXPECT_EQ(checker.Validate(play, score), ERROR_INVALID_PLACEMENT);
+}
+
+TEST_F(FinderTest, TilesLaidThisTurnCountAsInTheRack)
+{
+	Game &game = Position("debug", { { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "1" } }, "= 3 1");
+	PlayList before = Find(game, false);
+	Player &player = game.GetPlayer(0);
+	Tile three = player.TakeTile(1);
+	ASSERT_TRUE(game.GetBoard().PlaceTile(three, 5, 5, true, false));
+	ExpectSame(before, Find(game, false));
+}
+
+TEST_F(FinderTest, KeepsTheBestPlaysInOrder)
+{
+	const Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
+		"= 1 5 x 3 / 2");
+	FinderResult all;
+	ASSERT_TRUE(FindPlays(game, FinderOptions(), all));
+	ASSERT_GT(all.plays.length(), 5u);
+	FinderOptions top;
+	top.maxPlays = 5;
+	FinderResult best;
+	ASSERT_TRUE(FindPlays(game, top, best));
+	ASSERT_EQ(best.plays.length(), 5u);
+	EXPECT_EQ(best.playsFound, all.playsFound);
+	for (unsigned i = 0; i < 5; ++i) {
+		EXPECT_EQ(best.plays[i].score, all.plays[i].score);
+		if (i > 0) {
+			EXPECT_GE(best.plays[i - 1].score, best.plays[i].score);
+		}
+	}
+}
+
+TEST_F(FinderTest, BudgetStopsALongSearch)
+{
+	// A full rack on an empty board takes far longer than a millisecond.
+	const Game &game = Position("original", {}, "= 7 0 2 5 5 / 2/3 4 8");
+	FinderOptions options;
+	options.budgetMs = 1;
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, options, result));
+	EXPECT_FALSE(result.exhaustive);
+}
+
+TEST_F(FinderTest, NobodyToMoveFindsNothing)
+{
+	Game &game = Position("debug", {}, "1 = 1");
+	game.Resign(0);
+	FinderResult result;
+	result.playsFound = 3;
+	EXPECT_FALSE(FindPlays(game, FinderOptions(), result));
+	EXPECT_EQ(result.plays.length(), 0u);
+	EXPECT_EQ(result.playsFound, 0u);
+}
+
+TEST_F(FinderTest, MakesAFoundPlayThroughTheBoard)
+{
+	Game &game = Position("original", { { 9, 8, "4" }, { 9, 9, "+" }, { 9, 10, "4" } }, "S = 1");
+	FinderOptions options;
+	options.maxPlays = 1;
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, options, result));
+	ASSERT_EQ(result.plays.length(), 1u);
+	const FoundPlay &play = result.plays[0];
+
+	int score = -1;
+	ASSERT_EQ(MakeFoundPlay(game, play, false, score), ERROR_NONE);
+	EXPECT_EQ(score, play.score);
+	EXPECT_EQ(game.GetBoard().GetHistory()->GetMoveCount(), 1);
+	EXPECT_EQ(game.GetPlayer(0).GetTileCount(), 3 - play.count);
+	for (unsigned i = 0; i < play.count; ++i) {
+		EXPECT_EQ(game.GetBoard().GetTile(play.tiles[i].row, play.tiles[i].column), play.GetTile(i));
+	}
+}
+
+TEST_F(FinderTest, AFoundPlayTheHandCannotMakeChangesNothing)
+{
+	Game &game = Position("debug", { { 9, 8, "1" } }, "= 1 2");
+	FoundPlay play;
+	play.count = 2;
+	play.tiles[0] = FoundTile{ 9, 9, 0, (int8_t)SYMBOL_EQUALS, (int8_t)SYMBOL_EQUALS };
+	play.tiles[1] = FoundTile{ 9, 10, 0, 3, 3 }; // no 3 in the hand
+	int score = -1;
+	EXPECT_EQ(MakeFoundPlay(game, play, false, score), ERROR_INVALID_PLACEMENT);
+	play.tiles[1] = FoundTile{ 9, 10, 0, 2, 2 }; // in the hand, but 1 = 2 is false
+	EXPECT_EQ(MakeFoundPlay(game, play, false, score), ERROR_NOT_EQUAL);
+	EXPECT_EQ(game.GetBoard().CountTiles(), 1);
+	EXPECT_EQ(game.GetBoard().GetPlaced().length(), 0u);
+	EXPECT_EQ(game.GetPlayer(0).GetTileCount(), 3);
+	EXPECT_EQ(game.GetBoard().GetHistory()->GetMoveCount(), 0);
+}
+
+} // namespace

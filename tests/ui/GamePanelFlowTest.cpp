@@ -1,0 +1,414 @@
+#include "tests/ui/GamePanelFixture.h"
+
+#include "game/model/GameHistory.h"
+#include "game/services/TutorialController.h"
+#include "screenlib/UIDialog.h"
+#include "screenlib/UIElementEditbox.h"
+#include "utils/Prefs.h"
+
+#include <physfs.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Placement
+{
+	int symbol;
+	int row;
+	int column;
+};
+
+// "1 + 1 = 2" across the centre, then "2 + 1 = 3" down from its last tile.
+const std::vector<Placement> kFirstPlay = {
+	{ 1, 9, 7 }, { SYMBOL_ADD, 9, 8 }, { 1, 9, 9 }, { SYMBOL_EQUALS, 9, 10 }, { 2, 9, 11 }
+};
+const std::vector<Placement> kSecondPlay = {
+	{ SYMBOL_ADD, 10, 11 }, { 1, 11, 11 }, { SYMBOL_EQUALS, 12, 11 }, { 3, 13, 11 }
+};
+
+// Counts what the screen hands to the network service.
+class CountingNetwork : public NetworkManagerSimple
+{
+public:
+	CountingNetwork() : NetworkManagerSimple(nullptr) { }
+	void SendTurn(Game *) override { ++turnsSent; }
+	void ReportGameOver(Game *) override { ++gamesOver; }
+	int turnsSent = 0;
+	int gamesOver = 0;
+};
+
+}
+
+class GamePanelFlowTest : public GamePanelFixture
+{
+protected:
+	// Lays the tiles for the player to move and plays them through the model, as the screen's
+	// play action does without the pop-up. Returns the score.
+	static int PlayThroughModel(Game *game, const std::vector<Placement> &tiles)
+	{
+		Board &board = game->GetBoard();
+		for (const Placement &tile : tiles) {
+			EXPECT_TRUE(board.PlaceTile(Tile(tile.symbol), tile.row, tile.column, true, false));
+		}
+		int score = 0;
+		EXPECT_EQ(ERROR_NONE, board.ValidatePlay(score, false, false));
+		game->EndTurn(score, false, nullptr);
+		return score;
+	}
+
+	std::string TextOf(const char *name)
+	{
+		UIElement *element = panel->GetElement<UIElement>(name);
+		EXPECT_NE(nullptr, element) << name;
+		return element && element->GetText() ? element->GetText() : "";
+	}
+
+	bool IsElementShown(const char *name)
+	{
+		UIBaseElement *element = panel->GetElement<UIBaseElement>(name);
+		return element && element->IsShown();
+	}
+
+	bool IsEnabled(const char *button)
+	{
+		UIElementButton *element = panel->GetElement<UIElementButton>(button);
+		return element && element->IsShown() && !element->IsDisabled();
+	}
+
+	// Types a name into the open "entername" dialog and closes it.
+	void EnterName(const char *name)
+	{
+		UIDialog *dialog = gUI->GetPanel<UIDialog>("entername", false);
+		ASSERT_TRUE(dialog && gUI->IsPanelShown(dialog));
+		UIElementEditbox *box = dialog->GetElement<UIElementEditbox>("name");
+		ASSERT_NE(nullptr, box);
+		box->SetText(name);
+		gUI->HidePanel(dialog);
+	}
+
+	// Lets the tiles land and the screen catch up.
+	void Settle()
+	{
+		screen->LandAllFlights();
+		Frame();
+		Frame();
+	}
+};
+
+TEST_F(GamePanelFlowTest, HotseatHandsOverBetweenTurnsAndAsksForNames)
+{
+	StartScreen();
+	gPrefs->SetString("Player1", "Ben");
+	Game *game = NewGame(GameKind::Hotseat);
+	Present(game);
+	// Unnamed players start without a hand-over; the first is asked for a name.
+	EXPECT_EQ("", MessageShown());
+	EXPECT_FALSE(screen->IsHandOverShown());
+	EnterName("Ann");
+	EXPECT_STREQ("Ann", game->GetPlayer(0).GetName());
+	EXPECT_STREQ("Ann", gPrefs->GetString("Player0"));
+	Frame();
+	EXPECT_FALSE(IsShown("entername"));
+
+	game->EndTurn(0, true, nullptr);
+	EXPECT_EQ("Waiting for next player...", MessageShown());
+	EXPECT_TRUE(screen->IsHandOverShown());
+	Frame();
+	EXPECT_EQ(0x000000u, PixelAt(100, 100)); // the board and the hand stay hidden
+	EXPECT_EQ(0x000000u, PixelAt(300, 710));
+	ASSERT_TRUE(AnswerMessage("Okay"));
+	EXPECT_FALSE(screen->IsHandOverShown());
+
+	// The next player's name starts as the one used last on this machine.
+	Frame();
+	UIDialog *dialog = gUI->GetPanel<UIDialog>("entername", false);
+	ASSERT_TRUE(dialog && gUI->IsPanelShown(dialog));
+	EXPECT_STREQ("Ben", dialog->GetElement<UIElementEditbox>("name")->GetText());
+	gUI->HidePanel(dialog);
+	EXPECT_STREQ("Ben", game->GetPlayer(1).GetName());
+
+	game->EndTurn(0, true, nullptr);
+	EXPECT_EQ("Waiting for Ann...", MessageShown());
+	// "Cancel" leaves the game, which is quick-saved as it goes.
+	ASSERT_TRUE(AnswerMessage("Cancel"));
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("main"));
+	EXPECT_FALSE(screen->IsHandOverShown());
+	EXPECT_TRUE(PHYSFS_exists("hotseat.sumlet"));
+	EXPECT_STREQ("hotseat.sumlet", gPrefs->GetString("QuickSave"));
+}
+
+TEST_F(GamePanelFlowTest, NamedPlayerIsAwaitedFromTheFirstTurnAndAfterThePopUp)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Hotseat);
+	game->GetPlayer(0).SetName("Ann");
+	game->GetPlayer(1).SetName("Ben");
+	Player &ann = game->GetPlayer(0);
+	ann.ClearHand();
+	for (const Placement &tile : kFirstPlay) {
+		ann.AddTile(Tile(tile.symbol));
+	}
+	Present(game);
+	EXPECT_EQ("Waiting for Ann...", MessageShown());
+	ASSERT_TRUE(AnswerMessage("Okay"));
+	Frame();
+	for (size_t i = 0; i < kFirstPlay.size(); ++i) {
+		DragToSquare((int)i, kFirstPlay[i].row, kFirstPlay[i].column);
+	}
+	Settle();
+	ASSERT_TRUE(ClickButton("play_button"));
+	EXPECT_EQ(1, game->GetLocalPlayer());
+	// While the play is celebrated Ann stays "this" player and Ben waits.
+	Frame();
+	EXPECT_TRUE(screen->IsScorePopupRunning());
+	EXPECT_EQ("", MessageShown());
+	EXPECT_EQ("Ann", TextOf("this_player"));
+	EXPECT_EQ(std::to_string(ann.GetScore()), TextOf("this_score"));
+	EXPECT_TRUE(IsElementShown("this_turn"));
+	EXPECT_FALSE(IsElementShown("other_turn"));
+	SDL_Point slot = SlotCentre(0);
+	Press(slot.x, slot.y); // Ben's hand is hidden, and stays in place
+	EXPECT_TRUE(screen->GetCursor().IsEmpty());
+	Release(slot.x, slot.y);
+
+	screen->FinishScorePopup();
+	EXPECT_EQ("Waiting for Ben...", MessageShown());
+	ASSERT_TRUE(AnswerMessage("Okay"));
+	Frame();
+	EXPECT_EQ("Ben", TextOf("this_player"));
+	EXPECT_EQ("Ann", TextOf("other_player"));
+	EXPECT_TRUE(IsElementShown("this_turn"));
+	EXPECT_FALSE(IsElementShown("other_turn"));
+	EXPECT_EQ("Ann scored " + std::to_string(ann.GetScore()) + " points last turn", TextOf("previous_move"));
+}
+
+TEST_F(GamePanelFlowTest, HistoryStepsBackAndForwardFromTheScreen)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	Present(game);
+	const int first = PlayThroughModel(game, kFirstPlay);
+	const int second = PlayThroughModel(game, kSecondPlay);
+	const GameHistory *history = game->GetBoard().GetHistory();
+	Frame();
+
+	ASSERT_TRUE(ClickButton("action_button"));
+	Frame();
+	EXPECT_TRUE(screen->IsHistoryMode());
+	EXPECT_TRUE(IsElementShown("history_bar"));
+	EXPECT_FALSE(IsElementShown("tiles_left"));
+	EXPECT_FALSE(IsEnabled("history_forward"));
+
+	ASSERT_TRUE(ClickButton("history_back"));
+	EXPECT_TRUE(screen->HasFlights()); // the move's tiles fly off first
+	Settle();
+	EXPECT_EQ(0, history->GetPosition());
+	EXPECT_TRUE(game->GetBoard().GetTile(13, 11).IsEmpty());
+	EXPECT_EQ(first, game->GetPlayer(0).GetScore());
+	EXPECT_EQ("You scored " + std::to_string(first) + " points that turn", TextOf("previous_move"));
+
+	ASSERT_TRUE(ClickButton("history_back"));
+	Settle();
+	EXPECT_EQ(-1, history->GetPosition());
+	EXPECT_EQ(0, game->GetBoard().CountTiles());
+	EXPECT_EQ("", TextOf("previous_move"));
+	EXPECT_FALSE(IsEnabled("history_back"));
+
+	ASSERT_TRUE(ClickButton("history_forward"));
+	Settle();
+	EXPECT_EQ(0, history->GetPosition());
+	EXPECT_EQ(1, game->GetBoard().GetTile(9, 7).GetSymbol());
+
+	ASSERT_TRUE(ClickButton("history_done"));
+	Frame();
+	EXPECT_FALSE(screen->IsHistoryMode());
+	EXPECT_EQ(1, history->GetPosition());
+	EXPECT_EQ(first + second, game->GetPlayer(0).GetScore());
+	EXPECT_EQ(3, game->GetBoard().GetTile(13, 11).GetSymbol());
+	EXPECT_EQ("You scored " + std::to_string(second) + " points last turn", TextOf("previous_move"));
+}
+
+TEST_F(GamePanelFlowTest, EndedTurnsAreQuickSavedExceptInNetworkGames)
+{
+	struct Case
+	{
+		GameKind kind;
+		const char *file;	// null: nothing saved
+	};
+	const Case cases[] = {
+		{ GameKind::Solo, "solo.sumlet" },
+		{ GameKind::Hotseat, "hotseat.sumlet" },
+		{ GameKind::Network, nullptr },
+	};
+	CountingNetwork *network = new CountingNetwork();
+	StartScreen(network);
+	for (const Case &c : cases) {
+		gPrefs->SetString("QuickSave", "none");
+		Game *game = NewGame(c.kind);
+		game->GetPlayer(0).SetName("Ann");
+		game->GetPlayer(1).SetName("Ben");
+		Present(game);
+		AnswerMessage("Okay");
+		PlayThroughModel(game, kFirstPlay);
+		Frame();
+		const int kind = (int)c.kind;
+		EXPECT_FALSE(screen->IsQuickSavePending()) << kind;
+		if (c.file) {
+			EXPECT_TRUE(PHYSFS_exists(c.file)) << kind;
+			EXPECT_STREQ(c.file, gPrefs->GetString("QuickSave")) << kind;
+		} else {
+			EXPECT_FALSE(PHYSFS_exists("network.sumlet")) << kind;
+			EXPECT_STREQ("none", gPrefs->GetString("QuickSave")) << kind;
+			// The turn went to the other player, through the service.
+			EXPECT_EQ(1, network->turnsSent);
+		}
+		game->SendGameEvent(GameEvent::Closed);
+		delete game;
+		gGame = nullptr;
+	}
+}
+
+TEST_F(GamePanelFlowTest, FinishedGameIsRecordedOnce)
+{
+	CountingNetwork *network = new CountingNetwork();
+	StartScreen(network);
+	Game *game = NewGame(GameKind::Solo);
+	Present(game);
+	PlayThroughModel(game, kFirstPlay);
+	game->GetPlayer(0).ClearHand();
+	game->Resign(0);
+	EXPECT_TRUE(game->IsRecorded());
+	EXPECT_EQ(1, network->gamesOver);
+	char name[32];
+	SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)game->GetId());
+	EXPECT_TRUE(PHYSFS_exists(name)) << name;
+	EXPECT_EQ(1, gScoreList->GetLastGameCount());
+	EXPECT_TRUE(IsShown("gameover"));
+	EXPECT_TRUE(PHYSFS_exists("solo.sumlet")); // the finished game replaces its quick-save
+
+	// Opened again for review: browsed, not recorded again.
+	gUI->HidePanel(gUI->GetPanel("gameover", false));
+	PHYSFS_delete(name);
+	game->SendGameEvent(GameEvent::Opened);
+	EXPECT_TRUE(screen->IsHistoryMode());
+	EXPECT_EQ(1, network->gamesOver);
+	EXPECT_FALSE(PHYSFS_exists(name));
+}
+
+TEST_F(GamePanelFlowTest, GameWithoutProgressIsNotRecorded)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	const uint32_t id = game->GetId();
+	Present(game);
+	game->Resign(0);
+	// Nothing was played: straight back to the menu, nothing written.
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("main"));
+	EXPECT_FALSE(IsShown("gameover"));
+	char name[32];
+	SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)id);
+	EXPECT_FALSE(PHYSFS_exists(name));
+	EXPECT_EQ(0, gScoreList->GetLastGameCount());
+}
+
+TEST_F(GamePanelFlowTest, SoloStatusShowsScoreAndSkillRating)
+{
+	struct Case
+	{
+		int score;
+		uint32_t turn;
+		const char *skill;
+	};
+	const Case cases[] = {
+		{ 0, 0, "0" },
+		{ 25, 3, "9" },
+		{ 24, 3, "8" },
+	};
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	Present(game);
+	for (const Case &c : cases) {
+		game->GetPlayer(0).AddScore(c.score - game->GetPlayer(0).GetScore());
+		game->SetTurn(c.turn);
+		Frame();
+		EXPECT_EQ("Total Score:", TextOf("this_player"));
+		EXPECT_EQ(std::to_string(c.score), TextOf("this_score"));
+		EXPECT_EQ("Skill Rating:", TextOf("other_player"));
+		EXPECT_EQ(c.skill, TextOf("other_score")) << c.score << "/" << c.turn;
+		EXPECT_FALSE(IsElementShown("this_turn"));
+	}
+	const TileSet &tiles = game->GetTileSet();
+	EXPECT_EQ(std::string(tiles.GetText()) + " Tiles Left:", TextOf("tiles_left_label"));
+	EXPECT_EQ(std::to_string(tiles.OperatorsLeft() + tiles.NumbersLeft()), TextOf("tiles_left"));
+}
+
+TEST_F(GamePanelFlowTest, GameWithoutTileSetAsksForOneAndOffersNoTurn)
+{
+	StartScreen();
+	Present(new Game(GameKind::Solo));
+	Frame();
+	EXPECT_TRUE(IsShown("tileset_select"));
+	for (const char *button : { "done_button", "action_button", "play_button", "swap_button", "shuffle_button",
+		     "resign_button", "recall_button" }) {
+		EXPECT_FALSE(IsEnabled(button)) << button;
+	}
+	EXPECT_FALSE(IsElementShown("status_area"));
+}
+
+TEST_F(GamePanelFlowTest, TutorialBoxShowsTheStepsAndLeavesToTheMenu)
+{
+	StartScreen();
+	gUI->ShowPanel(panel);
+	Game *game = new Game(GameKind::Tutorial);
+	gGame = game;
+	TutorialController *tutor = GetTutorialController(game);
+	ASSERT_TRUE(tutor->Load("basics"));
+	ASSERT_GT(tutor->GetStepCount(), 2);
+	game->SendGameEvent(GameEvent::Opened);
+	Settle();
+	EXPECT_TRUE(screen->IsHistoryMode());
+	EXPECT_EQ(tutor->GetStep(0)->GetText(), TextOf("tutorial_message"));
+	EXPECT_FALSE(IsElementShown("status_area"));
+	EXPECT_FALSE(IsElementShown("play_button"));
+
+	EXPECT_TRUE(screen->OnAction(nullptr, "history_next"));
+	Settle();
+	EXPECT_EQ(1, tutor->GetCurrentStep());
+	EXPECT_EQ(tutor->GetStep(1)->GetText(), TextOf("tutorial_message"));
+	EXPECT_TRUE(screen->OnAction(nullptr, "history_back"));
+	Settle();
+	EXPECT_EQ(0, tutor->GetCurrentStep());
+	EXPECT_EQ(tutor->GetStep(0)->GetText(), TextOf("tutorial_message"));
+
+	// The box can be dragged by its handle between fully up and resting on the bottom bar.
+	UIBaseElement *box = panel->GetElement<UIBaseElement>("tutorial_area");
+	UIBaseElement *handle = panel->GetElement<UIBaseElement>("tutorial_handle");
+	UIBaseElement *bar = panel->GetElement<UIBaseElement>("bottom_bar");
+	ASSERT_TRUE(box && handle && bar);
+	SDL_Delay(520); // the box has slid in
+	Frame();
+	EXPECT_EQ(-box->Height(), box->GetAnchorOffsetY());
+	const int x = handle->X() + 100, y = handle->Y() + handle->Height() / 2;
+	Press(x, y);
+	Move(x, y + 1000);
+	Release(x, y + 1000);
+	EXPECT_EQ(-bar->Height(), box->GetAnchorOffsetY());
+	EXPECT_EQ(bar->Y(), box->Y());
+	Press(x, handle->Y() + 5);
+	Move(x, handle->Y() - 1000);
+	Release(x, handle->Y() - 1000);
+	EXPECT_EQ(-box->Height(), box->GetAnchorOffsetY());
+
+	// The box slides away (half a second), then the menu comes back.
+	EXPECT_TRUE(screen->OnAction(nullptr, "history_done"));
+	EXPECT_EQ(game, gGame);
+	SDL_Delay(550);
+	Frame();
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("main"));
+	EXPECT_FALSE(screen->IsHistoryMode());
+}

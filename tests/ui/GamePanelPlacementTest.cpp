@@ -1,0 +1,199 @@
+#include "tests/ui/GamePanelFixture.h"
+
+#include "game/ui/BlankHandoff.h"
+
+#include <stdlib.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int> HandSymbols(const Player &player)
+{
+	std::vector<int> symbols;
+	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+		symbols.push_back(player.GetTileSymbol(slot));
+	}
+	return symbols;
+}
+
+}
+
+class GamePanelPlacementTest : public GamePanelFixture
+{
+protected:
+	// A solo game with a hand of five known tiles, on the screen.
+	Game *StartSolo()
+	{
+		StartScreen();
+		Game *game = NewGame(GameKind::Solo);
+		SetHand(game->GetPlayer(0), { 1, SYMBOL_ADD, 2, SYMBOL_EQUALS, 3 });
+		Present(game);
+		return game;
+	}
+};
+
+TEST_F(GamePanelPlacementTest, HandTileDroppedOnASquareIsPlacedAtOnceAndFliesThere)
+{
+	Game *game = StartSolo();
+	DragToSquare(2, 9, 9);
+	EXPECT_EQ(2, game->GetBoard().GetTile(9, 9).GetSymbol());
+	EXPECT_TRUE(game->GetBoard().IsPlacedThisTurn(9, 9));
+	EXPECT_EQ(-1, game->GetPlayer(0).GetTileSymbol(2));
+	EXPECT_TRUE(screen->GetCursor().IsEmpty());
+	EXPECT_TRUE(screen->HasFlights());
+	screen->LandAllFlights();
+	Frame();
+	EXPECT_FALSE(screen->HasFlights());
+}
+
+TEST_F(GamePanelPlacementTest, DropOnAnOccupiedSquareSnapsToTheNearestEmptyOne)
+{
+	Game *game = StartSolo();
+	DragToSquare(0, 9, 9);
+	// A little right of the occupied square's middle: its right-hand neighbour is closest.
+	SDL_Point from = SlotCentre(1);
+	Press(from.x, from.y);
+	Frame();
+	SDL_Point target = SquareCentre(9, 9);
+	target.x += 12;
+	DropAt(target);
+	EXPECT_EQ(SYMBOL_ADD, game->GetBoard().GetTile(9, 10).GetSymbol());
+	EXPECT_EQ(1, game->GetBoard().GetTile(9, 9).GetSymbol());
+
+	// A board tile dropped back on its own square stays there.
+	DragSquareTo(9, 10, SquareCentre(9, 10));
+	EXPECT_EQ(SYMBOL_ADD, game->GetBoard().GetTile(9, 10).GetSymbol());
+	EXPECT_TRUE(game->GetBoard().IsPlacedThisTurn(9, 10));
+}
+
+TEST_F(GamePanelPlacementTest, DropOnAFullBlockFliesBackToTheHand)
+{
+	Game *game = StartSolo();
+	Board &board = game->GetBoard();
+	for (int row = 8; row <= 10; ++row) {
+		for (int column = 8; column <= 10; ++column) {
+			ASSERT_TRUE(board.PlaceTile(Tile(5), row, column, true, false));
+		}
+	}
+	DragToSquare(0, 9, 9);
+	EXPECT_EQ(1, game->GetPlayer(0).GetTileSymbol(0));
+	EXPECT_EQ(9, board.GetPlaced().length());
+	EXPECT_TRUE(screen->HasFlights());
+}
+
+TEST_F(GamePanelPlacementTest, BoardTileDroppedInTheHandLeavesTheBoard)
+{
+	Game *game = StartSolo();
+	DragToSquare(4, 9, 9);
+	screen->LandAllFlights();
+	DragSquareTo(9, 9, SlotCentre(4));
+	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
+	EXPECT_EQ(0, game->GetBoard().GetPlaced().length());
+	EXPECT_EQ(3, game->GetPlayer(0).GetTileSymbol(4));
+}
+
+TEST_F(GamePanelPlacementTest, HandDropPushesTheSlotsTileAwayFromTheDropSide)
+{
+	struct Case
+	{
+		const char *half;
+		int offset;		// from the left edge of slot 3
+		std::vector<int> hand;
+	};
+	// Slot 0 is picked up, leaving a gap there; slot 5 is a gap too.
+	const Case cases[] = {
+		{ "left half pushes right", 10, { -1, 2, 3, 1, 4, 5 } },
+		{ "right half pushes left", 46, { 2, 3, 4, 1, 5, -1 } },
+	};
+	StartScreen();
+	for (const Case &c : cases) {
+		Game *game = NewGame(GameKind::Solo);
+		SetHand(game->GetPlayer(0), { 1, 2, 3, 4, 5, 6 });
+		game->GetPlayer(0).TakeTile(5);
+		Present(game);
+		UIElement *slot = panel->GetElement<UIElement>("tile4");
+		ASSERT_NE(nullptr, slot);
+		SDL_Point from = SlotCentre(0);
+		Press(from.x, from.y);
+		Frame();
+		DropAt(SDL_Point{ slot->X() + c.offset, slot->Y() + slot->Height() / 2 });
+		EXPECT_EQ(c.hand, HandSymbols(game->GetPlayer(0))) << c.half;
+		game->SendGameEvent(GameEvent::Closed);
+		delete game;
+		gGame = nullptr;
+	}
+}
+
+TEST_F(GamePanelPlacementTest, OutsideItsTurnTheHandCanBeRearrangedButNotPlayed)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Network);
+	game->SetLocalPlayer(1);
+	SetHand(game->GetPlayer(1), { 7, 8 });
+	Present(game);
+	DragToSquare(0, 9, 9);
+	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
+	// Right of every slot: it goes into the last slot, pushing that tile to the left.
+	EXPECT_EQ((std::vector<int>{ 8, 7 }), HandSymbols(game->GetPlayer(1)));
+	EXPECT_TRUE(screen->HasFlights());
+}
+
+TEST_F(GamePanelPlacementTest, BlankGoesToTheBlankDialogAndStaysInTheHand)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	SetHand(game->GetPlayer(0), { 1, SYMBOL_SCORING_BLANK });
+	Present(game);
+	DragToSquare(1, 9, 9);
+	EXPECT_TRUE(IsShown("blank"));
+	EXPECT_EQ(1, gBlankHandoff.slot);
+	EXPECT_EQ(9, gBlankHandoff.row);
+	EXPECT_EQ(9, gBlankHandoff.column);
+	EXPECT_EQ(SYMBOL_SCORING_BLANK, gBlankHandoff.symbol);
+	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
+	EXPECT_EQ(SYMBOL_SCORING_BLANK, game->GetPlayer(0).GetTileSymbol(1));
+	EXPECT_TRUE(screen->GetCursor().IsEmpty());
+}
+
+TEST_F(GamePanelPlacementTest, RecallBringsEveryPlacedTileBack)
+{
+	Game *game = StartSolo();
+	DragToSquare(0, 9, 8);
+	DragToSquare(1, 9, 9);
+	DragToSquare(2, 9, 10);
+	EXPECT_TRUE(ClickButton("recall_button"));
+	EXPECT_EQ(0, game->GetBoard().GetPlaced().length());
+	EXPECT_EQ(0, game->GetBoard().CountTiles());
+	EXPECT_EQ(5, game->GetPlayer(0).GetTileCount());
+	EXPECT_FALSE(ClickButton("recall_button")); // nothing left to recall: disabled
+}
+
+TEST_F(GamePanelPlacementTest, ShuffleRearrangesTheSameTiles)
+{
+	Game *game = StartSolo();
+	std::vector<int> before = HandSymbols(game->GetPlayer(0));
+	srand(7);
+	bool moved = false;
+	for (int round = 0; round < 5; ++round) {
+		ASSERT_TRUE(ClickButton("shuffle_button"));
+		std::vector<int> after = HandSymbols(game->GetPlayer(0));
+		moved = moved || after != before;
+		std::vector<int> sortedBefore = before, sortedAfter = after;
+		std::sort(sortedBefore.begin(), sortedBefore.end());
+		std::sort(sortedAfter.begin(), sortedAfter.end());
+		EXPECT_EQ(sortedBefore, sortedAfter);
+	}
+	EXPECT_TRUE(moved);
+	EXPECT_TRUE(screen->HasFlights());
+}
+
+TEST_F(GamePanelPlacementTest, HistoryModeLetsNoTileBePickedUp)
+{
+	Game *game = StartSolo();
+	ASSERT_TRUE(ClickButton("action_button"));
+	EXPECT_TRUE(screen->IsHistoryMode());
+	DragToSquare(0, 9, 9);
+	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
+	EXPECT_EQ(1, game->GetPlayer(0).GetTileSymbol(0));
+}

@@ -1,0 +1,235 @@
+#include "tests/ui/GamePanelFixture.h"
+
+#include "game/model/PlayError.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Placement
+{
+	int symbol;
+	int row;
+	int column;
+};
+
+const char kExpressionOnly[] =
+	"You have created an expression not an equation. You will get a 0 score for this play.";
+const char kPassQuestion[] = "Are you sure you want to pass? You will get a 0 score for this play.";
+
+}
+
+class GamePanelTurnTest : public GamePanelFixture
+{
+protected:
+	// Closes the current game, as replacing it would, so that a table's next case starts afresh.
+	static void CloseGame()
+	{
+		if (gGame) {
+			gGame->SendGameEvent(GameEvent::Closed);
+			delete gGame;
+			gGame = nullptr;
+		}
+	}
+
+	// A game of a kind whose first player holds exactly the tiles to lay, on the screen; the tiles
+	// are then dragged from the hand onto their squares.
+	Game *StartWith(GameKind kind, const std::vector<Placement> &tiles)
+	{
+		if (!gUI) {
+			StartScreen();
+		}
+		Game *game = NewGame(kind);
+		if (kind != GameKind::Solo) {
+			game->GetPlayer(0).SetName("Ann");
+			game->GetPlayer(1).SetName("Ben");
+		}
+		Player &player = game->GetPlayer(0);
+		player.ClearHand();
+		for (const Placement &tile : tiles) {
+			player.AddTile(Tile(tile.symbol));
+		}
+		Present(game);
+		AnswerMessage("Okay"); // a named hotseat player is greeted with a hand-over
+		Frame();
+		for (size_t i = 0; i < tiles.size(); ++i) {
+			DragToSquare((int)i, tiles[i].row, tiles[i].column);
+		}
+		screen->LandAllFlights();
+		Frame();
+		return game;
+	}
+};
+
+TEST_F(GamePanelTurnTest, ValidPlayScoresWithAPopUpAndEndsTheTurn)
+{
+	Game *game = StartWith(GameKind::Solo,
+		{ { 1, 9, 7 }, { SYMBOL_ADD, 9, 8 }, { 1, 9, 9 }, { SYMBOL_EQUALS, 9, 10 }, { 2, 9, 11 } });
+	ASSERT_TRUE(ClickButton("play_button"));
+	const int score = game->GetPlayer(0).GetScore();
+	EXPECT_GT(score, 0);
+	EXPECT_EQ(score, game->GetBoard().GetLastMove().GetScore());
+	EXPECT_EQ(1u, game->GetTurn());
+	EXPECT_EQ(0, game->GetBoard().GetPlaced().length());
+	EXPECT_EQ(10, game->GetPlayer(0).GetTileCount());
+	EXPECT_TRUE(screen->IsScorePopupRunning());
+	EXPECT_EQ("", MessageShown());
+
+	screen->FinishScorePopup();
+	Frame();
+	EXPECT_FALSE(screen->IsScorePopupRunning());
+	UIElement *line = panel->GetElement<UIElement>("previous_move");
+	ASSERT_NE(nullptr, line);
+	EXPECT_EQ("You scored " + std::to_string(score) + " points last turn", line->GetText());
+}
+
+TEST_F(GamePanelTurnTest, RefusedPlayShowsItsReasonAndLeavesTheTiles)
+{
+	struct Case
+	{
+		const char *what;
+		std::vector<Placement> tiles;
+		PlayError error;
+	};
+	const Case cases[] = {
+		{ "no tiles", {}, ERROR_NO_TILES },
+		{ "a false equation", { { 1, 9, 8 }, { SYMBOL_EQUALS, 9, 9 }, { 2, 9, 10 } }, ERROR_NOT_EQUAL },
+		{ "off the centre", { { 1, 2, 2 }, { SYMBOL_EQUALS, 2, 3 }, { 1, 2, 4 } }, ERROR_FIRST_PLAY_CENTER },
+	};
+	for (const Case &c : cases) {
+		Game *game = StartWith(GameKind::Solo, c.tiles);
+		EXPECT_TRUE(screen->OnAction(nullptr, "play")) << c.what;
+		EXPECT_EQ(GetPlayErrorMessage(c.error), MessageShown()) << c.what;
+		EXPECT_EQ(0u, game->GetTurn()) << c.what;
+		EXPECT_EQ(c.tiles.size(), game->GetBoard().GetPlaced().length()) << c.what;
+		EXPECT_FALSE(screen->IsScorePopupRunning());
+		CloseGame();
+	}
+}
+
+TEST_F(GamePanelTurnTest, ExpressionWithoutAnEquationAsksFirst)
+{
+	Game *game = StartWith(GameKind::Solo, { { 1, 9, 8 }, { SYMBOL_ADD, 9, 9 }, { 2, 9, 10 } });
+	ASSERT_TRUE(ClickButton("play_button"));
+	EXPECT_EQ(kExpressionOnly, MessageShown());
+	ASSERT_TRUE(AnswerMessage("Cancel"));
+	EXPECT_EQ(0u, game->GetTurn());
+	EXPECT_EQ(3, game->GetBoard().GetPlaced().length());
+
+	ASSERT_TRUE(ClickButton("play_button"));
+	ASSERT_TRUE(AnswerMessage("Continue"));
+	EXPECT_EQ(1u, game->GetTurn());
+	EXPECT_EQ(0, game->GetPlayer(0).GetScore());
+	EXPECT_EQ(3, game->GetBoard().CountTiles());
+	EXPECT_FALSE(screen->IsScorePopupRunning());
+}
+
+TEST_F(GamePanelTurnTest, PassAsksAndEndsTheTurnWithNothing)
+{
+	Game *game = StartWith(GameKind::Hotseat, {});
+	ASSERT_TRUE(ClickButton("pass_button"));
+	EXPECT_EQ(kPassQuestion, MessageShown());
+	ASSERT_TRUE(AnswerMessage("Cancel"));
+	EXPECT_EQ(0u, game->GetTurn());
+
+	ASSERT_TRUE(ClickButton("pass_button"));
+	ASSERT_TRUE(AnswerMessage("Okay"));
+	EXPECT_EQ(1u, game->GetTurn());
+	EXPECT_TRUE(game->HasPassed(0));
+	EXPECT_EQ(0, game->GetPlayer(0).GetScore());
+}
+
+TEST_F(GamePanelTurnTest, TurnButtonsFollowTheKindAndThePlacedTiles)
+{
+	struct Case
+	{
+		GameKind kind;
+		bool placeOne;
+		bool pass, swap, play, recall;	// clickable
+	};
+	const Case cases[] = {
+		{ GameKind::Solo, false, false, true, false, false },
+		{ GameKind::Solo, true, false, false, true, true },
+		{ GameKind::Hotseat, false, true, true, false, false },
+	};
+	for (const Case &c : cases) {
+		Game *game = StartWith(c.kind, {});
+		if (c.placeOne) {
+			ASSERT_TRUE(game->GetBoard().PlaceTile(Tile(3), 9, 9, true, false));
+		}
+		Frame();
+		const int kind = (int)c.kind;
+		EXPECT_EQ(c.pass, ClickButton("pass_button") && AnswerMessage("Cancel")) << kind;
+		EXPECT_EQ(c.swap, panel->GetElement<UIElementButton>("swap_button")->IsShown() &&
+			!panel->GetElement<UIElementButton>("swap_button")->IsDisabled()) << kind;
+		EXPECT_EQ(c.play, !panel->GetElement<UIElementButton>("play_button")->IsDisabled()) << kind;
+		EXPECT_EQ(c.recall, !panel->GetElement<UIElementButton>("recall_button")->IsDisabled()) << kind;
+		CloseGame();
+	}
+}
+
+TEST_F(GamePanelTurnTest, SwapOpensTheSwapDialog)
+{
+	StartWith(GameKind::Solo, {});
+	ASSERT_TRUE(ClickButton("swap_button"));
+	EXPECT_TRUE(IsShown("swap"));
+}
+
+TEST_F(GamePanelTurnTest, ResignAsksWithTheHandsValueThenEndsTheGame)
+{
+	struct Case
+	{
+		GameKind kind;
+		const char *format;
+	};
+	const Case cases[] = {
+		{ GameKind::Solo, "Are you sure you want to end this game? You have %d points in your hand that will be "
+			"deducted from your score." },
+		{ GameKind::Hotseat, "Are you sure you want to resign this game? You will lose and you have %d points in "
+			"your hand that will be given to your opponent." },
+	};
+	for (const Case &c : cases) {
+		// Both tiles are laid: they count too, since they go back to the hand before the game ends.
+		StartWith(c.kind, { { 9, 9, 9 }, { 3, 9, 10 } });
+		char expected[1024];
+		SDL_snprintf(expected, sizeof(expected), c.format, Tile(9).GetScore() + Tile(3).GetScore());
+		ASSERT_TRUE(ClickButton("resign_button"));
+		EXPECT_EQ(expected, MessageShown());
+		ASSERT_TRUE(AnswerMessage("Okay"));
+		// Nothing was ever played, so the game is over and left at once.
+		EXPECT_EQ(nullptr, gGame);
+		EXPECT_TRUE(IsShown("main"));
+	}
+}
+
+TEST_F(GamePanelTurnTest, LeavingGoesToTheScoresOnlyAfterAGameWorthRecording)
+{
+	// A scored game ends with the game-over dialog; reviewing keeps the game, then done leads
+	// to the scores. (A game that ends before any play goes straight to the menu: see resigning.)
+	Game *game = StartWith(GameKind::Solo,
+		{ { 1, 9, 7 }, { SYMBOL_ADD, 9, 8 }, { 1, 9, 9 }, { SYMBOL_EQUALS, 9, 10 }, { 2, 9, 11 } });
+	ASSERT_TRUE(ClickButton("play_button"));
+	screen->FinishScorePopup();
+	// An empty hand costs nothing, so the score stays positive.
+	game->GetPlayer(0).ClearHand();
+	ASSERT_TRUE(ClickButton("resign_button"));
+	ASSERT_TRUE(AnswerMessage("Okay"));
+	EXPECT_GT(game->GetPlayer(0).GetScore(), 0);
+	EXPECT_TRUE(IsShown("gameover"));
+	EXPECT_TRUE(screen->OnAction(nullptr, "history"));
+	EXPECT_TRUE(screen->OnAction(nullptr, "gameover_done"));
+	EXPECT_EQ(game, gGame);
+	EXPECT_TRUE(screen->OnAction(nullptr, "history_done"));
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("scores"));
+}
+
+TEST_F(GamePanelTurnTest, MenuButtonLeavesAGameInProgressForTheMenu)
+{
+	StartWith(GameKind::Hotseat, {});
+	ASSERT_TRUE(ClickButton("done_button"));
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("main"));
+	EXPECT_TRUE(IsShown("network_notification"));
+}

@@ -1,0 +1,213 @@
+#include "tests/ui/GamePanelFixture.h"
+
+#include "utils/ReportError.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gReported;
+
+void Capture(const char *message)
+{
+	gReported.push_back(message);
+}
+
+// A screen whose bars leave the whole 768-pixel height to the board.
+const char kTallBoardPanel[] =
+	"<Panel delegate='GamePanel'><elements>"
+	"<Area name='top_bar'><size w='1024' h='0'/><anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT'/></Area>"
+	"<Area name='bottom_bar'><size w='1024' h='0'/><anchor anchorFrom='BOTTOMLEFT' anchorTo='BOTTOMLEFT'/></Area>"
+	"<Area name='tutorial_area'><size w='1024' h='200'/><anchor anchorFrom='TOP' anchorTo='BOTTOM'/></Area>"
+	"<Area name='tile1'><size w='30' h='30'/></Area>"
+	"</elements></Panel>";
+
+}
+
+class GamePanelViewTest : public GamePanelFixture
+{
+protected:
+	void TearDown() override
+	{
+		SetReportErrorHandler(nullptr);
+		GamePanelFixture::TearDown();
+	}
+
+	// Every square whose middle is on the screen's board area is found there again.
+	void ExpectSquaresRoundTrip()
+	{
+		SDL_Rect source, destination;
+		screen->GetBoardView(&source, &destination, true);
+		int checked = 0;
+		for (int row = 0; row < BOARD_SIZE; ++row) {
+			for (int column = 0; column < BOARD_SIZE; ++column) {
+				SDL_Point centre = SquareCentre(row, column);
+				SDL_Point at = { centre.x, centre.y };
+				if (!SDL_PointInRect(&at, &destination)) {
+					continue;
+				}
+				int foundRow = -1, foundColumn = -1;
+				ASSERT_TRUE(screen->ScreenToSquare(centre.x, centre.y, &foundRow, &foundColumn)) << row << "," << column;
+				EXPECT_EQ(row, foundRow);
+				EXPECT_EQ(column, foundColumn);
+				++checked;
+			}
+		}
+		EXPECT_GT(checked, 100);
+	}
+
+	static void Finger(Uint32 type, SDL_FingerID id, float x, float y)
+	{
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = type;
+		event.tfinger.fingerId = id;
+		event.tfinger.x = x;
+		event.tfinger.y = y;
+		gUI->HandleEvent(event);
+	}
+
+	void DoubleTapAt(SDL_Point point)
+	{
+		for (int tap = 0; tap < 2; ++tap) {
+			Press(point.x, point.y);
+			Release(point.x, point.y);
+		}
+	}
+};
+
+TEST_F(GamePanelViewTest, StartsZoomedToHandTilesAndDoubleTapFitsTheBoard)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+
+	// Hand tiles are 56 wide, more than a board tile at full size, so the view shows the board
+	// at its full 768 pixels, centred.
+	EXPECT_TRUE(screen->IsZoomed());
+	EXPECT_FLOAT_EQ(1.0f, screen->GetZoom());
+	ExpectSquaresRoundTrip();
+	SDL_Point middle = SquareCentre(9, 9);
+	EXPECT_NEAR(512, middle.x, 21);
+
+	DoubleTapAt(middle);
+	Frame();
+	EXPECT_FALSE(screen->IsZoomed());
+	SDL_Rect source, destination;
+	screen->GetBoardView(&source, &destination, true);
+	// Between the bars (56 and 132 pixels high) the board fits 580 pixels, centred across.
+	EXPECT_EQ(222, destination.x);
+	EXPECT_EQ(56, destination.y);
+	EXPECT_EQ(580, destination.w);
+	EXPECT_EQ(580, destination.h);
+	ExpectSquaresRoundTrip();
+
+	DoubleTapAt(SquareCentre(2, 2));
+	EXPECT_TRUE(screen->IsZoomed());
+	// Zoomed in around the top-left corner: the view is clamped to the board's edge.
+	screen->GetBoardView(&source, &destination, false);
+	EXPECT_EQ(56, destination.y);
+}
+
+TEST_F(GamePanelViewTest, PanningMovesTheBoardWithThePointerUpToItsEdges)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+	SDL_Point before = SquareCentre(9, 9);
+
+	Press(500, 300);
+	Move(500, 260);
+	Release(500, 260);
+	SDL_Point after = SquareCentre(9, 9);
+	EXPECT_EQ(before.x, after.x);
+	EXPECT_EQ(before.y - 40, after.y);
+	EXPECT_TRUE(screen->GetCursor().IsEmpty());
+
+	Press(500, 300);
+	Move(500, -3000);
+	Release(500, -3000);
+	SDL_Rect source, destination;
+	screen->GetBoardView(&source, &destination, false);
+	EXPECT_EQ(636, destination.y + destination.h); // the bottom edge rests on the bottom bar
+	ExpectSquaresRoundTrip();
+}
+
+TEST_F(GamePanelViewTest, PinchZoomsBetweenTheFitAndFullSize)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+	SDL_Point middle = SquareCentre(9, 9);
+	DoubleTapAt(middle);
+	Frame();
+	const float fit = screen->GetZoom();
+	ASSERT_LT(fit, 1.0f);
+
+	// Fingers spreading from 0.1 to 0.12 apart zoom by a fifth.
+	Finger(SDL_FINGERDOWN, 11, 0.50f, 0.5f);
+	Finger(SDL_FINGERDOWN, 12, 0.60f, 0.5f);
+	Finger(SDL_FINGERMOTION, 12, 0.62f, 0.5f);
+	EXPECT_TRUE(screen->IsZoomed());
+	EXPECT_NEAR(fit * 1.2f, screen->GetZoom(), 0.001f);
+	// A third finger finds no slot; lifting one ends the pinch.
+	Finger(SDL_FINGERDOWN, 13, 0.2f, 0.2f);
+	Finger(SDL_FINGERUP, 12, 0.62f, 0.5f);
+	Finger(SDL_FINGERMOTION, 11, 0.9f, 0.5f);
+	EXPECT_NEAR(fit * 1.2f, screen->GetZoom(), 0.001f);
+	Finger(SDL_FINGERUP, 11, 0.9f, 0.5f);
+
+	// Far apart: no more than full size. Pinched together: no less than the fit.
+	Finger(SDL_FINGERDOWN, 21, 0.50f, 0.5f);
+	Finger(SDL_FINGERDOWN, 22, 0.51f, 0.5f);
+	Finger(SDL_FINGERMOTION, 22, 0.90f, 0.5f);
+	Frame();
+	EXPECT_FLOAT_EQ(1.0f, screen->GetZoom());
+	Finger(SDL_FINGERMOTION, 22, 0.501f, 0.5f);
+	Frame();
+	EXPECT_FLOAT_EQ(fit, screen->GetZoom());
+	EXPECT_FALSE(screen->IsZoomed());
+	ExpectSquaresRoundTrip();
+}
+
+TEST_F(GamePanelViewTest, FullSizeBoardIgnoresDoubleTaps)
+{
+	WriteText("UI_t/game.xml", kTallBoardPanel);
+	StartScreen(nullptr, { "_t", "" });
+	Present(NewGame(GameKind::Solo));
+	// Hand tiles smaller than board tiles: the view starts at the fit, which is full size.
+	EXPECT_FALSE(screen->IsZoomed());
+	EXPECT_FLOAT_EQ(1.0f, screen->GetZoom());
+	SDL_Rect source, destination;
+	screen->GetBoardView(&source, &destination, true);
+	EXPECT_EQ(128, destination.x);
+	EXPECT_EQ(0, destination.y);
+
+	DoubleTapAt(SquareCentre(3, 3));
+	EXPECT_FALSE(screen->IsZoomed());
+	screen->GetBoardView(&source, &destination, true);
+	EXPECT_EQ(128, destination.x);
+}
+
+TEST_F(GamePanelViewTest, MissingRequiredElementsRejectThePanel)
+{
+	struct Case
+	{
+		const char *missing;
+		const char *message;
+	};
+	const Case cases[] = {
+		{ "top_bar", "Couldn't find the top_bar element in game" },
+		{ "bottom_bar", "Couldn't find the bottom_bar element in game" },
+		{ "tutorial_area", "Couldn't find create 'tutorial_area' element in game" },
+	};
+	StartServices(nullptr, { "_t", "" });
+	SetReportErrorHandler(Capture);
+	for (const Case &c : cases) {
+		std::string xml = kTallBoardPanel;
+		std::string renamed = std::string("name='") + c.missing + "'";
+		xml.replace(xml.find(renamed), renamed.size(), "name='other'");
+		WriteText("UI_t/game.xml", xml);
+		gReported.clear();
+		EXPECT_EQ(nullptr, gUI->GetPanel("game", true)) << c.missing;
+		ASSERT_FALSE(gReported.empty()) << c.missing;
+		EXPECT_EQ(c.message, gReported.back());
+	}
+}
