@@ -489,6 +489,8 @@ TEST_F(SavedGameTest, WritesTheSeedCorpus)
 	Play(9, 7, false, "3 + 4 = 7");
 	finished.Resign(1);
 	write("finished.sumlet", finished);
+	finished.GetBoard().GetHistory()->StepBack(false);
+	write("replaying.sumlet", finished);
 	Parts parts;
 	parts.version = 4;
 	Game old(kPlaceholderGameKind);
