@@ -11,7 +11,7 @@ struct Run
 	int x1, y1, x2, y2;
 };
 
-// A 12 pixel high ring, 12 wide at its top and bottom and 12 across its middle.
+// A ring 12 pixels across and 12 high: 4 pixels of flat top and bottom, 4 of straight sides.
 const Run kRing[] = {
 	{ 9, 0, 12, 0 },
 	{ 7, 1, 8, 1 }, { 13, 1, 14, 1 },

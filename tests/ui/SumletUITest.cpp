@@ -1,6 +1,14 @@
 #include "tests/ui/GameUITest.h"
 
+#include "game/ui/BlankDialogDelegate.h"
+#include "game/ui/GameOverDialogDelegate.h"
+#include "game/ui/GamePanelDelegate.h"
+#include "game/ui/MainPanelDelegate.h"
+#include "game/ui/NetworkNotificationDelegate.h"
+#include "game/ui/ScoresDialogDelegate.h"
 #include "game/ui/SumletDialog.h"
+#include "game/ui/SwapDialogDelegate.h"
+#include "game/ui/TilesetSelectDialogDelegate.h"
 #include "screenlib/UIContainer.h"
 #include "screenlib/UIDialogButton.h"
 #include "screenlib/UIElementCheckbox.h"
@@ -10,6 +18,12 @@
 #include "utils/ReportError.h"
 
 namespace {
+
+template <class Delegate>
+bool IsDelegate(UIPanelDelegate *delegate)
+{
+	return dynamic_cast<Delegate *>(delegate) != nullptr;
+}
 
 using ImageLookUpTest = GameUITest;
 
@@ -193,6 +207,28 @@ TEST_F(FactoryTest, ElementsPanelsAndDelegatesByNameInAnyCase)
 	EXPECT_TRUE(dialog->IsA(SumletDialog::GetType()));
 	EXPECT_EQ(nullptr, gUI->CreatePanel("Window", "w"));
 	EXPECT_EQ(nullptr, gUI->CreateDelegate(panel, "NoSuchDelegate"));
+
+	struct DelegateCase
+	{
+		const char *name;
+		bool (*made)(UIPanelDelegate *delegate);
+		bool dialog;
+	};
+	const DelegateCase delegates[] = {
+		{ "mainpanel", IsDelegate<MainPanelDelegate>, false },
+		{ "gamepanel", IsDelegate<GamePanelDelegate>, false },
+		{ "BLANKDIALOG", IsDelegate<BlankDialogDelegate>, true },
+		{ "swapDialog", IsDelegate<SwapDialogDelegate>, true },
+		{ "gameoverdialog", IsDelegate<GameOverDialogDelegate>, true },
+		{ "scoresdialog", IsDelegate<ScoresDialogDelegate>, true },
+		{ "tilesetselectdialog", IsDelegate<TilesetSelectDialogDelegate>, true },
+		{ "networknotification", IsDelegate<NetworkNotificationDelegate>, false },
+	};
+	for (const DelegateCase &c : delegates) {
+		UIPanelDelegate *delegate = gUI->CreateDelegate(c.dialog ? dialog : panel, c.name);
+		EXPECT_TRUE(c.made(delegate)) << c.name;
+		delete delegate;
+	}
 
 	struct Case
 	{

@@ -189,6 +189,8 @@ TEST_F(TileAtlasTest, LoadFailuresAreReported)
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.message);
+		// A fresh UI and file set for each case; the last is cleaned up as any test's is.
+		TearDown();
 		SetUp();
 		WriteText("Game/atlas.xml", c.xml);
 		if (c.missingImage) {
@@ -197,7 +199,6 @@ TEST_F(TileAtlasTest, LoadFailuresAreReported)
 		EXPECT_FALSE(LoadAtlas());
 		ASSERT_EQ(1u, gReported.size());
 		EXPECT_EQ(c.message, gReported[0]);
-		TearDown();
 	}
 }
 
