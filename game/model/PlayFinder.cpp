@@ -16,8 +16,9 @@
 //
 // - Equations: for each square of a line that holds or can take the equal sign, every right side
 //   the rack can build from there is listed with an estimate of its value; then every left side is
-//   built and matched with the right sides of about its value. Left times right is never walked,
-//   which is what keeps a full rack on an open line fast.
+//   built and matched with the right sides of about its value, so that left times right is never
+//   walked. (Each side alone still grows with the permutations of the rack: an open line and a
+//   full rack with a wildcard remain the slow case.)
 // - Other lines (numbers and expressions, and a lone equal sign): walked square by square. Unless
 //   plays worth 0 are wanted, such a line scores only through a cross line that holds an equal sign,
 //   so the walk only starts where it can reach such a square.
@@ -26,7 +27,9 @@
 // square next to a tile, or the start square on the first play), take the board's tiles in
 // between, check the syntax tile by tile, try equal tiles of the rack once per square, and lay on
 // a square only the symbols that keep its cross line valid (worked out once per position). Every
-// line that survives is confirmed by the board's own evaluator before it counts.
+// line that survives is confirmed by the board's own evaluator before it counts. The whole search
+// runs once for plays of one tile, then two, and so on, so that a time limit ends it with every
+// shorter play known.
 
 Tile FoundPlay::GetTile(unsigned index) const
 {
@@ -1031,6 +1034,9 @@ void Search::Run()
 	BuildRack();
 	BuildCrossLines();
 	int most = std::min(rackLeft, (int)MAX_PLAY_TILES);
+	if (options.maxTiles != 0) {
+		most = std::min(most, (int)options.maxTiles);
+	}
 	for (passTiles = 1; passTiles <= most && !stopped; ++passTiles) {
 		// Equations first: with a time limit, they are where the points are.
 		for (int line = 0; line < 2 * BOARD_SIZE && !stopped; ++line) {

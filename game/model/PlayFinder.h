@@ -44,6 +44,9 @@ struct FinderOptions
 	unsigned maxPlays = 0;
 	// Wall-clock limit of the search in milliseconds; 0 searches to the end.
 	uint32_t budgetMs = 0;
+	// The most tiles a play may lay; 0 allows a whole rack. Plays are searched by their number of
+	// tiles, fewest first, so this is also a limit of the work that does not depend on the clock.
+	unsigned maxTiles = 0;
 	// Also list plays worth 0 points, which the game accepts only after the player confirms. They
 	// can be very many (every number and expression that fits), so leave this off outside tests.
 	bool includeZeroScore = false;
@@ -60,7 +63,7 @@ struct FinderResult
 	uint64_t playsFound = 0;
 	// Complete lines examined (each one evaluated as an equation or expression).
 	uint64_t linesExamined = 0;
-	// The search ran to the end: no legal play is missing from the ones it met.
+	// The search ran to the end (within maxTiles): no legal play is missing from the ones it met.
 	bool exhaustive = false;
 	double elapsedMs = 0.0;
 	// With FinderOptions::check: returned plays that validation refused or scored differently.

@@ -16,7 +16,7 @@ static int PrintHintUsage()
 		"  'SCORE across|down ROW,COLUMN TILE...' (a wildcard is shown as SYMBOL(blank) or SYMBOL(S)),\n"
 		"  then how many plays were found, whether the search was exhaustive, and the time taken.\n"
 		"  --top N         how many plays to print (default 10; 0 prints every play)\n"
-		"  --budget-ms T   stop searching after T milliseconds (default 0: no limit)\n"
+		"  --budget-ms T   stop searching after T milliseconds (default 2000; 0: no limit)\n"
 		"  %s\n",
 		kDataOptionUsage);
 	return 2;
@@ -81,6 +81,7 @@ static int RunWithData(int argc, char **argv)
 {
 	FinderOptions options;
 	options.maxPlays = 10;
+	options.budgetMs = 2000;
 	const char *path = nullptr;
 	for (int i = 1; i < argc; ++i) {
 		bool top = SDL_strcmp(argv[i], "--top") == 0;

@@ -18,13 +18,21 @@
 
 namespace {
 
+FinderOptions DefaultFinderOptions()
+{
+	FinderOptions options;
+	options.budgetMs = 100;
+	return options;
+}
+
 struct SelfplayOptions
 {
 	const char *tileSet = "original";
 	unsigned games = 1;
 	unsigned seed = 1;
 	const char *saveDir = nullptr;
-	FinderOptions finder;
+	// A rich position can take seconds to search to the end; self-play runs thousands of moves.
+	FinderOptions finder = DefaultFinderOptions();
 	// Re-validate every play the finder lists on every turn, not only the one it makes.
 	bool checkAll = false;
 	// Turns in a row without a play after which the player to move resigns: a position in which
@@ -44,7 +52,7 @@ int PrintSelfplayUsage()
 		"  --games N       how many games (default 1)\n"
 		"  --seed S        game i is dealt with the random seed S + i (default 1)\n"
 		"  --save DIR      write each finished game into DIR as selfplay-SET-SEED.sumlet\n"
-		"  --budget-ms T   the finder's time limit per move (default 0: search to the end)\n"
+		"  --budget-ms T   the finder's time limit per move (default 100; 0: search to the end)\n"
 		"  --check         also re-validate every play the finder lists, on every turn (slow)\n"
 		"  %s\n",
 		kDataOptionUsage);
