@@ -28,8 +28,8 @@ public:
 	void SetScale(float scale);
 	float GetScale() const { return m_scale; }
 	void GetWindowSize(int *width, int *height);
-	// Desktop mode of display 0; both 0 if it can't be queried.
-	void GetDesktopSize(int *width, int *height);
+	// Desktop mode of display 0; both 0 if it can't be queried. Needs SDL video, not a window.
+	static void GetDesktopSize(int *width, int *height);
 	bool IsResizable() const { return m_resizable; }
 	bool IsFaded() const { return m_faded != 0; }
 

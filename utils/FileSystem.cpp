@@ -53,5 +53,8 @@ bool MountSearchPath(const char *userDir, const char *baseDir, const char *argv0
 
 void UnmountFileSystem()
 {
-	PHYSFS_deinit();
+	// PhysFS crashes when deinitialised before it was initialised (a start-up that failed early).
+	if (PHYSFS_isInit()) {
+		PHYSFS_deinit();
+	}
 }

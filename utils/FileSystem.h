@@ -20,7 +20,7 @@ bool MountFileSystem(const char *argv0);
 // ReportError, if the write directory cannot be set or no archive mounts.
 bool MountSearchPath(const char *userDir, const char *baseDir, const char *argv0);
 
-// Deinitialises PhysFS; every file still open is closed.
+// Deinitialises PhysFS, if it was initialised; every file still open is closed.
 void UnmountFileSystem();
 
 // PhysFS's text for its last error on this thread (never null); reading it clears the error.

@@ -33,6 +33,22 @@ void SetGameEventCallback(GameEventCallback *callback)
 	gGameEventCallback = callback;
 }
 
+void MakeCurrentGame(Game *game)
+{
+	if (gGame && gGame != game) {
+		gGame->SendGameEvent(GameEvent::Closed);
+		delete gGame;
+	}
+	gGame = game;
+}
+
+void DiscardCurrentGame()
+{
+	Game *game = gGame;
+	gGame = nullptr;
+	delete game;
+}
+
 // Ids come from the clock and strictly increase within one run, even within one second.
 static uint32_t NewGameId()
 {

@@ -197,8 +197,17 @@ private:
 // Formats the kind's quick-save file name, "%s.sumlet", into buffer and returns buffer.
 char *GetQuickSaveName(GameKind kind, char *buffer, size_t size);
 
-// The current game, or null. Whoever replaces it deletes the previous one.
+// The current game, or null. Replaced through MakeCurrentGame, which deletes the previous one.
 extern Game *gGame;
+
+// Makes game (may be null; owned from then on through gGame) the current game. A different game
+// that was current is told Closed and deleted first. Sends no Opened: the caller does once the
+// game is ready to be shown.
+void MakeCurrentGame(Game *game);
+
+// Deletes the current game without an event (one that never was presented) and leaves none.
+void DiscardCurrentGame();
+
 // The installed callback, or null; owned through this global.
 extern GameEventCallback *gGameEventCallback;
 // Destroys the installed callback, if any, and installs callback (may be null).

@@ -5,17 +5,6 @@
 
 NetworkManager *gNetwork = nullptr;
 
-// The current game is told it closes and is deleted; game becomes current and is told it opened.
-static void ReplaceCurrentGame(Game *game)
-{
-	if (gGame) {
-		gGame->SendGameEvent(GameEvent::Closed);
-		delete gGame;
-	}
-	gGame = game;
-	gGame->SendGameEvent(GameEvent::Opened);
-}
-
 int NetworkManager::OnGameReceived(const char *name, int localPlayer, void *, const char *const *names,
 	const bool *resigned, const void *data, uint32_t size)
 {
@@ -34,11 +23,11 @@ int NetworkManager::OnGameReceived(const char *name, int localPlayer, void *, co
 		int result = game->Deserialize(data, size, true);
 		if (result != Ok) {
 			if (current) {
-				// Closed first, as for any current game that is destroyed.
-				game->SendGameEvent(GameEvent::Closed);
-				gGame = nullptr;
+				// Told Closed first, as any current game that is destroyed.
+				MakeCurrentGame(nullptr);
+			} else {
+				delete game;
 			}
-			delete game;
 			return result == TooOld ? 2 : result == TooNew ? 3 : 1;
 		}
 		// The service's name identifies the game from now on, whatever the record held.
@@ -65,7 +54,8 @@ int NetworkManager::OnGameReceived(const char *name, int localPlayer, void *, co
 			game->SendGameEvent(GameEvent::GameOver);
 		}
 	} else if (waitingForGame) {
-		ReplaceCurrentGame(game);
+		MakeCurrentGame(game);
+		game->SendGameEvent(GameEvent::Opened);
 	} else {
 		QueueNetworkGame(game);
 	}

@@ -224,13 +224,7 @@ void ScoreList::Finish()
 	}
 	Sort();
 
-	if (request != 0) {
-		uint32_t handle = request;
-		request = 0;
-		if (gNetwork) {
-			gNetwork->CancelRequest(handle);
-		}
-	}
+	CancelNetworkRequest();
 	if (callback) {
 		// Taken first: the receiver may start the next request.
 		ScoreListCallback *waiting = callback;
@@ -240,8 +234,9 @@ void ScoreList::Finish()
 	}
 }
 
-void ScoreList::Clear()
+void ScoreList::CancelNetworkRequest()
 {
+	// Cleared before the service hears of it, so that nothing it calls meanwhile sees the request.
 	if (request != 0) {
 		uint32_t handle = request;
 		request = 0;
@@ -249,6 +244,11 @@ void ScoreList::Clear()
 			gNetwork->CancelRequest(handle);
 		}
 	}
+}
+
+void ScoreList::Clear()
+{
+	CancelNetworkRequest();
 	delete callback;
 	callback = nullptr;
 	entries.clear();

@@ -107,6 +107,8 @@ public:
 
 private:
 	void Sort();
+	// Releases the network request in progress, if any, with the service.
+	void CancelNetworkRequest();
 	// The five-key order: negative when a comes first.
 	int Compare(const ScoreRecord &a, const ScoreRecord &b, uint32_t now) const;
 

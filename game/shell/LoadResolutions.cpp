@@ -1,6 +1,7 @@
 #include "game/shell/LoadResolutions.h"
 
 #include "game/ui/Display.h"
+#include "screenlib/FrameBuf.h"
 #include "screenlib/UIXML.h"
 #include "utils/LoadXML.h"
 #include "utils/Prefs.h"
@@ -13,13 +14,8 @@ static const char *kResolutionsFile = "resolutions.xml";
 
 bool QueryDesktopSize(int &width, int &height)
 {
-	SDL_DisplayMode mode;
-	if (SDL_GetDesktopDisplayMode(0, &mode) < 0) {
-		return false;
-	}
-	width = mode.w;
-	height = mode.h;
-	return true;
+	FrameBuf::GetDesktopSize(&width, &height);
+	return width > 0 && height > 0;
 }
 
 static bool ReadEntry(rapidxml::xml_node<> *node, ResolutionInfo &entry)

@@ -3,7 +3,7 @@
 // Reads the size of the desktop; false when it cannot be read.
 typedef bool (*DesktopSizeQuery)(int &width, int &height);
 
-// The desktop display mode of display 0.
+// The desktop display mode of display 0 (FrameBuf::GetDesktopSize).
 bool QueryDesktopSize(int &width, int &height);
 
 // Reads "resolutions.xml" into gResolutions and chooses the window size. On entry width and height

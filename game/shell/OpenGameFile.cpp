@@ -58,11 +58,7 @@ bool OpenGameFile(const char *path, bool quiet)
 	if (game->GetKind() == GameKind::Network) {
 		game->SetKind(GameKind::Hotseat);
 	}
-	if (gGame) {
-		gGame->SendGameEvent(GameEvent::Closed);
-		delete gGame;
-	}
-	gGame = game;
+	MakeCurrentGame(game);
 	game->SendGameEvent(GameEvent::Opened);
 	return true;
 }

@@ -25,6 +25,8 @@ void Shutdown()
 {
 	Destroy(gScoreList);
 	Destroy(gGame);
+	// The callback is owned through its global; nothing is left to tell.
+	SetGameEventCallback(nullptr);
 	Destroy(gAchievements);
 	Destroy(gNetwork);
 	// Games the service delivered but nobody opened go with it.

@@ -3,8 +3,8 @@
 #include "game/ui/GamePanelDelegate.h"
 
 #include "game/model/Board.h"
+#include "game/model/Game.h"
 #include "game/services/NetworkManager.h"
-#include "game/ui/CurrentGame.h"
 #include "game/ui/MessageBox.h"
 #include "screenlib/UIManager.h"
 

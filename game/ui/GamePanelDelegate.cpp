@@ -138,8 +138,9 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 
 	switch (event) {
 	case GameEvent::Opened:
-		if (!game->IsInProgress()) {
-			// A finished game opened for review.
+		if (!game->IsInProgress() || game->IsReplaying()) {
+			// A finished game opened for review, or one saved stepped back: it takes the history
+			// controls to browse it, and leaving them resumes play at the live position.
 			SetHistoryMode(true);
 		}
 		if (gNetwork) {

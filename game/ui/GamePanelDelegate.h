@@ -80,9 +80,10 @@ public:
 	void NextTurnStep();
 	// Asks the player to move for a name with the "entername" dialog (nothing without it).
 	void PromptPlayerName();
-	// History browsing: entering or leaving starts from the live position (not in tutorials,
-	// whose controller owns the position). Forward and back animate the move's tiles and wait
-	// for them in OnTick; done returns to play, or leaves a finished game or a tutorial.
+	// History browsing: entering keeps the position the history stands at (the live one during
+	// play), leaving returns to the live position (not in tutorials, whose controller owns the
+	// position). Forward and back animate the move's tiles and wait for them in OnTick; done
+	// returns to play, or leaves a finished game or a tutorial.
 	void SetHistoryMode(bool on);
 	void HistoryForward();
 	void HistoryBack();

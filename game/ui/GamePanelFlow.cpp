@@ -127,8 +127,9 @@ void GamePanelDelegate::SetHistoryMode(bool on)
 	m_historyMode = on;
 	ShowElement(m_historyBar, on);
 	Game *game = gGame;
-	if (game && game->GetKind() != GameKind::Tutorial) {
-		// Entering or leaving starts from the live position.
+	if (!on && game && game->GetKind() != GameKind::Tutorial) {
+		// Leaving returns to the live position. Entering keeps where the history stands: the live
+		// position during play, the saved one in a game that was saved stepped back.
 		game->GetBoard().GetHistory()->StepToEnd();
 	}
 	m_boardDirty = true;

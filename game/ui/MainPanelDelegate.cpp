@@ -1,10 +1,10 @@
 #include "game/ui/MainPanelDelegate.h"
 
+#include "game/model/Game.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/DataFileXML.h"
 #include "game/services/NetworkManager.h"
 #include "game/services/TutorialController.h"
-#include "game/ui/CurrentGame.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/TemplateElement.h"
 #include "screenlib/UIContainer.h"

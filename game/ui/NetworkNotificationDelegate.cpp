@@ -4,7 +4,6 @@
 #include "game/services/NetworkGameQueue.h"
 #include "game/ui/AnimatingPanel.h"
 #include "game/ui/AnimationCallback.h"
-#include "game/ui/CurrentGame.h"
 #include "game/ui/TemplateElement.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIElement.h"

@@ -5,7 +5,6 @@
 #include "game/services/ScoreList.h"
 #include "game/services/ScoreListCallback.h"
 #include "game/services/ScoreTimeBucket.h"
-#include "game/ui/CurrentGame.h"
 #include "game/ui/TemplateElement.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIManager.h"

@@ -1,6 +1,8 @@
 // Checks the built data archive as the game reads it: through PhysFS, with SDL's BMP loader and
 // SDL_ttf, against the names and geometry the screens rely on.
 
+#include "game/model/Board.h"
+#include "game/model/Tile.h"
 #include "tests/common/TestFileSystem.h"
 #include "utils/LoadXML.h"
 #include "utils/PhysFSStream.h"
@@ -16,16 +18,18 @@
 
 namespace {
 
-// Every picture the atlas must hold: the tile symbols and the board's square kinds.
-const std::vector<std::string> kAtlasNames = {
-	" 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ",
-	"-1 ", "-2 ", "-3 ", "-4 ", "-5 ", "-6 ", "-7 ", "-8 ", "-9 ",
-	"2^-3", "2^-2", "2^-1", "2^0", "2^2", "2^3", "2^4", "3^2", "3^3", "4^2", "5^2", "6^2",
-	"1/2", "2/2", "3/2", "4/2", "5/2", "6/2", "7/2", "1/3", "2/3", "3/3",
-	"1/4", "2/4", "3/4", "4/4", "7/4", "1/6", "2/6", "3/6", "4/6", "5/6", "6/6",
-	" + ", " - ", " x ", " / ", " = ", "   ", " S ",
-	" . ", "<S>", " ss", "sss", " ee", "eee",
-};
+// Every picture the atlas must hold: the model's tile symbols and the board's square kinds.
+std::vector<std::string> AtlasNames()
+{
+	std::vector<std::string> names;
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		names.push_back(GetSymbolDef(symbol).name);
+	}
+	for (int type = 0; type < NUM_SQUARE_TYPES; ++type) {
+		names.push_back(GetSquareImage(type));
+	}
+	return names;
+}
 
 // The images the screens load by name, and whether they are stretched in nine slices.
 struct ImageUse
@@ -252,10 +256,11 @@ TEST_F(DataArchiveTest, AtlasHasOneDistinctCellPerSymbolAndSquare)
 	for (const AtlasCell &cell : cells) {
 		names.insert(cell.name);
 	}
-	for (const std::string &name : kAtlasNames) {
+	const std::vector<std::string> expected = AtlasNames();
+	for (const std::string &name : expected) {
 		EXPECT_EQ(names.count(name), 1u) << "'" << name << "'";
 	}
-	EXPECT_EQ(cells.size(), kAtlasNames.size());
+	EXPECT_EQ(cells.size(), expected.size());
 
 	const int rows = cells.empty() ? 0 : cells.back().row + 1;
 	for (int scale = 1; scale <= 2; ++scale) {

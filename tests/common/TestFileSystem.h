@@ -18,6 +18,7 @@
 //
 //	{ DiskFull full(4); EXPECT_FALSE(record.SaveToFile("x")); }
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <physfs.h>
 
@@ -95,17 +96,13 @@ public:
 	// The whole content of name in the write directory, or "<missing>" if it does not exist.
 	std::string ReadFile(const char *name) const
 	{
-		FILE *file = fopen(RealPath(name).c_str(), "rb");
-		if (!file) {
+		size_t size = 0;
+		void *data = SDL_LoadFile(RealPath(name).c_str(), &size);
+		if (!data) {
 			return "<missing>";
 		}
-		std::string text;
-		char chunk[4096];
-		size_t count;
-		while ((count = fread(chunk, 1, sizeof(chunk), file)) > 0) {
-			text.append(chunk, count);
-		}
-		fclose(file);
+		std::string text(static_cast<const char *>(data), size);
+		SDL_free(data);
 		return text;
 	}
 

@@ -31,7 +31,7 @@ TEST_P(EvaluationCodes, GivesTheCode)
 	const EvaluationCase &c = GetParam();
 	EquationEvaluator evaluator;
 	evaluator.SetAllowNegative(c.allowNegative);
-	EXPECT_EQ(evaluator.Evaluate(LineOf(c.line), false), c.expected)
+	EXPECT_EQ(evaluator.Evaluate(TilesOf(c.line), false), c.expected)
 		<< "'" << c.line << "' allowNegative " << c.allowNegative;
 }
 
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Evaluator, EvaluationCodes, ::testing::ValuesIn(kEvalua
 TEST(Evaluator, RefusesTilesThatCannotLieOnTheBoard)
 {
 	EquationEvaluator evaluator;
-	array<Tile> line = LineOf("3 = 3");
+	array<Tile> line = TilesOf("3 = 3");
 	line.add(Tile(SYMBOL_BLANK));
 	EXPECT_EQ(evaluator.Evaluate(line, false), ERROR_INVALID_PLACEMENT);
 
-	array<Tile> hole = LineOf("3 =");
+	array<Tile> hole = TilesOf("3 =");
 	hole.add(Tile());
 	hole.add(Tile(3));
 	EXPECT_EQ(evaluator.Evaluate(hole, false), ERROR_INVALID_PLACEMENT);
@@ -146,7 +146,7 @@ TEST(Evaluator, BuildsNumbersFromTiles)
 	EquationEvaluator evaluator;
 	evaluator.SetAllowNegative(true);
 	for (const NumberCase &c : cases) {
-		ASSERT_EQ(evaluator.Evaluate(LineOf(c.tiles), false), ERROR_NONE) << c.tiles;
+		ASSERT_EQ(evaluator.Evaluate(TilesOf(c.tiles), false), ERROR_NONE) << c.tiles;
 		ASSERT_EQ(evaluator.GetValues().length(), 1u) << c.tiles;
 		EXPECT_FLOAT_EQ(evaluator.GetValues()[0], c.value) << c.tiles;
 		EXPECT_EQ(evaluator.GetOps().length(), 0u) << c.tiles;
@@ -156,7 +156,7 @@ TEST(Evaluator, BuildsNumbersFromTiles)
 TEST(Evaluator, KeepsNumbersAndOperatorsInLineOrder)
 {
 	EquationEvaluator evaluator;
-	ASSERT_EQ(evaluator.Evaluate(LineOf("1 2 + 3 x 1 1/2 = 1 6 1/2"), false), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("1 2 + 3 x 1 1/2 = 1 6 1/2"), false), ERROR_NONE);
 	const array<float> &values = evaluator.GetValues();
 	const array<int32_t> &ops = evaluator.GetOps();
 	ASSERT_EQ(values.length(), 4u);
@@ -175,7 +175,7 @@ TEST(Evaluator, KeepsNumbersAndOperatorsInLineOrder)
 	EXPECT_FLOAT_EQ(left, 16.5f);
 	EXPECT_FLOAT_EQ(right, 16.5f);
 
-	ASSERT_EQ(evaluator.Evaluate(LineOf("="), false), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("="), false), ERROR_NONE);
 	ASSERT_EQ(evaluator.GetValues().length(), 2u);
 	EXPECT_EQ(evaluator.GetValues()[0], 0.0f);
 	EXPECT_EQ(evaluator.GetValues()[1], 0.0f);
@@ -186,18 +186,18 @@ TEST(Evaluator, GivesTheValuesOfTheSides)
 	EquationEvaluator evaluator;
 	float left = -1.0f;
 	float right = -1.0f;
-	ASSERT_EQ(evaluator.Evaluate(LineOf("2 + 3 x 4 - 1 0 / 5"), false), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("2 + 3 x 4 - 1 0 / 5"), false), ERROR_NONE);
 	EXPECT_FALSE(evaluator.GetSideValues(left, right));
 	EXPECT_FLOAT_EQ(left, 12.0f);
 	EXPECT_FLOAT_EQ(right, -1.0f);
 
 	// A lone divide tile's empty sides are worth 0, not a quotient of zeros.
-	ASSERT_EQ(evaluator.Evaluate(LineOf("/"), false), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("/"), false), ERROR_NONE);
 	EXPECT_FALSE(evaluator.GetSideValues(left, right));
 	EXPECT_EQ(left, 0.0f);
 
 	// A line refused while its numbers were read has no sides to give.
-	ASSERT_EQ(evaluator.Evaluate(LineOf("3 + 0 7 = 1 0"), false), ERROR_LEADING_ZERO);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("3 + 0 7 = 1 0"), false), ERROR_LEADING_ZERO);
 	EXPECT_FALSE(evaluator.GetSideValues(left, right));
 	EXPECT_EQ(left, 0.0f);
 }
@@ -293,9 +293,9 @@ TEST(Evaluator, AgreesWithANaiveEvaluation)
 		evaluator.SetAllowNegative(allowNegative);
 		std::string valid = line + " = " + Oracle::Digits((long)whole);
 		std::string wrong = line + " = " + Oracle::Digits((long)whole + 1);
-		EXPECT_EQ(evaluator.Evaluate(LineOf(valid.c_str()), false), ERROR_NONE) << valid;
+		EXPECT_EQ(evaluator.Evaluate(TilesOf(valid.c_str()), false), ERROR_NONE) << valid;
 		if (whole + 1 >= 0 || allowNegative) {
-			EXPECT_EQ(evaluator.Evaluate(LineOf(wrong.c_str()), false), ERROR_NOT_EQUAL) << wrong;
+			EXPECT_EQ(evaluator.Evaluate(TilesOf(wrong.c_str()), false), ERROR_NOT_EQUAL) << wrong;
 		}
 		++checked;
 	}
@@ -305,17 +305,17 @@ TEST(Evaluator, AgreesWithANaiveEvaluation)
 TEST_F(RulesTest, MainLineFillsTheDigitAndOperatorCounters)
 {
 	EquationEvaluator evaluator;
-	ASSERT_EQ(evaluator.Evaluate(LineOf("1 2 3 + 4 5 = 1 6 8"), true), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("1 2 3 + 4 5 = 1 6 8"), true), ERROR_NONE);
 	EXPECT_EQ(observer.counters.playExtraDigits, 5);
 	EXPECT_EQ(observer.counters.playOperators, 1);
 
 	// Digits add up over lines; operators are those of the last line, and an expression has none.
-	ASSERT_EQ(evaluator.Evaluate(LineOf("1 2 x 3 - 4"), true), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("1 2 x 3 - 4"), true), ERROR_NONE);
 	EXPECT_EQ(observer.counters.playExtraDigits, 6);
 	EXPECT_EQ(observer.counters.playOperators, 0);
 
 	observer.counters.Clear();
-	ASSERT_EQ(evaluator.Evaluate(LineOf("1 2 + 3 x 4 = 2 4"), false), ERROR_NONE);
+	ASSERT_EQ(evaluator.Evaluate(TilesOf("1 2 + 3 x 4 = 2 4"), false), ERROR_NONE);
 	EXPECT_EQ(observer.counters.playExtraDigits, 0);
 	EXPECT_EQ(observer.counters.playOperators, 0);
 }

@@ -8,44 +8,19 @@
 
 #include <stdlib.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/model/Game.h"
 #include "game/model/GameHistory.h"
 #include "tests/common/TestFileSystem.h"
+#include "tests/model/TileNames.h"
 
 struct EventRecorder
 {
 	void OnEvent(GameEvent event) { events.push_back(event); }
 	std::vector<GameEvent> events;
 };
-
-// The symbols of a list of trimmed names.
-inline std::vector<int> SymbolsOf(const char *names)
-{
-	std::vector<int> symbols;
-	std::istringstream words(names);
-	std::string word;
-	while (words >> word) {
-		int symbol = FindSymbolByTrimmedName(word.c_str());
-		if (symbol < 0) {
-			ADD_FAILURE() << "No tile named '" << word << "'";
-		}
-		symbols.push_back(symbol);
-	}
-	return symbols;
-}
-
-inline array<Tile> TilesOf(const char *names)
-{
-	array<Tile> tiles;
-	for (int symbol : SymbolsOf(names)) {
-		tiles.add(Tile(symbol));
-	}
-	return tiles;
-}
 
 // The trimmed names of a hand, empty slots as "_".
 inline std::string HandNames(const Player &player)

@@ -339,6 +339,39 @@ TEST_F(GameTest, EventsReachOnlyTheCallbackOfTheCurrentGame)
 	EXPECT_EQ(recorder.events.size(), 1u);
 }
 
+TEST_F(GameTest, ReplacingTheCurrentGameClosesAndDeletesTheOldOne)
+{
+	struct Tracked : Game
+	{
+		explicit Tracked(bool *deleted) : Game(GameKind::Solo), deleted(deleted) {}
+		~Tracked() override { *deleted = true; }
+		bool *deleted;
+	};
+	bool firstDeleted = false, secondDeleted = false, thirdDeleted = false;
+	gGame = new Tracked(&firstDeleted);
+	Game *second = new Tracked(&secondDeleted);
+
+	MakeCurrentGame(second);
+	EXPECT_EQ(recorder.events, Events { GameEvent::Closed }) << "told the old game's screen, no Opened";
+	EXPECT_TRUE(firstDeleted);
+	EXPECT_EQ(gGame, second);
+
+	MakeCurrentGame(second);
+	EXPECT_EQ(recorder.events.size(), 1u);
+	EXPECT_FALSE(secondDeleted) << "the current game is kept";
+
+	MakeCurrentGame(nullptr);
+	EXPECT_EQ(recorder.events, (Events { GameEvent::Closed, GameEvent::Closed }));
+	EXPECT_TRUE(secondDeleted);
+	EXPECT_EQ(gGame, nullptr);
+
+	gGame = new Tracked(&thirdDeleted);
+	DiscardCurrentGame();
+	EXPECT_EQ(recorder.events.size(), 2u) << "discarded without an event";
+	EXPECT_TRUE(thirdDeleted);
+	EXPECT_EQ(gGame, nullptr);
+}
+
 TEST_F(GameTest, QuickSaveWritesTheKindsFile)
 {
 	Game &game = NewGame(GameKind::Hotseat, "original");

@@ -6,29 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "game/model/Board.h"
 #include "game/model/PlayObserver.h"
 #include "game/model/Tile.h"
-
-// The tiles of a line, from names separated by blanks.
-inline array<Tile> LineOf(const char *names)
-{
-	array<Tile> line;
-	std::istringstream words(names);
-	std::string word;
-	while (words >> word) {
-		int symbol = FindSymbolByTrimmedName(word.c_str());
-		if (symbol < 0) {
-			ADD_FAILURE() << "No tile named '" << word << "'";
-		}
-		line.add(Tile(symbol));
-	}
-	return line;
-}
+#include "tests/model/TileNames.h"
 
 // One tile on one square.
 struct LaidTile

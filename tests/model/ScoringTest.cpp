@@ -45,7 +45,7 @@ TEST_P(LineScores, ScoreTheLine)
 {
 	const ScoreCase &c = GetParam();
 	Lay(c.laid);
-	int points = board.ScoreLine(LineOf(c.line), c.crossLine ? &c.position : nullptr, !c.crossLine);
+	int points = board.ScoreLine(TilesOf(c.line), c.crossLine ? &c.position : nullptr, !c.crossLine);
 	EXPECT_EQ(points, c.expected);
 	EXPECT_EQ(observer.counters.playUsedAllTiles, c.usedAllTiles);
 }
@@ -102,7 +102,7 @@ TEST_F(RulesTest, BlanksScoreNothingEvenOnBonusSquares)
 	for (const auto &c : cases) {
 		Board fresh;
 		ASSERT_TRUE(fresh.PlaceTile(c.seven, 3, 12, false, false));
-		array<Tile> line = LineOf("3 + 4 =");
+		array<Tile> line = TilesOf("3 + 4 =");
 		line.add(c.seven);
 		EXPECT_EQ(fresh.ScoreLine(line, nullptr, true), c.expected) << c.seven.GetFace();
 	}

@@ -136,7 +136,7 @@ class CoreElementTreeTest : public CoreUITest
 TEST_F(CoreElementTreeTest, ElementsWithoutSizeFillTheirParentAndFollowIt)
 {
 	UIPanel *panel = MakePanel("tree", true);
-	rapidxml::xml_node<> *root = ParseNode(
+	rapidxml::xml_node<> *root = Parse(
 		"<Panel><elements>"
 		"<Area name='fill'/>"
 		"<Area name='tall'><size w='100'/></Area>"
@@ -161,7 +161,7 @@ TEST_F(CoreElementTreeTest, ElementsWithoutSizeFillTheirParentAndFollowIt)
 TEST_F(CoreElementTreeTest, AnElementMadeInCodeCoversItsParentAtOnce)
 {
 	UIPanel *panel = MakePanel("tree", true);
-	ASSERT_TRUE(panel->Load(ParseNode(
+	ASSERT_TRUE(panel->Load(Parse(
 		"<Panel><elements>"
 		"<Area name='box'><size w='60' h='40'/><anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='30' y='20'/></Area>"
 		"</elements></Panel>"), nullptr));
@@ -178,7 +178,7 @@ TEST_F(CoreElementTreeTest, AnElementMadeInCodeCoversItsParentAtOnce)
 TEST_F(CoreElementTreeTest, DisablingAnElementDisablesItsSubtreeAndEnablingRestoresIt)
 {
 	UIPanel *panel = MakePanel("tree", true);
-	rapidxml::xml_node<> *root = ParseNode(
+	rapidxml::xml_node<> *root = Parse(
 		"<Panel><elements>"
 		"<Area name='box' consume='1'><elements>"
 		"<Area name='free' consume='1'/>"
@@ -190,7 +190,7 @@ TEST_F(CoreElementTreeTest, DisablingAnElementDisablesItsSubtreeAndEnablingResto
 	CoreTestElement *free = panel->GetElement<CoreTestElement>("free");
 	CoreTestElement *off = panel->GetElement<CoreTestElement>("off");
 	ASSERT_TRUE(box && free && off);
-	SDL_Event event = KeyEvent(SDL_KEYDOWN, SDLK_a);
+	SDL_Event event = Key(SDL_KEYDOWN, SDLK_a);
 
 	box->SetDisabled(true);
 	EXPECT_TRUE(free->IsDisabled());

@@ -22,8 +22,8 @@ protected:
 
 	void Press(SDL_Keycode key)
 	{
-		ui->HandleEvent(KeyEvent(SDL_KEYDOWN, key));
-		ui->HandleEvent(KeyEvent(SDL_KEYUP, key));
+		ui->HandleEvent(Key(SDL_KEYDOWN, key));
+		ui->HandleEvent(Key(SDL_KEYUP, key));
 	}
 
 	static void OnInit(void *data, UIDialog *dialog)

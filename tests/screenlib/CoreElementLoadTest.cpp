@@ -17,7 +17,7 @@ protected:
 		if (withTemplates) {
 			EXPECT_TRUE(ui->LoadTemplates("CoreTemplates.xml"));
 		}
-		return panel->Load(ParseNode(xml), ui->GetTemplates());
+		return panel->Load(Parse(xml), ui->GetTemplates());
 	}
 	CoreTestElement *Find(const char *name) { return panel->GetElement<CoreTestElement>(name); }
 

@@ -1,16 +1,12 @@
 #pragma once
 
-// Headless set-up for the UI core tests: SDL video on the dummy driver, a 640 x 480 window with
-// the software renderer, a virtual file system with the fixture panels mounted, a log capture,
-// and a UI manager whose factories make recording panels, delegates and elements (and real
-// dialog buttons and edit boxes).
+// Headless set-up for the UI core tests (ScreenTest) with a UI manager whose factories make
+// recording panels, delegates and elements (and real dialog buttons and edit boxes).
 //
 // Every recorded call goes into one shared journal of strings ("show:main", "event:top:1", ...)
 // so that a test can check what happened and in which order.
 
-#include "../common/TestFileSystem.h"
-#include "screenlib/FrameBuf.h"
-#include "screenlib/UIDialog.h"
+#include "tests/screenlib/ScreenTest.h"
 #include "screenlib/UIDialogButton.h"
 #include "screenlib/UIDrawEngine.h"
 #include "screenlib/UIElementEditbox.h"
@@ -18,9 +14,6 @@
 #include "screenlib/UIPanelDelegate.h"
 #include "screenlib/UIXML.h"
 
-#include <gtest/gtest.h>
-
-#include <list>
 #include <string>
 #include <vector>
 
@@ -136,13 +129,7 @@ public:
 
 	UIPanel *CreatePanel(const char *typeName, const char *panelName) override
 	{
-		if (SDL_strcasecmp(typeName, "Panel") == 0) {
-			return new UIPanel(this, panelName);
-		}
-		if (SDL_strcasecmp(typeName, "Dialog") == 0) {
-			return new UIDialog(this, panelName);
-		}
-		return nullptr;
+		return CreateTestPanel(this, typeName, panelName);
 	}
 	UIPanelDelegate *CreateDelegate(UIPanel *panel, const char *delegateName) override
 	{
@@ -187,17 +174,15 @@ private:
 	Journal *m_journal;
 };
 
-class CoreUITest : public ::testing::Test
+class CoreUITest : public ScreenTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(fileSystem.IsReady());
-		ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-		SDL_LogGetOutputFunction(&m_oldLog, &m_oldLogData);
-		SDL_LogSetOutputFunction(CaptureLog, &log);
-		screen = new FrameBuf;
-		ASSERT_EQ(screen->Initialize(640, 480, 0, SDL_RENDERER_SOFTWARE, nullptr), 0) << screen->GetError();
+		ScreenTest::SetUp();
+		if (HasFatalFailure()) {
+			return;
+		}
 		ui = new CoreTestUI(screen, nullptr, &journal);
 		ui->ClearSearchPaths();
 		ui->AddSearchPath("CorePanels");
@@ -205,17 +190,8 @@ protected:
 	void TearDown() override
 	{
 		delete ui;
-		delete screen;
-		SDL_QuitSubSystem(SDL_INIT_VIDEO);
-		SDL_LogSetOutputFunction(m_oldLog, m_oldLogData);
-	}
-
-	// Parses XML text into the test's document; the text lives as long as the test.
-	rapidxml::xml_node<> *ParseNode(const char *xml)
-	{
-		m_texts.push_back(xml);
-		document.parse<0>(&m_texts.back()[0]);
-		return document.first_node();
+		ui = nullptr;
+		ScreenTest::TearDown();
 	}
 
 	// A panel built in code, sized like the screen, with the given flags.
@@ -237,40 +213,6 @@ protected:
 		return names;
 	}
 
-	bool Logged(const std::string &line) const
-	{
-		for (const std::string &entry : log) {
-			if (entry == line) {
-				return true;
-			}
-		}
-		return false;
-	}
-
-	static SDL_Event KeyEvent(Uint32 type, SDL_Keycode key)
-	{
-		SDL_Event event;
-		SDL_zero(event);
-		event.type = type;
-		event.key.keysym.sym = key;
-		return event;
-	}
-
-	TestFileSystem fileSystem{ { SUMLET_SOURCE_DIR "/tests/screenlib/fixtures" } };
-	FrameBuf *screen = nullptr;
 	CoreTestUI *ui = nullptr;
 	Journal journal;
-	std::vector<std::string> log;
-	rapidxml::xml_document<> document;
-
-private:
-	static void CaptureLog(void *data, int, SDL_LogPriority, const char *message)
-	{
-		static_cast<std::vector<std::string> *>(data)->push_back(message);
-	}
-
-	SDL_LogOutputFunction m_oldLog = nullptr;
-	void *m_oldLogData = nullptr;
-	// A list: its strings never move, and the parsed nodes point into them.
-	std::list<std::string> m_texts;
 };

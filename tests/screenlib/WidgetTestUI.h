@@ -1,15 +1,12 @@
 #pragma once
 
-// Headless set-up for the element and control tests: SDL video on the dummy driver, a 640 x 480
-// window with the software renderer, a virtual file system (fixtures mounted, a fresh write
-// directory for the preferences), and a UI manager that renders text with a real TrueType font
-// and makes solid-colour images in memory. The manager keeps count of every texture it hands out
+// Headless set-up for the element and control tests (ScreenTest, whose fresh write directory
+// takes the preferences) with a UI manager that renders text with a real TrueType font and makes
+// solid-colour images in memory. The manager keeps count of every texture it hands out
 // so that each test ends by checking that every one came back exactly once.
 
-#include "../common/TestFileSystem.h"
-#include "screenlib/FrameBuf.h"
+#include "tests/screenlib/ScreenTest.h"
 #include "screenlib/UIContainer.h"
-#include "screenlib/UIDialog.h"
 #include "screenlib/UIDialogButton.h"
 #include "screenlib/UIDrawEngine.h"
 #include "screenlib/UIDrawEngineLine.h"
@@ -21,16 +18,12 @@
 #include "screenlib/UIElementEditbox.h"
 #include "screenlib/UIElementRadioButton.h"
 #include "screenlib/UIElementRadioGroup.h"
-#include "screenlib/UIManager.h"
-#include "screenlib/UIPanel.h"
 #include "screenlib/UIPanelDelegate.h"
 #include "screenlib/UITexture.h"
 #include "utils/Prefs.h"
 
 #include <SDL_ttf.h>
-#include <gtest/gtest.h>
 
-#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -76,13 +69,7 @@ public:
 
 	UIPanel *CreatePanel(const char *typeName, const char *panelName) override
 	{
-		if (SDL_strcasecmp(typeName, "Panel") == 0) {
-			return new UIPanel(this, panelName);
-		}
-		if (SDL_strcasecmp(typeName, "Dialog") == 0) {
-			return new UIDialog(this, panelName);
-		}
-		return nullptr;
+		return CreateTestPanel(this, typeName, panelName);
 	}
 
 	UIPanelDelegate *CreateDelegate(UIPanel *panel, const char *delegateName) override
@@ -226,18 +213,16 @@ private:
 	std::map<int, TTF_Font *> m_fonts;
 };
 
-class WidgetTest : public ::testing::Test
+class WidgetTest : public ScreenTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(fileSystem.IsReady());
-		ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+		ScreenTest::SetUp();
+		if (HasFatalFailure()) {
+			return;
+		}
 		ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-		SDL_LogGetOutputFunction(&m_oldLog, &m_oldLogData);
-		SDL_LogSetOutputFunction(CaptureLog, &log);
-		screen = new FrameBuf;
-		ASSERT_EQ(screen->Initialize(640, 480, 0, SDL_RENDERER_SOFTWARE, nullptr), 0) << screen->GetError();
 		prefs = new Prefs("widget_prefs.txt");
 		ui = new WidgetUI(screen, prefs);
 		ui->ClearSearchPaths();
@@ -250,10 +235,9 @@ protected:
 			DeleteUI();
 		}
 		delete prefs;
-		delete screen;
+		prefs = nullptr;
 		TTF_Quit();
-		SDL_QuitSubSystem(SDL_INIT_VIDEO);
-		SDL_LogSetOutputFunction(m_oldLog, m_oldLogData);
+		ScreenTest::TearDown();
 	}
 
 	// Destroys every panel and checks that each texture handed out came back exactly once.
@@ -300,24 +284,6 @@ protected:
 		return static_cast<T *>(element);
 	}
 
-	rapidxml::xml_node<> *Parse(const char *xml)
-	{
-		m_texts.push_back(xml);
-		m_documents.emplace_back();
-		m_documents.back().parse<0>(&m_texts.back()[0]);
-		return m_documents.back().first_node();
-	}
-
-	bool Logged(const std::string &line) const
-	{
-		for (const std::string &entry : log) {
-			if (entry == line) {
-				return true;
-			}
-		}
-		return false;
-	}
-
 	static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
 	{
 		SDL_Event event;
@@ -331,15 +297,6 @@ protected:
 			event.button.y = y;
 			event.button.button = button;
 		}
-		return event;
-	}
-	static SDL_Event Key(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE)
-	{
-		SDL_Event event;
-		SDL_zero(event);
-		event.type = type;
-		event.key.keysym.sym = key;
-		event.key.keysym.mod = mod;
 		return event;
 	}
 	static SDL_Event Text(const char *text)
@@ -380,22 +337,7 @@ protected:
 		}
 	}
 
-	TestFileSystem fileSystem{ { SUMLET_SOURCE_DIR "/tests/screenlib/fixtures" } };
-	FrameBuf *screen = nullptr;
 	Prefs *prefs = nullptr;
 	WidgetUI *ui = nullptr;
-	std::vector<std::string> log;
 	std::string lastError;
-
-private:
-	static void CaptureLog(void *data, int, SDL_LogPriority, const char *message)
-	{
-		static_cast<std::vector<std::string> *>(data)->push_back(message);
-	}
-
-	SDL_LogOutputFunction m_oldLog = nullptr;
-	void *m_oldLogData = nullptr;
-	// Lists: their strings and documents never move, and the parsed nodes point into them.
-	std::list<std::string> m_texts;
-	std::list<rapidxml::xml_document<>> m_documents;
 };

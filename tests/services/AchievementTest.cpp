@@ -1,23 +1,16 @@
 #include "game/services/AchievementManagerSimple.h"
 
 #include "game/model/Game.h"
+#include "tests/common/CapturedReports.h"
 #include "tests/services/ServicesFixture.h"
 #include "tools/tutorials/TutorialScript.h"
 
-#include "utils/ReportError.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> sReports;
-
-void KeepReport(const char *message)
-{
-	sReports.push_back(message);
-}
 
 // Keeps every progress report instead of telling a platform.
 class RecordingManager : public AchievementManager
@@ -43,22 +36,12 @@ public:
 class AchievementTest : public ServicesTest
 {
 protected:
-	void SetUp() override
-	{
-		ServicesTest::SetUp();
-		sReports.clear();
-		SetReportErrorHandler(KeepReport);
-	}
-	void TearDown() override
-	{
-		SetReportErrorHandler(nullptr);
-		ServicesTest::TearDown();
-	}
-
 	void WriteAchievements(const std::string &body)
 	{
 		WriteDataFile("Game", "achievements.xml", "<Achievements>" + body + "</Achievements>");
 	}
+
+	CapturedReports reports;
 };
 
 } // namespace
@@ -72,7 +55,7 @@ TEST_F(AchievementTest, LoadsEveryAttributeWhateverItsCase)
 		"<Other id='skipped too' type='USE_ALL_TILES'/>");
 	RecordingManager manager;
 	ASSERT_TRUE(manager.Load());
-	EXPECT_TRUE(sReports.empty());
+	EXPECT_TRUE(reports.All().empty());
 	EXPECT_EQ(manager.GetAchievementCount(), 2);
 
 	const Achievement *b = manager.GetAchievement("b");
@@ -103,7 +86,7 @@ TEST_F(AchievementTest, FaultyDefinitionsAreReported)
 			true, { "a" }, "Achievement Type not found use_all_tiles" },
 	};
 	for (const Case &c : cases) {
-		sReports.clear();
+		reports.Clear();
 		WriteAchievements(c.body);
 		RecordingManager manager;
 		EXPECT_EQ(manager.Load(), c.loaded) << c.body;
@@ -114,7 +97,7 @@ TEST_F(AchievementTest, FaultyDefinitionsAreReported)
 			}
 		}
 		EXPECT_EQ(ids, c.ids) << c.body;
-		EXPECT_EQ(sReports, std::vector<std::string>{ c.report }) << c.body;
+		EXPECT_EQ(reports.All(), std::vector<std::string>{ c.report }) << c.body;
 	}
 
 	RecordingManager manager;
@@ -140,7 +123,7 @@ TEST_F(AchievementTest, AnUnreadableFileKeepsTheDefinitionsItHad)
 
 	WriteDataFile("Game", "achievements.xml", "<Achievements><Achievement id='a'");
 	EXPECT_FALSE(manager.Load());
-	EXPECT_EQ(sReports.back(), "Couldn't load 'Game/achievements.xml'");
+	EXPECT_EQ(reports.Last(), "Couldn't load 'Game/achievements.xml'");
 	EXPECT_NE(manager.GetAchievement("a"), nullptr);
 }
 
@@ -277,7 +260,7 @@ TEST_F(AchievementTest, ACompleteAchievementIsNotReportedUntilReset)
 	EXPECT_EQ(manager.reported, (std::vector<std::string>{ "a", "b" }));
 
 	manager.SetAchievementComplete("nothing");
-	EXPECT_EQ(sReports, std::vector<std::string>{ "Call to SetAchievementComplete: 'nothing' not found" });
+	EXPECT_EQ(reports.All(), std::vector<std::string>{ "Call to SetAchievementComplete: 'nothing' not found" });
 }
 
 TEST_F(AchievementTest, ADisabledManagerReportsNothing)
@@ -318,7 +301,7 @@ TEST_F(AchievementTest, TheGameDataDefinesEveryKindOfGoal)
 {
 	RecordingManager manager;
 	ASSERT_TRUE(manager.Load());
-	EXPECT_TRUE(sReports.empty());
+	EXPECT_TRUE(reports.All().empty());
 	std::set<int> types;
 	for (int type = 0; type < NUM_ACHIEVEMENT_TYPES; ++type) {
 		for (int amount : { 1, 1000 }) {

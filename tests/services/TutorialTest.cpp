@@ -1,24 +1,17 @@
 #include "game/services/TutorialController.h"
 
 #include "game/model/GameHistory.h"
+#include "tests/common/CapturedReports.h"
 #include "tests/services/ServicesFixture.h"
 #include "tools/tutorials/TutorialScript.h"
 
 #include "utils/LoadXML.h"
-#include "utils/ReportError.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> sReports;
-
-void KeepReport(const char *message)
-{
-	sReports.push_back(message);
-}
 
 // Three moves: 5 tiles, then 4, then 5.
 const char *const kThreeMoves =
@@ -49,14 +42,7 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
-		sReports.clear();
-		SetReportErrorHandler(KeepReport);
 		WriteDataFile("Game", "tutorial.xml", kSteps);
-	}
-	void TearDown() override
-	{
-		SetReportErrorHandler(nullptr);
-		ServicesTest::TearDown();
 	}
 
 	// Records a game from the script as the tutorial game of that name.
@@ -69,6 +55,7 @@ protected:
 		ASSERT_TRUE(recorded.SaveToFile((std::string("Tutorials/") + name + ".sumlet").c_str()));
 	}
 
+	CapturedReports reports;
 	Game game{ GameKind::Tutorial };
 	TutorialController &controller = *GetTutorialController(&game);
 };
@@ -78,7 +65,7 @@ protected:
 TEST_F(TutorialTest, StepsComeFromTheTutorialOfThatName)
 {
 	ASSERT_TRUE(controller.LoadSteps("basics"));
-	EXPECT_EQ(sReports, std::vector<std::string>{ "A Tutorial node is missing 'name' attribute in tutorial.xml" });
+	EXPECT_EQ(reports.All(), std::vector<std::string>{ "A Tutorial node is missing 'name' attribute in tutorial.xml" });
 	ASSERT_EQ(controller.GetStepCount(), 5);
 
 	struct Expected { const char *title; const char *text; bool replay; };
@@ -111,7 +98,7 @@ TEST_F(TutorialTest, StepsComeFromTheTutorialOfThatName)
 TEST_F(TutorialTest, NamesAreComparedCaseSensitively)
 {
 	EXPECT_FALSE(controller.LoadSteps("BASICS"));
-	EXPECT_EQ(sReports.back(), "Couldn't find a Tutorial node with name='BASICS' in tutorial.xml");
+	EXPECT_EQ(reports.Last(), "Couldn't find a Tutorial node with name='BASICS' in tutorial.xml");
 	EXPECT_EQ(controller.GetStepCount(), 0);
 	ASSERT_TRUE(controller.LoadSteps("Basics"));
 	EXPECT_STREQ(controller.GetStep(0)->GetText(), "capital");
@@ -120,23 +107,21 @@ TEST_F(TutorialTest, NamesAreComparedCaseSensitively)
 TEST_F(TutorialTest, MissingFilesFailTheLoad)
 {
 	EXPECT_FALSE(controller.Load("basics"));
-	EXPECT_TRUE(sReports.empty()) << "a missing game is left to the caller";
+	EXPECT_TRUE(reports.All().empty()) << "a missing game is left to the caller";
 
 	RecordTutorial("lost", kThreeMoves);
 	EXPECT_FALSE(controller.Load("lost"));
-	EXPECT_EQ(sReports.back(), "Couldn't find a Tutorial node with name='lost' in tutorial.xml");
+	EXPECT_EQ(reports.Last(), "Couldn't find a Tutorial node with name='lost' in tutorial.xml");
 }
 
 TEST(TutorialWithoutData, ReportsTheMissingStepsFile)
 {
 	TestFileSystem fileSystem;
-	sReports.clear();
-	SetReportErrorHandler(KeepReport);
+	CapturedReports reports;
 	Game game(GameKind::Tutorial);
 	TutorialController controller(&game);
 	EXPECT_FALSE(controller.LoadSteps("basics"));
-	EXPECT_EQ(sReports, std::vector<std::string>{ "Couldn't load 'Game/tutorial.xml'" });
-	SetReportErrorHandler(nullptr);
+	EXPECT_EQ(reports.All(), std::vector<std::string>{ "Couldn't load 'Game/tutorial.xml'" });
 }
 
 TEST_F(TutorialTest, StartingLeavesAnEmptyBoard)
@@ -193,8 +178,8 @@ TEST_F(TutorialTest, AGameWithoutMovesIsNoTutorial)
 {
 	RecordTutorial("basics", "tileset junior\n");
 	EXPECT_FALSE(controller.Load("basics"));
-	ASSERT_FALSE(sReports.empty());
-	EXPECT_EQ(sReports.back(), "Invalid history data.");
+	ASSERT_FALSE(reports.All().empty());
+	EXPECT_EQ(reports.Last(), "Invalid history data.");
 }
 
 TEST_F(TutorialTest, TheGameOwnsOneController)

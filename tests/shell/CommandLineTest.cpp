@@ -1,6 +1,6 @@
 #include "game/shell/CommandLine.h"
 
-#include "utils/ReportError.h"
+#include "tests/common/CapturedReports.h"
 
 #include <gtest/gtest.h>
 
@@ -82,26 +82,17 @@ TEST(CommandLine, OptionsTable)
 	}
 }
 
-std::vector<std::string> gReported;
-
-void Capture(const char *message)
-{
-	gReported.push_back(message);
-}
-
 TEST(CommandLine, UnknownOptionReportsTheUsageWithoutGeometry)
 {
-	gReported.clear();
-	SetReportErrorHandler(Capture);
+	CapturedReports reports;
 	Parsed parsed = Parse({ "-geometry", "10x10", "-help" });
-	SetReportErrorHandler(nullptr);
 	EXPECT_FALSE(parsed.ok);
-	ASSERT_EQ(3u, gReported.size());
-	EXPECT_EQ("Usage: sumlet <options>\n", gReported[0]);
+	ASSERT_EQ(3u, reports.All().size());
+	EXPECT_EQ("Usage: sumlet <options>\n", reports.All()[0]);
 	EXPECT_EQ("Where <options> can be any of:\n\n"
 		"\t-fullscreen\t\t# Run Sumlet in full-screen mode\n"
-		"\t-windowed\t\t# Run Sumlet in windowed mode", gReported[1]);
-	EXPECT_EQ("", gReported[2]);
+		"\t-windowed\t\t# Run Sumlet in windowed mode", reports.All()[1]);
+	EXPECT_EQ("", reports.All()[2]);
 }
 
 }

@@ -1,8 +1,7 @@
 #include "game/shell/LoadResolutions.h"
 #include "game/ui/Display.h"
 #include "utils/Prefs.h"
-#include "utils/ReportError.h"
-
+#include "../common/CapturedReports.h"
 #include "../common/TestFileSystem.h"
 
 #include <string>
@@ -17,16 +16,10 @@ const char kTable[] =
 	"<Resolution w='480' h='320' path_suffix='_small' scale='1.0'/>"
 	"</Resolutions>";
 
-std::vector<std::string> gReported;
 int gDesktopWidth;
 int gDesktopHeight;
 bool gDesktopKnown;
 int gDesktopQueries;
-
-void Capture(const char *message)
-{
-	gReported.push_back(message);
-}
 
 bool FakeDesktop(int &width, int &height)
 {
@@ -43,7 +36,6 @@ protected:
 	{
 		ASSERT_TRUE(fileSystem.IsReady());
 		Reset();
-		SetReportErrorHandler(Capture);
 	}
 
 	// A fresh start: no preferences, no table, nothing reported.
@@ -51,7 +43,7 @@ protected:
 	{
 		delete gPrefs;
 		gPrefs = new Prefs("prefs.txt");
-		gReported.clear();
+		reports.Clear();
 		gDesktopQueries = 0;
 		gDesktopKnown = true;
 		gResolutions.clear();
@@ -60,13 +52,13 @@ protected:
 
 	void TearDown() override
 	{
-		SetReportErrorHandler(nullptr);
 		delete gPrefs;
 		gPrefs = nullptr;
 		gResolutions.clear();
 	}
 
 	TestFileSystem fileSystem;
+	CapturedReports reports;
 };
 
 TEST_F(ResolutionsTest, ChoosesTheWindowSize)
@@ -115,10 +107,10 @@ TEST_F(ResolutionsTest, ChoosesTheWindowSize)
 			EXPECT_EQ(c.windowH, height);
 		}
 		if (c.message) {
-			ASSERT_EQ(1u, gReported.size());
-			EXPECT_EQ(c.message, gReported[0]);
+			ASSERT_EQ(1u, reports.All().size());
+			EXPECT_EQ(c.message, reports.All()[0]);
 		} else {
-			EXPECT_TRUE(gReported.empty());
+			EXPECT_TRUE(reports.All().empty());
 		}
 	}
 }
@@ -147,13 +139,13 @@ TEST_F(ResolutionsTest, EntryMissingAnAttributeFails)
 	};
 	for (const auto &entry : entries) {
 		SCOPED_TRACE(entry[0]);
-		gReported.clear();
+		reports.Clear();
 		ASSERT_TRUE(fileSystem.WriteFile("resolutions.xml",
 			std::string("<R><E w='9' h='9' path_suffix='' scale='1'/>") + entry[0] + "</R>"));
 		int width = 800, height = 600;
 		EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
-		ASSERT_EQ(1u, gReported.size());
-		EXPECT_EQ(entry[1], gReported[0]);
+		ASSERT_EQ(1u, reports.All().size());
+		EXPECT_EQ(entry[1], reports.All()[0]);
 	}
 }
 
@@ -163,7 +155,7 @@ TEST_F(ResolutionsTest, MissingOrMalformedFileFailsSilently)
 	EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
 	ASSERT_TRUE(fileSystem.WriteFile("resolutions.xml", "<R><E w='1'"));
 	EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
-	EXPECT_TRUE(gReported.empty());
+	EXPECT_TRUE(reports.All().empty());
 }
 
 TEST_F(ResolutionsTest, DesktopModeUnavailable)
@@ -172,8 +164,8 @@ TEST_F(ResolutionsTest, DesktopModeUnavailable)
 	gDesktopKnown = false;
 	int width = 0, height = 0;
 	EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
-	ASSERT_EQ(1u, gReported.size());
-	EXPECT_EQ("Couldn't get current display mode", gReported[0]);
+	ASSERT_EQ(1u, reports.All().size());
+	EXPECT_EQ("Couldn't get current display mode", reports.All()[0]);
 }
 
 TEST_F(ResolutionsTest, EntryForTheCreatedWindow)

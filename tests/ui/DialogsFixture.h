@@ -6,14 +6,29 @@
 // are found before the archive's "UI/".
 
 #include "tests/ui/GameUITest.h"
+#include "tests/ui/TestGames.h"
 
 #include "game/model/Game.h"
 #include "game/services/NetworkGameQueue.h"
 #include "screenlib/UIDialog.h"
 #include "screenlib/UIElement.h"
+#include "screenlib/UIPanelDelegate.h"
 
-#include <initializer_list>
+#include <string>
 #include <vector>
+
+// Stands in for the game screen beneath a dialog or overlay: records the actions that reach it.
+class ActionRecorder : public UIPanelDelegate
+{
+public:
+	using UIPanelDelegate::UIPanelDelegate;
+	bool OnAction(UIBaseElement *, const char *action) override
+	{
+		actions.push_back(action);
+		return true;
+	}
+	std::vector<std::string> actions;
+};
 
 class DialogsFixture : public GameUITest
 {
@@ -36,19 +51,8 @@ protected:
 	// A started game of the kind with the tile set, made current.
 	Game *StartGame(GameKind kind, const char *tileSet = "original")
 	{
-		Game *game = new Game(kind);
-		EXPECT_TRUE(game->StartGame(tileSet));
-		gGame = game;
-		return game;
-	}
-
-	// Replaces a player's hand by tiles of these symbols, in slot order.
-	static void SetHand(Player &player, std::initializer_list<int> symbols)
-	{
-		player.ClearHand();
-		for (int symbol : symbols) {
-			player.AddTile(Tile(symbol));
-		}
+		gGame = NewGame(kind, tileSet);
+		return gGame;
 	}
 
 	template <typename Delegate>

@@ -1,24 +1,9 @@
 #include "tests/ui/DialogsFixture.h"
 
-#include "screenlib/UIPanelDelegate.h"
-
 #include <string>
 #include <vector>
 
 namespace {
-
-// Stands in for the game screen beneath the dialog: records the actions that reach it.
-class ActionRecorder : public UIPanelDelegate
-{
-public:
-	using UIPanelDelegate::UIPanelDelegate;
-	bool OnAction(UIBaseElement *, const char *action) override
-	{
-		actions.push_back(action);
-		return true;
-	}
-	std::vector<std::string> actions;
-};
 
 class DialogsGameOverTest : public DialogsFixture
 {

@@ -12,6 +12,7 @@
 //	DragToSquare(0, 9, 7);
 
 #include "tests/ui/GameUITest.h"
+#include "tests/ui/TestGames.h"
 
 #include "game/model/Board.h"
 #include "game/model/Game.h"
@@ -26,6 +27,15 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+// A tile to lay: its symbol and its square.
+struct Placement
+{
+	int symbol;
+	int row;
+	int column;
+};
 
 class GamePanelFixture : public GameUITest
 {
@@ -68,23 +78,6 @@ protected:
 		gAchievements = new AchievementManagerSimple();
 		gAchievements->Load();
 		gScoreList = new ScoreList();
-	}
-
-	// A started game of a kind with a tile set; not yet current.
-	static Game *NewGame(GameKind kind, const char *tileSet = "original")
-	{
-		Game *game = new Game(kind);
-		EXPECT_TRUE(game->StartGame(tileSet));
-		return game;
-	}
-
-	// Replaces a player's hand by tiles of these symbols, in slot order.
-	static void SetHand(Player &player, std::initializer_list<int> symbols)
-	{
-		player.ClearHand();
-		for (int symbol : symbols) {
-			player.AddTile(Tile(symbol));
-		}
 	}
 
 	// Makes the game current and shows the screen over it, then draws a frame.
@@ -156,6 +149,21 @@ protected:
 		Press(from.x, from.y);
 		Frame();
 		DropAt(SquareCentre(row, column));
+	}
+	// Drags hand slot i onto the square of tiles[i], for every i.
+	void DragToSquares(const std::vector<Placement> &tiles)
+	{
+		for (size_t i = 0; i < tiles.size(); ++i) {
+			DragToSquare((int)i, tiles[i].row, tiles[i].column);
+		}
+	}
+	// Gives the player exactly the tiles' symbols, in slot order.
+	static void HoldTiles(Player &player, const std::vector<Placement> &tiles)
+	{
+		player.ClearHand();
+		for (const Placement &tile : tiles) {
+			player.AddTile(Tile(tile.symbol));
+		}
 	}
 	void DragSquareTo(int row, int column, SDL_Point to)
 	{

@@ -13,13 +13,6 @@
 
 namespace {
 
-struct Placement
-{
-	int symbol;
-	int row;
-	int column;
-};
-
 // "1 + 1 = 2" across the centre, then "2 + 1 = 3" down from its last tile.
 const std::vector<Placement> kFirstPlay = {
 	{ 1, 9, 7 }, { SYMBOL_ADD, 9, 8 }, { 1, 9, 9 }, { SYMBOL_EQUALS, 9, 10 }, { 2, 9, 11 }
@@ -147,17 +140,12 @@ TEST_F(GamePanelFlowTest, NamedPlayerIsAwaitedFromTheFirstTurnAndAfterThePopUp)
 	game->GetPlayer(0).SetName("Ann");
 	game->GetPlayer(1).SetName("Ben");
 	Player &ann = game->GetPlayer(0);
-	ann.ClearHand();
-	for (const Placement &tile : kFirstPlay) {
-		ann.AddTile(Tile(tile.symbol));
-	}
+	HoldTiles(ann, kFirstPlay);
 	Present(game);
 	EXPECT_EQ("Waiting for Ann...", MessageShown());
 	ASSERT_TRUE(AnswerMessage("Okay"));
 	Frame();
-	for (size_t i = 0; i < kFirstPlay.size(); ++i) {
-		DragToSquare((int)i, kFirstPlay[i].row, kFirstPlay[i].column);
-	}
+	DragToSquares(kFirstPlay);
 	Settle();
 	ASSERT_TRUE(ClickButton("play_button"));
 	EXPECT_EQ(1, game->GetLocalPlayer());
@@ -229,6 +217,44 @@ TEST_F(GamePanelFlowTest, HistoryStepsBackAndForwardFromTheScreen)
 	EXPECT_EQ(first + second, game->GetPlayer(0).GetScore());
 	EXPECT_EQ(3, game->GetBoard().GetTile(13, 11).GetSymbol());
 	EXPECT_EQ("You scored " + std::to_string(second) + " points last turn", TextOf("previous_move"));
+}
+
+TEST_F(GamePanelFlowTest, GameSavedSteppedBackOpensInHistoryModeWhereItWasLeft)
+{
+	StartScreen();
+	Game *played = NewGame(GameKind::Solo);
+	const int first = PlayThroughModel(played, kFirstPlay);
+	const int second = PlayThroughModel(played, kSecondPlay);
+	played->GetBoard().GetHistory()->StepBack(true);
+	ASSERT_TRUE(played->Serialize());
+	Game *game = new Game(GameKind::Solo);
+	ASSERT_EQ(SerialResult::Ok, game->Deserialize(played->GetBuffer(), played->GetSize(), true));
+	delete played;
+	ASSERT_TRUE(game->IsReplaying());
+	const GameHistory *history = game->GetBoard().GetHistory();
+	Present(game);
+
+	EXPECT_TRUE(screen->IsHistoryMode());
+	EXPECT_TRUE(IsElementShown("history_bar"));
+	EXPECT_EQ(0, history->GetPosition());
+	EXPECT_EQ(first, game->GetPlayer(0).GetScore());
+	EXPECT_TRUE(IsEnabled("history_forward"));
+	DragToSquare(0, 14, 11);
+	Settle();
+	EXPECT_TRUE(game->GetBoard().GetTile(14, 11).IsEmpty()) << "no tile is laid while browsing";
+
+	ASSERT_TRUE(ClickButton("history_forward"));
+	Settle();
+	EXPECT_EQ(1, history->GetPosition());
+	EXPECT_FALSE(IsEnabled("history_forward"));
+	ASSERT_TRUE(ClickButton("history_done"));
+	Frame();
+	EXPECT_FALSE(screen->IsHistoryMode());
+	EXPECT_FALSE(game->IsReplaying());
+	EXPECT_EQ(first + second, game->GetPlayer(0).GetScore());
+	DragToSquare(0, 14, 11);
+	Settle();
+	EXPECT_FALSE(game->GetBoard().GetTile(14, 11).IsEmpty()) << "play goes on after the history";
 }
 
 TEST_F(GamePanelFlowTest, EndedTurnsAreQuickSavedExceptInNetworkGames)

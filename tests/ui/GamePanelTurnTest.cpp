@@ -7,13 +7,6 @@
 
 namespace {
 
-struct Placement
-{
-	int symbol;
-	int row;
-	int column;
-};
-
 const char kExpressionOnly[] =
 	"You have created an expression not an equation. You will get a 0 score for this play.";
 const char kPassQuestion[] = "Are you sure you want to pass? You will get a 0 score for this play.";
@@ -23,16 +16,6 @@ const char kPassQuestion[] = "Are you sure you want to pass? You will get a 0 sc
 class GamePanelTurnTest : public GamePanelFixture
 {
 protected:
-	// Closes the current game, as replacing it would, so that a table's next case starts afresh.
-	static void CloseGame()
-	{
-		if (gGame) {
-			gGame->SendGameEvent(GameEvent::Closed);
-			delete gGame;
-			gGame = nullptr;
-		}
-	}
-
 	// A game of a kind whose first player holds exactly the tiles to lay, on the screen; the tiles
 	// are then dragged from the hand onto their squares.
 	Game *StartWith(GameKind kind, const std::vector<Placement> &tiles)
@@ -45,17 +28,11 @@ protected:
 			game->GetPlayer(0).SetName("Ann");
 			game->GetPlayer(1).SetName("Ben");
 		}
-		Player &player = game->GetPlayer(0);
-		player.ClearHand();
-		for (const Placement &tile : tiles) {
-			player.AddTile(Tile(tile.symbol));
-		}
+		HoldTiles(game->GetPlayer(0), tiles);
 		Present(game);
 		AnswerMessage("Okay"); // a named hotseat player is greeted with a hand-over
 		Frame();
-		for (size_t i = 0; i < tiles.size(); ++i) {
-			DragToSquare((int)i, tiles[i].row, tiles[i].column);
-		}
+		DragToSquares(tiles);
 		screen->LandAllFlights();
 		Frame();
 		return game;
@@ -104,7 +81,8 @@ TEST_F(GamePanelTurnTest, RefusedPlayShowsItsReasonAndLeavesTheTiles)
 		EXPECT_EQ(0u, game->GetTurn()) << c.what;
 		EXPECT_EQ(c.tiles.size(), game->GetBoard().GetPlaced().length()) << c.what;
 		EXPECT_FALSE(screen->IsScorePopupRunning());
-		CloseGame();
+		// Closed as replacing it would, so that the next case starts afresh.
+		MakeCurrentGame(nullptr);
 	}
 }
 
@@ -165,7 +143,8 @@ TEST_F(GamePanelTurnTest, TurnButtonsFollowTheKindAndThePlacedTiles)
 			!panel->GetElement<UIElementButton>("swap_button")->IsDisabled()) << kind;
 		EXPECT_EQ(c.play, !panel->GetElement<UIElementButton>("play_button")->IsDisabled()) << kind;
 		EXPECT_EQ(c.recall, !panel->GetElement<UIElementButton>("recall_button")->IsDisabled()) << kind;
-		CloseGame();
+		// Closed as replacing it would, so that the next case starts afresh.
+		MakeCurrentGame(nullptr);
 	}
 }
 

@@ -1,17 +1,10 @@
 #include "tests/ui/GamePanelFixture.h"
 
-#include "utils/ReportError.h"
+#include "tests/common/CapturedReports.h"
 
 #include <vector>
 
 namespace {
-
-std::vector<std::string> gReported;
-
-void Capture(const char *message)
-{
-	gReported.push_back(message);
-}
 
 // A screen whose bars leave the whole 768-pixel height to the board.
 const char kTallBoardPanel[] =
@@ -27,12 +20,6 @@ const char kTallBoardPanel[] =
 class GamePanelViewTest : public GamePanelFixture
 {
 protected:
-	void TearDown() override
-	{
-		SetReportErrorHandler(nullptr);
-		GamePanelFixture::TearDown();
-	}
-
 	// Every square whose middle is on the screen's board area is found there again.
 	void ExpectSquaresRoundTrip()
 	{
@@ -199,15 +186,16 @@ TEST_F(GamePanelViewTest, MissingRequiredElementsRejectThePanel)
 		{ "tutorial_area", "Couldn't find create 'tutorial_area' element in game" },
 	};
 	StartServices(nullptr, { "_t", "" });
-	SetReportErrorHandler(Capture);
+	// After the UI, which installs its own handler.
+	CapturedReports reports;
 	for (const Case &c : cases) {
 		std::string xml = kTallBoardPanel;
 		std::string renamed = std::string("name='") + c.missing + "'";
 		xml.replace(xml.find(renamed), renamed.size(), "name='other'");
 		WriteText("UI_t/game.xml", xml);
-		gReported.clear();
+		reports.Clear();
 		EXPECT_EQ(nullptr, gUI->GetPanel("game", true)) << c.missing;
-		ASSERT_FALSE(gReported.empty()) << c.missing;
-		EXPECT_EQ(c.message, gReported.back());
+		ASSERT_FALSE(reports.All().empty()) << c.missing;
+		EXPECT_EQ(c.message, reports.Last());
 	}
 }

@@ -3,7 +3,6 @@
 #include "game/ui/AnimatingPanel.h"
 #include "game/ui/NetworkNotificationDelegate.h"
 #include "screenlib/UIElementButton.h"
-#include "screenlib/UIPanelDelegate.h"
 
 #include <string>
 #include <vector>
@@ -21,19 +20,6 @@ public:
 
 private:
 	bool *deleted;
-};
-
-// Stands in for the game screen beneath the overlay: records the actions that reach it.
-class ActionRecorder : public UIPanelDelegate
-{
-public:
-	using UIPanelDelegate::UIPanelDelegate;
-	bool OnAction(UIBaseElement *, const char *action) override
-	{
-		actions.push_back(action);
-		return true;
-	}
-	std::vector<std::string> actions;
 };
 
 class NotificationTest : public DialogsFixture

@@ -1,18 +1,12 @@
 #include "tests/ui/GameUITest.h"
 
 #include "game/ui/TileAtlas.h"
-#include "utils/ReportError.h"
+#include "tests/common/CapturedReports.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> gReported;
-
-void Capture(const char *message)
-{
-	gReported.push_back(message);
-}
 
 const char kAtlasXML[] =
 	"<Atlas file='tiles' tilesize='32'>"
@@ -31,7 +25,6 @@ protected:
 	void SetUp() override
 	{
 		GameUITest::SetUp();
-		gReported.clear();
 		WriteText("Game/atlas.xml", kAtlasXML);
 		WriteBMP("Images_t/tiles.bmp", 96, 64, kTile);
 		// Half-tile score cells of 16 pixels; only the cell of 12 in green.
@@ -41,7 +34,7 @@ protected:
 
 	void TearDown() override
 	{
-		SetReportErrorHandler(nullptr);
+		reports.reset();
 		// Like the game, the atlas gives its pictures back before the UI goes.
 		delete atlasObject;
 		atlasObject = nullptr;
@@ -53,7 +46,8 @@ protected:
 	bool LoadAtlas(float scale = 1.0f)
 	{
 		StartUI({ "_t" }, scale);
-		SetReportErrorHandler(Capture);
+		// After the UI, which installs its own handler.
+		reports.emplace();
 		atlasObject = new TileAtlas();
 		return atlas().Load();
 	}
@@ -61,6 +55,8 @@ protected:
 	TileAtlas &atlas() { return *atlasObject; }
 
 	TileAtlas *atlasObject = nullptr;
+	// Made by LoadAtlas.
+	std::optional<CapturedReports> reports;
 };
 
 void ExpectRect(const SDL_Rect &expected, const SDL_Rect &actual)
@@ -82,7 +78,7 @@ TEST_F(TileAtlasTest, CellsAreSquaresOfTheTileSizeInTexturePixels)
 	// The third cell of the second row; a row that is not named "Row" takes no place.
 	ExpectRect({ 128, 64, 64, 64 }, atlas().GetCell("f"));
 	ExpectRect({ 0, 0, 0, 0 }, atlas().GetCell("z"));
-	EXPECT_TRUE(gReported.empty());
+	EXPECT_TRUE(reports->All().empty());
 }
 
 TEST_F(TileAtlasTest, DrawsTheTileWithItsScoreInTheLowerRightQuarter)
@@ -197,8 +193,8 @@ TEST_F(TileAtlasTest, LoadFailuresAreReported)
 			PHYSFS_delete(c.missingImage);
 		}
 		EXPECT_FALSE(LoadAtlas());
-		ASSERT_EQ(1u, gReported.size());
-		EXPECT_EQ(c.message, gReported[0]);
+		ASSERT_EQ(1u, reports->All().size());
+		EXPECT_EQ(c.message, reports->All()[0]);
 	}
 }
 
@@ -206,8 +202,8 @@ TEST_F(TileAtlasTest, CellWithoutANameIsReportedAndTakesItsPlace)
 {
 	WriteText("Game/atlas.xml", "<Atlas file='tiles' tilesize='32'><Row><Cell/><Cell name='b'/></Row></Atlas>");
 	ASSERT_TRUE(LoadAtlas());
-	ASSERT_EQ(1u, gReported.size());
-	EXPECT_EQ("Row element missing 'name' attribute", gReported[0]);
+	ASSERT_EQ(1u, reports->All().size());
+	EXPECT_EQ("Row element missing 'name' attribute", reports->All()[0]);
 	ExpectRect({ 32, 0, 32, 32 }, atlas().GetCell("b"));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/artgen/Tiles.h"
 
+#include "game/model/Board.h"
+#include "game/model/Tile.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/Shapes.h"
 
@@ -7,15 +9,16 @@
 
 const std::vector<std::string> &AtlasNames()
 {
-	static const std::vector<std::string> names = {
-		" 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ",
-		"-1 ", "-2 ", "-3 ", "-4 ", "-5 ", "-6 ", "-7 ", "-8 ", "-9 ",
-		"2^-3", "2^-2", "2^-1", "2^0", "2^2", "2^3", "2^4", "3^2", "3^3", "4^2", "5^2", "6^2",
-		"1/2", "2/2", "3/2", "4/2", "5/2", "6/2", "7/2", "1/3", "2/3", "3/3",
-		"1/4", "2/4", "3/4", "4/4", "7/4", "1/6", "2/6", "3/6", "4/6", "5/6", "6/6",
-		" + ", " - ", " x ", " / ", " = ", "   ", " S ",
-		" . ", "<S>", " ss", "sss", " ee", "eee",
-	};
+	static const std::vector<std::string> names = [] {
+		std::vector<std::string> list;
+		for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+			list.push_back(GetSymbolDef(symbol).name);
+		}
+		for (int type = 0; type < NUM_SQUARE_TYPES; ++type) {
+			list.push_back(GetSquareImage(type));
+		}
+		return list;
+	}();
 	return names;
 }
 
@@ -197,8 +200,7 @@ Canvas DrawAtlas(Art &art)
 		// Each cell is drawn alone, so no shadow can spill into its neighbour.
 		Canvas one{int(cell), int(cell)};
 		const std::string &name = names[i];
-		bool square = name == " . " || name == "<S>" || name == " ss" || name == "sss" || name == " ee" || name == "eee";
-		if (square) {
+		if (i >= size_t(SYMBOL_COUNT)) {
 			DrawSquare(one, art, name, 0, 0, cell);
 		} else {
 			DrawTile(one, art, name, 0, 0, cell);

@@ -12,7 +12,8 @@ constexpr int kAtlasColumns = 10;
 // The score sheet covers every score a tile set can give a tile.
 constexpr int kHighestScore = 30;
 
-// The names of the atlas cells in sheet order: the 59 tile symbols, then the six square kinds.
+// The names of the atlas cells in sheet order: the model's 59 tile symbols, then its six square
+// kinds, so the sheet always matches the symbol table.
 const std::vector<std::string> &AtlasNames();
 
 // Draws one tile with its top-left corner at (x, y) and a side of `size` pixels. `symbol` is a

@@ -6,6 +6,7 @@
 
 #include "utils/PhysFSStream.h"
 
+#include <SDL.h>
 #include <physfs.h>
 
 #include <stdio.h>
@@ -22,22 +23,6 @@ static std::string BaseName(const char *path)
 	}
 	size_t dot = name.rfind('.');
 	return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
-static char *ReadWholeFile(const char *path)
-{
-	FILE *file = fopen(path, "rb");
-	if (!file) {
-		return nullptr;
-	}
-	std::string text;
-	char chunk[4096];
-	size_t count;
-	while ((count = fread(chunk, 1, sizeof(chunk), file)) > 0) {
-		text.append(chunk, count);
-	}
-	fclose(file);
-	return SDL_strdup(text.c_str());
 }
 
 int main(int argc, char *argv[])
@@ -57,7 +42,8 @@ int main(int argc, char *argv[])
 
 	int status = 0;
 	for (int i = 3; i < argc && status == 0; ++i) {
-		char *script = ReadWholeFile(argv[i]);
+		// SDL_LoadFile ends the text with a NUL, as the script reader wants.
+		char *script = static_cast<char *>(SDL_LoadFile(argv[i], nullptr));
 		if (!script) {
 			fprintf(stderr, "%s: can't read %s\n", argv[0], argv[i]);
 			status = 1;
