@@ -394,16 +394,16 @@ void UIElement::SetFont(const char *fontName, int fontSize, UIFontStyle style)
 	}
 }
 
-bool UIElement::SetFont(const char *spec)
+bool UIElement::SetFont(const char *fontSpec)
 {
 	static const char *const kStyles[] = { "NORMAL", "BOLD", "UNDERLINE", "ITALIC" };
 
-	const char *sizeText = SDL_strchr(spec, ':');
+	const char *sizeText = SDL_strchr(fontSpec, ':');
 	if (!sizeText) {
 		if (m_fontSize <= 0) {
 			return false;
 		}
-		SetFont(spec, m_fontSize, m_fontStyle);
+		SetFont(fontSpec, m_fontSize, m_fontStyle);
 		return true;
 	}
 
@@ -424,12 +424,12 @@ bool UIElement::SetFont(const char *spec)
 		style = (UIFontStyle)i;
 	}
 
-	size_t nameLength = (size_t)(sizeText - spec);
+	size_t nameLength = (size_t)(sizeText - fontSpec);
 	char *name = (char *)SDL_malloc(nameLength + 1);
 	if (!name) {
 		return false;
 	}
-	SDL_memcpy(name, spec, nameLength);
+	SDL_memcpy(name, fontSpec, nameLength);
 	name[nameLength] = '\0';
 	SetFont(name, size, style);
 	SDL_free(name);

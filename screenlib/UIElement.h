@@ -72,10 +72,10 @@ public:
 
 	// fontName must not be null and fontSize must be above 0 (assertions). The name is copied.
 	void SetFont(const char *fontName, int fontSize, UIFontStyle style);
-	// A specification "name", "name:size" or "name:size:style" (style NORMAL, BOLD, UNDERLINE or
+	// A font given as "name", "name:size" or "name:size:style" (style NORMAL, BOLD, UNDERLINE or
 	// ITALIC, any case). False, changing nothing, when it is invalid (size 0, unknown style, or a
 	// bare name while the element has no size yet).
-	bool SetFont(const char *spec);
+	bool SetFont(const char *fontSpec);
 	const char *GetFontName() const { return m_fontName; }
 	int GetFontSize() const { return m_fontSize; }
 	UIFontStyle GetFontStyle() const { return m_fontStyle; }

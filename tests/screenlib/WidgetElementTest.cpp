@@ -76,7 +76,7 @@ TEST_F(WidgetElementTest, TextIsRenderedOnlyWhenItChanges)
 TEST_F(WidgetElementTest, FontSpecificationsSetNameSizeAndStyle)
 {
 	const struct {
-		const char *spec;
+		const char *fontSpec;
 		bool valid;
 		const char *name;
 		int size;
@@ -96,10 +96,10 @@ TEST_F(WidgetElementTest, FontSpecificationsSetNameSizeAndStyle)
 	for (const auto &c : cases) {
 		UIElement element(panel, "", new UIDrawEngine);
 		element.SetFont("Serif", 12, UIFONT_ITALIC);
-		EXPECT_EQ(element.SetFont(c.spec), c.valid) << c.spec;
-		EXPECT_STREQ(element.GetFontName(), c.name) << c.spec;
-		EXPECT_EQ(element.GetFontSize(), c.size) << c.spec;
-		EXPECT_EQ(element.GetFontStyle(), c.style) << c.spec;
+		EXPECT_EQ(element.SetFont(c.fontSpec), c.valid) << c.fontSpec;
+		EXPECT_STREQ(element.GetFontName(), c.name) << c.fontSpec;
+		EXPECT_EQ(element.GetFontSize(), c.size) << c.fontSpec;
+		EXPECT_EQ(element.GetFontStyle(), c.style) << c.fontSpec;
 	}
 
 	// A bare name needs a size already set.
