@@ -27,9 +27,11 @@
 // square next to a tile, or the start square on the first play), take the board's tiles in
 // between, check the syntax tile by tile, try equal tiles of the rack once per square, and lay on
 // a square only the symbols that keep its cross line valid (worked out once per position). Every
-// line that survives is confirmed by the board's own evaluator before it counts. The whole search
-// runs once for plays of one tile, then two, and so on, so that a time limit ends it with every
-// shorter play known.
+// line that survives is confirmed by the board's own evaluator before it counts. Right sides are
+// kept by the tiles they lay, so that a left side meets only those that make a play of a count
+// searched. Without a time limit one pass lists plays of every count; with one, the search runs
+// once for plays of one tile, then two, and so on up to a few tiles, so that the limit ends it
+// with every short play known, and then once for all longer plays.
 
 Tile FoundPlay::GetTile(unsigned index) const
 {
@@ -45,6 +47,8 @@ namespace {
 enum { BOARD_SYMBOLS = SYMBOL_EQUALS + 1 };
 // Kinds of tile a rack can hold at once that the search tells apart; a hand holds ten tiles.
 enum { MAX_GROUPS = 16 };
+// With a time limit, plays of up to this many tiles are searched one count at a time.
+enum { COUNTED_PASSES = 4 };
 // The points of laying a whole hand, as Board::ScoreLine gives them.
 enum { ALL_TILES_BONUS = 40 };
 
@@ -61,10 +65,13 @@ const double kWildValue = 1e25;
 // Right sides of one value often differ only in tiles no left side can share with them (every
 // "0 / ..." is 0): blocks of them are passed over when they all use a group the left side used up.
 enum { RIGHT_BLOCK = 16 };
-// Right sides are kept in classes by how their error bound compares with their size, each class
-// sorted by value, so that a left side looks only as far around its value as each class needs.
-// Most sides are in the first class; cancellations and quotients of large numbers fill the others.
+// Right sides are kept in buckets by the tiles they lay (a left side pairs only with the right sides
+// that complete the pass's count) and within those in classes by how their error bound compares
+// with their size, each class sorted by value, so that a left side looks only as far around its
+// value as each class needs. Most sides are in the first class; cancellations and quotients of
+// large numbers fill the others.
 enum { ERROR_CLASSES = 5 };
+enum { RIGHT_BUCKETS = (MAX_PLAY_TILES + 1) * ERROR_CLASSES };
 const double kErrorUnit = 1e-5;
 const double kErrorShare = 1e-5;
 const double kClassRatio[ERROR_CLASSES - 1] = { 1.0, 10.0, 100.0, 1000.0 };
@@ -191,6 +198,11 @@ struct RightEntry
 	bool covered;
 };
 
+int RightBucket(const RightEntry &entry)
+{
+	return entry.tileCount * ERROR_CLASSES + entry.errorClass;
+}
+
 // The points a square adds to a line for a tile of this score, as Board::ApplySquareBonus does.
 void SquareBonus(SquareType type, int32_t score, int32_t &sum, int32_t &multiplier)
 {
@@ -286,9 +298,27 @@ bool CanEnd(const Syntax &syntax)
 	return syntax.length == 1 || !IsOperatorSymbol(syntax.last);
 }
 
+// Highest score first; ties by their tiles, so that the order does not depend on how the search
+// met the plays.
 bool ByScore(const FoundPlay &a, const FoundPlay &b)
 {
-	return a.score > b.score;
+	if (a.score != b.score) {
+		return a.score > b.score;
+	}
+	for (unsigned i = 0; i < a.count && i < b.count; ++i) {
+		const FoundTile &x = a.tiles[i];
+		const FoundTile &y = b.tiles[i];
+		if (x.row != y.row || x.column != y.column) {
+			return x.row != y.row ? x.row < y.row : x.column < y.column;
+		}
+		if (x.symbol != y.symbol || x.flags != y.flags || x.handSymbol != y.handSymbol) {
+			if (x.symbol != y.symbol) {
+				return x.symbol < y.symbol;
+			}
+			return x.flags != y.flags ? x.flags < y.flags : x.handSymbol < y.handSymbol;
+		}
+	}
+	return a.count < b.count;
 }
 
 class Search
@@ -326,6 +356,9 @@ private:
 	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
 	void BuildLeft(int at, LeftSide side, Tally tally, bool covered);
 	void MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
+	// Pairs the left side with the right sides of the bucket of needed tiles about its value.
+	void MatchBucket(int needed, double value, double error, uint16_t usedUp, const Tally &tally,
+		bool covered, int start);
 	void TryPair(const Tally &left, bool covered, int start, const RightEntry &right);
 
 	const Game &game;
@@ -346,8 +379,8 @@ private:
 	int groupCount = 0;
 	int rackLeft = 0;
 	int equalsGroup = -1;
-	// The search runs in passes of plays of 1, 2, 3... tiles, so that a time limit cuts it with the
-	// shorter plays all known rather than with a few lines known in full.
+	// A pass lists the plays of passLow to passTiles tiles (Run).
+	int passLow = 0;
 	int passTiles = 0;
 	Usage rackUsage;
 
@@ -370,7 +403,7 @@ private:
 	array<RightEntry> rights;
 	array<SideTile> rightTiles;
 	array<unsigned> wildRights;
-	unsigned classStart[ERROR_CLASSES + 1];
+	unsigned bucketStart[RIGHT_BUCKETS + 1];	// by tile count, then error class
 	array<uint16_t> blockGroups;	// the groups every right side of a block uses
 	double largestRightError = 0.0;
 	Usage used;
@@ -378,7 +411,7 @@ private:
 
 	// Kept plays in the order found; sorted when the search ends.
 	array<FoundPlay> kept;
-	int32_t keepAbove = INT32_MIN; // with maxPlays: a play must score more to be kept
+	int32_t keepFrom = INT32_MIN; // with maxPlays: a play must score at least this to be kept
 };
 
 Search::Search(const Game &game, const FinderOptions &options, FinderResult &result)
@@ -569,17 +602,18 @@ void Search::Keep(const FoundPlay &play)
 		kept.add(play);
 		return;
 	}
-	if (play.score <= keepAbove) {
+	// A tie with the last kept play may still come before it.
+	if (play.score < keepFrom) {
 		return;
 	}
 	kept.add(play);
 	// Trimming now and then keeps the list short without sorting at every play.
 	if (kept.length() >= 2 * options.maxPlays + 64) {
-		std::stable_sort(kept.begin(), kept.end(), ByScore);
+		std::sort(kept.begin(), kept.end(), ByScore);
 		while (kept.length() > options.maxPlays) {
 			kept.removeAt(kept.length() - 1);
 		}
-		keepAbove = kept[kept.length() - 1].score;
+		keepFrom = kept[kept.length() - 1].score;
 	}
 }
 
@@ -682,7 +716,7 @@ void Search::WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scorin
 		++at;
 	}
 	if (valid) {
-		if (joined && scoring && laidCount == passTiles && laidCount >= minimumTiles) {
+		if (joined && scoring && laidCount >= passLow && laidCount >= minimumTiles) {
 			WalkExamine(syntax, tally);
 		}
 		if (at < BOARD_SIZE && rackLeft > 0 && laidCount < passTiles) {
@@ -773,14 +807,15 @@ void Search::MatchEquations(int equals)
 	BuildRight(equals + 1, RightSide(), Tally(), false);
 	if (rights.length() > 0 && !stopped) {
 		std::sort(rights.begin(), rights.end(), [](const RightEntry &a, const RightEntry &b) {
-			return a.errorClass != b.errorClass ? a.errorClass < b.errorClass : a.value < b.value;
+			int bucketA = RightBucket(a), bucketB = RightBucket(b);
+			return bucketA != bucketB ? bucketA < bucketB : a.value < b.value;
 		});
 		unsigned index = 0;
-		for (int errorClass = 0; errorClass <= ERROR_CLASSES; ++errorClass) {
-			while (index < rights.length() && rights[index].errorClass < errorClass) {
+		for (int bucket = 0; bucket <= RIGHT_BUCKETS; ++bucket) {
+			while (index < rights.length() && RightBucket(rights[index]) < bucket) {
 				++index;
 			}
-			classStart[errorClass] = errorClass == ERROR_CLASSES ? rights.length() : index;
+			bucketStart[bucket] = index;
 		}
 		blockGroups.clear();
 		for (unsigned i = 0; i < rights.length(); ++i) {
@@ -937,9 +972,23 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	for (int group = 0; group < groupCount; ++group) {
 		usedUp |= used.Count(group) == rackUsage.Count(group) ? (uint16_t)(1 << group) : 0;
 	}
+	// Only right sides that bring the play to the pass's counts can pair with this side.
+	int laidHere = laidCount + (equalsLaid ? 1 : 0);
+	for (int needed = std::max(0, passLow - laidHere); needed <= passTiles - laidHere; ++needed) {
+		MatchBucket(needed, value, error, usedUp, tally, covered, start);
+	}
+	for (unsigned index : wildRights) {
+		TryPair(tally, covered, start, rights[index]);
+	}
+}
+
+void Search::MatchBucket(int needed, double value, double error, uint16_t usedUp, const Tally &tally,
+	bool covered, int start)
+{
+	int firstBucket = needed * ERROR_CLASSES;
 	for (int errorClass = 0; errorClass < ERROR_CLASSES; ++errorClass) {
-		const RightEntry *begin = rights.begin() + classStart[errorClass];
-		const RightEntry *end = rights.begin() + classStart[errorClass + 1];
+		const RightEntry *begin = rights.begin() + bucketStart[firstBucket + errorClass];
+		const RightEntry *end = rights.begin() + bucketStart[firstBucket + errorClass + 1];
 		if (begin == end) {
 			continue;
 		}
@@ -969,16 +1018,13 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 			}
 		}
 	}
-	for (unsigned index : wildRights) {
-		TryPair(tally, covered, start, rights[index]);
-	}
 }
 
 void Search::TryPair(const Tally &left, bool covered, int start, const RightEntry &right)
 {
 	int laidLeft = laidCount;
 	int count = laidLeft + right.tileCount + (equalsLaid ? 1 : 0);
-	if (count != passTiles || !(covered || right.covered) || count < minimumTiles ||
+	if (count < passLow || count > passTiles || !(covered || right.covered) || count < minimumTiles ||
 		!FitsIn(used, right.used, rackUsage)) {
 		return;
 	}
@@ -1037,7 +1083,12 @@ void Search::Run()
 	if (options.maxTiles != 0) {
 		most = std::min(most, (int)options.maxTiles);
 	}
-	for (passTiles = 1; passTiles <= most && !stopped; ++passTiles) {
+	// Each tile more multiplies the work several times over: with a time limit, the short plays are
+	// searched count by count (cheaply, so that a short limit still knows them all), the rest in
+	// one pass, which meets every line once.
+	int counted = options.budgetMs != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
+	for (passLow = 1; passLow <= most && !stopped; passLow = passTiles + 1) {
+		passTiles = passLow <= counted ? passLow : most;
 		// Equations first: with a time limit, they are where the points are.
 		for (int line = 0; line < 2 * BOARD_SIZE && !stopped; ++line) {
 			SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
@@ -1048,7 +1099,7 @@ void Search::Run()
 		WalkLines();
 	}
 
-	std::stable_sort(kept.begin(), kept.end(), ByScore);
+	std::sort(kept.begin(), kept.end(), ByScore);
 	while (options.maxPlays != 0 && kept.length() > options.maxPlays) {
 		kept.removeAt(kept.length() - 1);
 	}

@@ -44,8 +44,8 @@ struct FinderOptions
 	unsigned maxPlays = 0;
 	// Wall-clock limit of the search in milliseconds; 0 searches to the end.
 	uint32_t budgetMs = 0;
-	// The most tiles a play may lay; 0 allows a whole rack. Plays are searched by their number of
-	// tiles, fewest first, so this is also a limit of the work that does not depend on the clock.
+	// The most tiles a play may lay; 0 allows a whole rack. No play of more tiles is searched, so
+	// this is also a limit of the work that does not depend on the clock.
 	unsigned maxTiles = 0;
 	// Also list plays worth 0 points, which the game accepts only after the player confirms. They
 	// can be very many (every number and expression that fits), so leave this off outside tests.
@@ -57,7 +57,8 @@ struct FinderOptions
 
 struct FinderResult
 {
-	// The best plays found, highest score first (ties in the order they were found).
+	// The best plays found, highest score first; ties ordered by their tiles (square, then symbol),
+	// so that the same position always gives the same list.
 	array<FoundPlay> plays;
 	// Legal plays met by the search, kept or not.
 	uint64_t playsFound = 0;

@@ -177,19 +177,38 @@ TEST_F(FinderTest, KeepsTheBestPlaysInOrder)
 		"= 1 5 x 3 / 2");
 	FinderResult all;
 	ASSERT_TRUE(FindPlays(game, FinderOptions(), all));
-	ASSERT_GT(all.plays.length(), 5u);
+	// Enough plays that the kept list is trimmed while the search goes on.
+	const unsigned kTop = 10;
+	ASSERT_GT(all.plays.length(), 2 * kTop + 64);
 	FinderOptions top;
-	top.maxPlays = 5;
+	top.maxPlays = kTop;
 	FinderResult best;
 	ASSERT_TRUE(FindPlays(game, top, best));
-	ASSERT_EQ(best.plays.length(), 5u);
+	ASSERT_EQ(best.plays.length(), kTop);
 	EXPECT_EQ(best.playsFound, all.playsFound);
-	for (unsigned i = 0; i < 5; ++i) {
+	// The same plays as the head of the full list, ties included: the order is the plays' own.
+	for (unsigned i = 0; i < kTop; ++i) {
 		EXPECT_EQ(best.plays[i].score, all.plays[i].score);
-		if (i > 0) {
-			EXPECT_GE(best.plays[i - 1].score, best.plays[i].score);
-		}
+		EXPECT_EQ(KeyOf(best.plays[i]), KeyOf(all.plays[i])) << Describe(KeyOf(best.plays[i]));
 	}
+	for (unsigned i = 1; i < all.plays.length(); ++i) {
+		EXPECT_GE(all.plays[i - 1].score, all.plays[i].score);
+	}
+}
+
+TEST_F(FinderTest, SearchByTileCountUnderABudgetListsWhatOnePassLists)
+{
+	// With a time limit the search goes by tile count; a limit never reached must change nothing.
+	const Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
+		"= 1 5 x 3 / 2 blank");
+	FinderResult all;
+	ASSERT_TRUE(FindPlays(game, FinderOptions(), all));
+	FinderOptions limited;
+	limited.budgetMs = 600000;
+	FinderResult byCount;
+	ASSERT_TRUE(FindPlays(game, limited, byCount));
+	ASSERT_TRUE(byCount.exhaustive);
+	ExpectSame(Listed(all), Listed(byCount));
 }
 
 TEST_F(FinderTest, BudgetStopsALongSearch)
