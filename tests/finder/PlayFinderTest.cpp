@@ -15,7 +15,8 @@ struct PositionCase
 };
 
 // Small positions whose every legal play the oracle can list: first plays, plays that only extend
-// or complete what is on the board, cross lines that refuse most tiles, wildcards, negative results.
+// or complete what is on the board, cross lines that refuse most tiles, wildcards, negative results,
+// left sides that need the tiles a right side could take.
 const PositionCase kPositions[] = {
 	{ "FirstPlay", "debug", {}, "1 + 2 = 3" },
 	{ "FirstPlayOfOneTile", "debug", {}, "= 2" },
@@ -33,6 +34,10 @@ const PositionCase kPositions[] = {
 	{ "NegativeResultsRefused", "original", { { 9, 8, "2" }, { 9, 9, "-" }, { 9, 10, "5" } }, "= 3 1 -" },
 	{ "NegativeResultsAllowed", "advanced", { { 9, 8, "2" }, { 9, 9, "-" }, { 9, 10, "5" } }, "= -3 3 -" },
 	{ "LeadingZeroAndDivisionByZero", "original", { { 9, 8, "6" }, { 9, 9, "/" } }, "0 = 2 3" },
+	// The left side of every equation must take rack tiles around the board's operator, which the
+	// right side then may not use.
+	{ "LeftSideNeedsRackTiles", "debug", { { 9, 8, "+" } }, "1 2 = 3 3" },
+	{ "LeftSideNeedsTheBlank", "original", { { 9, 7, "4" }, { 9, 8, "+" } }, "blank = 2" },
 };
 
 class PositionTest : public FinderTest, public ::testing::WithParamInterface<PositionCase>
