@@ -130,6 +130,9 @@ public:
 	int ScoreLine(const array<Tile> &line, const BoardPos *position, bool isMainLine);
 	// Adds the effect of one square to a line's sum and multiplier.
 	void ApplySquareBonus(const BoardCell &cell, int &sum, int &multiplier) const;
+	// The same for a square of this type holding a tile worth score (the play finder scores
+	// tiles it has not laid).
+	static void AddSquareBonus(SquareType type, int score, int &sum, int &multiplier);
 	// End of validation and scoring
 
 	// Serializable: the occupied squares, lastMove, currentMove, placed, firstPlay and the history.

@@ -6,7 +6,12 @@ enum { ALL_TILES_BONUS = 40, FULL_HAND = 10 };
 
 void Board::ApplySquareBonus(const BoardCell &cell, int &sum, int &multiplier) const
 {
-	switch (cell.type) {
+	AddSquareBonus(cell.type, cell.tile.GetScore(), sum, multiplier);
+}
+
+void Board::AddSquareBonus(SquareType type, int score, int &sum, int &multiplier)
+{
+	switch (type) {
 	case SQUARE_START:
 	case SQUARE_DOUBLE_EQUATION:
 		multiplier += 2;
@@ -15,10 +20,10 @@ void Board::ApplySquareBonus(const BoardCell &cell, int &sum, int &multiplier) c
 		multiplier += 3;
 		break;
 	case SQUARE_DOUBLE_SYMBOL:
-		sum += cell.tile.GetScore();
+		sum += score;
 		break;
 	case SQUARE_TRIPLE_SYMBOL:
-		sum += 2 * cell.tile.GetScore();
+		sum += 2 * score;
 		break;
 	default:
 		break;

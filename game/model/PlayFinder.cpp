@@ -203,34 +203,12 @@ int RightBucket(const RightEntry &entry)
 	return entry.tileCount * ERROR_CLASSES + entry.errorClass;
 }
 
-// The points a square adds to a line for a tile of this score, as Board::ApplySquareBonus does.
-void SquareBonus(SquareType type, int32_t score, int32_t &sum, int32_t &multiplier)
-{
-	switch (type) {
-	case SQUARE_START:
-	case SQUARE_DOUBLE_EQUATION:
-		multiplier += 2;
-		break;
-	case SQUARE_TRIPLE_EQUATION:
-		multiplier += 3;
-		break;
-	case SQUARE_DOUBLE_SYMBOL:
-		sum += score;
-		break;
-	case SQUARE_TRIPLE_SYMBOL:
-		sum += 2 * score;
-		break;
-	default:
-		break;
-	}
-}
-
 // Adds a tile laid on a square to a tally: its points in the line, the square's bonus and the
 // tile's cross line.
 void CountLaid(Tally &tally, const LineSquare &square, int symbol, int32_t points)
 {
 	tally.mainSum += points;
-	SquareBonus(square.type, points, tally.bonusSum, tally.multiplier);
+	Board::AddSquareBonus(square.type, points, tally.bonusSum, tally.multiplier);
 	tally.mainEquals = tally.mainEquals || symbol == SYMBOL_EQUALS;
 	const CrossLine &cross = *square.cross;
 	if (!cross.formed) {
@@ -240,7 +218,7 @@ void CountLaid(Tally &tally, const LineSquare &square, int symbol, int32_t point
 	if (equals) {
 		int32_t sum = cross.sum + points;
 		int32_t multiplier = 0;
-		SquareBonus(square.type, points, sum, multiplier);
+		Board::AddSquareBonus(square.type, points, sum, multiplier);
 		tally.crossPoints += multiplier != 0 ? sum * multiplier : sum;
 	}
 	tally.crossEquals = tally.crossEquals || equals;
