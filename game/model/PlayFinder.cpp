@@ -330,6 +330,10 @@ private:
 
 	// Equations
 	void MatchEquations(int equals);
+	// Lays each rack tile that may stand on square at next to side: grow adds the symbol to a
+	// copy of the side (false when the syntax refuses it), carry goes on from the grown side.
+	template <class Side, class Grow, class Carry>
+	void LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry);
 	void BuildRight(int at, RightSide side, Tally tally, bool covered);
 	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
 	void BuildLeft(int at, LeftSide side, Tally tally, bool covered);
@@ -815,6 +819,36 @@ void Search::MatchEquations(int equals)
 	}
 }
 
+template <class Side, class Grow, class Carry>
+void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry)
+{
+	const LineSquare &square = squares[at];
+	for (int g = 0; g < groupCount && !stopped; ++g) {
+		RackGroup &group = groups[g];
+		SymbolMask choices = Choices(group, at) & ~kEquals;
+		if (!choices) {
+			continue;
+		}
+		--group.count;
+		--rackLeft;
+		used.Add(g, 1);
+		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
+			Side grown = side;
+			if (!(choices & 1) || !grow(grown, symbol) || OutOfTime()) {
+				continue;
+			}
+			Tally next = tally;
+			CountLaid(next, square, symbol, group.score[symbol]);
+			laid[laidCount++] = MakeTile(at, g, symbol);
+			carry(g, symbol, grown, next, square.required);
+			--laidCount;
+		}
+		++group.count;
+		++rackLeft;
+		used.Add(g, -1);
+	}
+}
+
 void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 {
 	while (at < BOARD_SIZE && squares[at].tile) {
@@ -831,32 +865,11 @@ void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 	if (at >= BOARD_SIZE || rackLeft == 0 || laidCount + (equalsLaid ? 1 : 0) >= passTiles) {
 		return;
 	}
-	const LineSquare &square = squares[at];
-	for (int g = 0; g < groupCount && !stopped; ++g) {
-		RackGroup &group = groups[g];
-		SymbolMask choices = Choices(group, at) & ~kEquals;
-		if (!choices) {
-			continue;
-		}
-		--group.count;
-		--rackLeft;
-		used.Add(g, 1);
-		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
-			RightSide grown = side;
-			if (!(choices & 1) || !grown.Append(symbol) || OutOfTime()) {
-				continue;
-			}
-			Tally next = tally;
-			CountLaid(next, square, symbol, group.score[symbol]);
-			laidGroup[laidCount] = (uint8_t)g;
-			laid[laidCount++] = MakeTile(at, g, symbol);
-			BuildRight(at + 1, grown, next, covered || square.required);
-			--laidCount;
-		}
-		++group.count;
-		++rackLeft;
-		used.Add(g, -1);
-	}
+	LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.Append(symbol); },
+		[&](int group, int, const RightSide &grown, const Tally &next, bool required) {
+			laidGroup[laidCount - 1] = (uint8_t)group;
+			BuildRight(at + 1, grown, next, covered || required);
+		});
 }
 
 void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, int end)
@@ -904,32 +917,11 @@ void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
 	if (at < 0 || rackLeft == 0 || laidCount + (equalsLaid ? 1 : 0) >= passTiles) {
 		return;
 	}
-	const LineSquare &square = squares[at];
-	for (int g = 0; g < groupCount && !stopped; ++g) {
-		RackGroup &group = groups[g];
-		SymbolMask choices = Choices(group, at) & ~kEquals;
-		if (!choices) {
-			continue;
-		}
-		--group.count;
-		--rackLeft;
-		used.Add(g, 1);
-		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
-			LeftSide grown = side;
-			if (!(choices & 1) || !grown.Prepend(symbol) || OutOfTime()) {
-				continue;
-			}
-			Tally next = tally;
-			CountLaid(next, square, symbol, group.score[symbol]);
-			laid[laidCount++] = MakeTile(at, g, symbol);
-			leftTiles[at] = &group.shown[symbol];
-			BuildLeft(at - 1, grown, next, covered || square.required);
-			--laidCount;
-		}
-		++group.count;
-		++rackLeft;
-		used.Add(g, -1);
-	}
+	LayEachRackTile(at, side, tally, [](LeftSide &grown, int symbol) { return grown.Prepend(symbol); },
+		[&](int group, int symbol, const LeftSide &grown, const Tally &next, bool required) {
+			leftTiles[at] = &groups[group].shown[symbol];
+			BuildLeft(at - 1, grown, next, covered || required);
+		});
 }
 
 void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start)
