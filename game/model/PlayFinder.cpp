@@ -1,14 +1,17 @@
 #include "game/model/PlayFinder.h"
 
 #include <math.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "game/model/Board.h"
 #include "game/model/EquationEvaluator.h"
 #include "game/model/Game.h"
 #include "game/model/PlayFinderCheck.h"
+#include "game/model/PlayFinderReach.h"
 #include "game/model/PlayFinderSides.h"
 
 // Every legal play has a main line (its row or column) that either holds an equal sign with two
@@ -82,6 +85,13 @@ double ClassError(int errorClass, double size)
 	return kClassRatio[errorClass] * (kErrorUnit + kErrorShare * size);
 }
 
+// A side at least least in size cannot equal one of at most most, whatever the board's rounding.
+bool TooLarge(double least, double most)
+{
+	return least > most * (1.0 + kErrorShare) + kSideTolerance;
+}
+
+
 int ErrorClass(double value, double error)
 {
 	int errorClass = 0;
@@ -91,6 +101,20 @@ int ErrorClass(double value, double error)
 	return errorClass;
 }
 
+const SymbolMask kNumbers = (SymbolMask(1) << SYMBOL_ADD) - 1;
+
+// Counts what a tile of the symbol offers a side, its number aside.
+void AddToSupply(SideSupply &supply, int symbol)
+{
+	supply.plusMinus = supply.plusMinus || symbol == SYMBOL_ADD || symbol == SYMBOL_SUBTRACT;
+	supply.timesDivide = supply.timesDivide || symbol == SYMBOL_MULTIPLY || symbol == SYMBOL_DIVIDE;
+	if (IsExponentSymbol(symbol)) {
+		int exponent = GetSymbolDef(symbol).exponent;
+		supply.exponent = std::max(supply.exponent, abs(exponent));
+		supply.shrinkingExponent = supply.shrinkingExponent || exponent <= 0;
+	}
+}
+
 // The line across a square, which a tile laid there joins.
 struct CrossLine
 {
@@ -98,6 +122,7 @@ struct CrossLine
 	bool hasEquals = false;		// the line's tiles on the board hold an equal sign
 	int32_t sum = 0;			// the scores of those tiles
 	SymbolMask allowed = kAllSymbols; // symbols that keep the line valid
+	int32_t bestPoints = 0;		// the most a rack tile laid on the square earns in the line
 };
 
 // The tiles of the rack with equal flags and symbol, and the tiles they can become on a square.
@@ -109,6 +134,8 @@ struct RackGroup
 	SymbolMask shows;				// symbols the group's tiles can show on the board
 	Tile shown[BOARD_SYMBOLS];		// the tile as it lies, by the symbol shown
 	int32_t score[BOARD_SYMBOLS];	// its points, by the symbol shown
+	int32_t best;					// the most points it can score
+	SideSupply supply;				// what one of its tiles offers a side
 };
 
 // How many tiles of each group a side uses, one byte per group.
@@ -203,6 +230,19 @@ int RightBucket(const RightEntry &entry)
 	return entry.tileCount * ERROR_CLASSES + entry.errorClass;
 }
 
+// What a tile laid on a square of this kind earns in its cross line: points only when the line
+// holds an equal sign, as Board::ScoreLine counts them.
+int32_t CrossPoints(const CrossLine &cross, SquareType type, int symbol, int32_t points)
+{
+	if (!cross.formed || !(cross.hasEquals || symbol == SYMBOL_EQUALS)) {
+		return 0;
+	}
+	int32_t sum = cross.sum + points;
+	int32_t multiplier = 0;
+	Board::AddSquareBonus(type, points, sum, multiplier);
+	return multiplier != 0 ? sum * multiplier : sum;
+}
+
 // Adds a tile laid on a square to a tally: its points in the line, the square's bonus and the
 // tile's cross line.
 void CountLaid(Tally &tally, const LineSquare &square, int symbol, int32_t points)
@@ -211,17 +251,20 @@ void CountLaid(Tally &tally, const LineSquare &square, int symbol, int32_t point
 	Board::AddSquareBonus(square.type, points, tally.bonusSum, tally.multiplier);
 	tally.mainEquals = tally.mainEquals || symbol == SYMBOL_EQUALS;
 	const CrossLine &cross = *square.cross;
-	if (!cross.formed) {
-		return;
-	}
-	bool equals = cross.hasEquals || symbol == SYMBOL_EQUALS;
-	if (equals) {
-		int32_t sum = cross.sum + points;
-		int32_t multiplier = 0;
-		Board::AddSquareBonus(square.type, points, sum, multiplier);
-		tally.crossPoints += multiplier != 0 ? sum * multiplier : sum;
-	}
-	tally.crossEquals = tally.crossEquals || equals;
+	tally.crossPoints += CrossPoints(cross, square.type, symbol, points);
+	tally.crossEquals = tally.crossEquals || (cross.formed && (cross.hasEquals || symbol == SYMBOL_EQUALS));
+}
+
+// A and b put together: the parts of one main line.
+Tally operator+(Tally a, const Tally &b)
+{
+	a.mainSum += b.mainSum;
+	a.bonusSum += b.bonusSum;
+	a.multiplier += b.multiplier;
+	a.crossPoints += b.crossPoints;
+	a.crossEquals = a.crossEquals || b.crossEquals;
+	a.mainEquals = a.mainEquals || b.mainEquals;
+	return a;
 }
 
 // The main line's points as Board::ScoreLine counts them: only with an equal sign; a whole hand
@@ -299,6 +342,14 @@ bool ByScore(const FoundPlay &a, const FoundPlay &b)
 	return a.count < b.count;
 }
 
+// Where an equal sign may stand, and the most its plays can score.
+struct EquationStart
+{
+	int32_t bound;
+	uint8_t line;
+	uint8_t equals;
+};
+
 class Search
 {
 public:
@@ -314,6 +365,15 @@ private:
 	void SetUpLine(bool lineVertical, int index);
 	bool OutOfTime();
 	void Keep(const FoundPlay &play);
+	// With maxPlays: no play scoring less than this can be kept any more.
+	bool Bounded() const { return threshold != INT32_MIN; }
+	// The most a play can score whose parts so far tally so, when at most tiles more of the rack
+	// go on the free squares just before square leftTo and from square rightFrom on (none after
+	// when rightFrom < 0), the play then laying at most laidAtMost.
+	int32_t Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const;
+	// What at most tiles more of the rack and the board's tiles on squares [from, to) of the line
+	// offer a side.
+	SideSupply Supply(int tiles, int from, int to) const;
 	FoundTile MakeTile(int square, int group, int symbol) const;
 	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
 	SymbolMask Choices(const RackGroup &group, int square) const
@@ -329,7 +389,13 @@ private:
 	void WalkExamine(const Syntax &syntax, const Tally &tally);
 
 	// Equations
-	void MatchEquations(int equals);
+	void SearchEquations();
+	// Sets the equation up with its equal sign on square equals; false when no play of the pass
+	// can have it there.
+	bool BeginEquation(int equals);
+	// The most any play of the equation set up can score.
+	int32_t EquationBound() const;
+	void SearchEquation();
 	// Lays each rack tile that may stand on square at next to side: grow adds the symbol to a
 	// copy of the side (false when the syntax refuses it), carry goes on from the grown side.
 	template <class Side, class Grow, class Carry>
@@ -359,6 +425,7 @@ private:
 	bool required[BOARD_SIZE][BOARD_SIZE];
 	RackGroup groups[MAX_GROUPS];
 	int groupCount = 0;
+	int byBest[MAX_GROUPS];		// the groups, highest best score first
 	int rackLeft = 0;
 	int equalsGroup = -1;
 	// A pass lists the plays of passLow to passTiles tiles (Run).
@@ -370,6 +437,12 @@ private:
 	LineSquare squares[BOARD_SIZE];
 	int freeAt[BOARD_SIZE];
 	int freeCount = 0;
+	LineReach reach;
+	// The board's tiles of the line: running counts from its start, and what its exponents offer.
+	int boardNumbers[BOARD_SIZE + 1];
+	int boardPlusMinus[BOARD_SIZE + 1];
+	int boardTimesDivide[BOARD_SIZE + 1];
+	SideSupply boardExponents;
 	bool vertical = false;
 	int minimumTiles = 1;
 	array<Tile> mainLine;
@@ -388,12 +461,16 @@ private:
 	unsigned bucketStart[RIGHT_BUCKETS + 1];	// by tile count, then error class
 	array<uint16_t> blockGroups;	// the groups every right side of a block uses
 	double largestRightError = 0.0;
+	Tally rightBest;	// the most any right side adds: sum with bonuses, multiplier, cross points
+	array<double> rightSizes;	// the sizes of the right sides' values, smallest first
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 
 	// Kept plays in the order found; sorted when the search ends.
 	array<FoundPlay> kept;
-	int32_t keepFrom = INT32_MIN; // with maxPlays: a play must score at least this to be kept
+	// With maxPlays: the scores of the best plays met, a heap whose top is the lowest of them.
+	array<int32_t> bestScores;
+	int32_t threshold = INT32_MIN;
 };
 
 Search::Search(const Game &game, const FinderOptions &options, FinderResult &result)
@@ -452,13 +529,17 @@ void Search::BuildRack()
 			added.handSymbol = symbol;
 			added.count = 0;
 			added.shows = IsWildcardSymbol(symbol) ? wildcardShows : SymbolMask(1) << symbol;
+			added.best = 0;
 			for (int shown = 0; shown < BOARD_SYMBOLS; ++shown) {
 				if (added.shows & (SymbolMask(1) << shown)) {
 					added.shown[shown] = tile;
 					added.shown[shown].AssignSymbol(shown);
 					added.score[shown] = added.shown[shown].GetScore();
+					added.best = std::max(added.best, added.score[shown]);
+					AddToSupply(added.supply, shown);
 				}
 			}
+			added.supply.numbers = (added.shows & kNumbers) ? 1 : 0;
 			if (added.shows == kEquals && equalsGroup < 0) {
 				equalsGroup = group;
 			}
@@ -470,6 +551,10 @@ void Search::BuildRack()
 			rackUsage.Add(group, 1);
 		}
 	}
+	for (int group = 0; group < groupCount; ++group) {
+		byBest[group] = group;
+	}
+	std::sort(byBest, byBest + groupCount, [this](int a, int b) { return groups[a].best > groups[b].best; });
 }
 
 void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross)
@@ -512,6 +597,15 @@ void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &
 			}
 		}
 	}
+	SquareType type = board.GetSquareType(row, column);
+	for (int group = 0; group < groupCount; ++group) {
+		SymbolMask choices = groups[group].shows & cross.allowed;
+		for (int symbol = 0; choices; ++symbol, choices >>= 1) {
+			if (choices & 1) {
+				cross.bestPoints = std::max(cross.bestPoints, CrossPoints(cross, type, symbol, groups[group].score[symbol]));
+			}
+		}
+	}
 }
 
 void Search::BuildCrossLines()
@@ -543,6 +637,8 @@ void Search::SetUpLine(bool lineVertical, int index)
 	minimumTiles = vertical ? 1 : 2;
 	freeCount = 0;
 	bool haveEquals = equalsGroup >= 0 && groups[equalsGroup].count > 0;
+	boardNumbers[0] = boardPlusMinus[0] = boardTimesDivide[0] = 0;
+	boardExponents = SideSupply();
 	for (int i = 0; i < BOARD_SIZE; ++i) {
 		LineSquare &square = squares[i];
 		square.row = vertical ? i : index;
@@ -557,7 +653,17 @@ void Search::SetUpLine(bool lineVertical, int index)
 		if (!square.tile) {
 			freeAt[freeCount++] = i;
 		}
+		reach.SetSquare(i, !square.tile, square.tile ? square.tile->GetScore() : 0, square.type, cross.bestPoints);
+		int symbol = square.tile ? square.tile->GetSymbol() : SYMBOL_NONE;
+		SideSupply tile;
+		AddToSupply(tile, symbol);
+		boardNumbers[i + 1] = boardNumbers[i] + (IsNumberSymbol(symbol) ? 1 : 0);
+		boardPlusMinus[i + 1] = boardPlusMinus[i] + (tile.plusMinus ? 1 : 0);
+		boardTimesDivide[i + 1] = boardTimesDivide[i] + (tile.timesDivide ? 1 : 0);
+		boardExponents.exponent = std::max(boardExponents.exponent, tile.exponent);
+		boardExponents.shrinkingExponent = boardExponents.shrinkingExponent || tile.shrinkingExponent;
 	}
+	reach.Finish();
 }
 
 bool Search::OutOfTime()
@@ -585,18 +691,78 @@ void Search::Keep(const FoundPlay &play)
 		return;
 	}
 	// A tie with the last kept play may still come before it.
-	if (play.score < keepFrom) {
+	if (play.score < threshold) {
 		return;
 	}
 	kept.add(play);
+	bestScores.add(play.score);
+	std::push_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
+	if (bestScores.length() > options.maxPlays) {
+		std::pop_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
+		bestScores.removeAt(bestScores.length() - 1);
+	}
+	if (bestScores.length() == options.maxPlays) {
+		threshold = bestScores[0];
+	}
 	// Trimming now and then keeps the list short without sorting at every play.
 	if (kept.length() >= 2 * options.maxPlays + 64) {
 		std::sort(kept.begin(), kept.end(), ByScore);
 		while (kept.length() > options.maxPlays) {
 			kept.removeAt(kept.length() - 1);
 		}
-		keepFrom = kept[kept.length() - 1].score;
 	}
+}
+
+SideSupply Search::Supply(int tiles, int from, int to) const
+{
+	SideSupply supply;
+	for (int g = 0; g < groupCount && tiles > 0; ++g) {
+		const RackGroup &group = groups[g];
+		if (group.count > 0) {
+			supply.numbers += group.supply.numbers * group.count;
+			supply.plusMinus = supply.plusMinus || group.supply.plusMinus;
+			supply.timesDivide = supply.timesDivide || group.supply.timesDivide;
+			supply.exponent = std::max(supply.exponent, group.supply.exponent);
+			supply.shrinkingExponent = supply.shrinkingExponent || group.supply.shrinkingExponent;
+		}
+	}
+	supply.numbers = std::min(supply.numbers, std::max(tiles, 0));
+	if (from < to) {
+		supply.numbers += boardNumbers[to] - boardNumbers[from];
+		supply.plusMinus = supply.plusMinus || boardPlusMinus[to] > boardPlusMinus[from];
+		supply.timesDivide = supply.timesDivide || boardTimesDivide[to] > boardTimesDivide[from];
+		supply.exponent = std::max(supply.exponent, boardExponents.exponent);
+		supply.shrinkingExponent = supply.shrinkingExponent || boardExponents.shrinkingExponent;
+	}
+	return supply;
+}
+
+int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const
+{
+	// The tiles' own points: the best the rack has left. A symbol square adds to one tile at most.
+	int32_t laidPoints = 0;
+	int32_t top = 0;
+	for (int i = 0, left = tiles; i < groupCount && left > 0; ++i) {
+		const RackGroup &group = groups[byBest[i]];
+		int take = std::min(left, group.count);
+		top = std::max(top, take > 0 ? group.best : 0);
+		laidPoints += take * group.best;
+		left -= take;
+	}
+	int32_t bonus = laidAtMost >= HAND_SIZE - 1 ? ALL_TILES_BONUS : 0;
+	// Every score is at least 0, so the more a play covers the more it may score: the best plays lay
+	// every tile, split some way between the two ends.
+	int32_t best = INT32_MIN;
+	for (int left = rightFrom < 0 ? tiles : 0; left <= tiles; ++left) {
+		LinePotential more = reach.Stretch(reach.Start(leftTo, left), leftTo);
+		if (rightFrom >= 0) {
+			more += reach.Stretch(rightFrom, reach.End(rightFrom, tiles - left));
+		}
+		int32_t sum = sofar.mainSum + sofar.bonusSum + more.sum + laidPoints + more.extra * top;
+		int32_t multiplier = sofar.multiplier + more.multiplier;
+		best = std::max(best, sum * std::max(multiplier, 1) + sofar.crossPoints + more.cross + bonus);
+	}
+	return best;
 }
 
 FoundTile Search::MakeTile(int square, int group, int symbol) const
@@ -654,6 +820,13 @@ void Search::WalkFrom(int free)
 void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring)
 {
 	const LineSquare &square = squares[at];
+	// Such a line scores only in its cross lines, once it is past where a lone equal sign may lie.
+	if (Bounded() && syntax.length > 0) {
+		int tiles = std::min(rackLeft, passTiles - laidCount);
+		if (tally.crossPoints + reach.Stretch(at, reach.End(at, tiles)).cross < threshold) {
+			return;
+		}
+	}
 	joined = joined || square.required;
 	for (int g = 0; g < groupCount && !stopped; ++g) {
 		RackGroup &group = groups[g];
@@ -730,25 +903,56 @@ void Search::WalkExamine(const Syntax &syntax, const Tally &tally)
 
 // Equations
 
-void Search::MatchEquations(int equals)
+void Search::SearchEquations()
+{
+	array<EquationStart> starts;
+	for (int line = 0; line < 2 * BOARD_SIZE; ++line) {
+		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
+		for (int equals = 0; equals < BOARD_SIZE; ++equals) {
+			if (BeginEquation(equals)) {
+				starts.add(EquationStart{ options.maxPlays != 0 ? EquationBound() : 0, (uint8_t)line, (uint8_t)equals });
+			}
+		}
+	}
+	// When only the best plays are wanted, the most promising equal signs go first: the plays they
+	// give let the bounds pass over the rest, and a time limit ends the search with them known.
+	if (options.maxPlays != 0) {
+		std::stable_sort(starts.begin(), starts.end(),
+			[](const EquationStart &a, const EquationStart &b) { return a.bound > b.bound; });
+	}
+	int current = -1;
+	for (const EquationStart &start : starts) {
+		if (stopped || start.bound < threshold) {
+			break;
+		}
+		if (start.line != current) {
+			current = start.line;
+			SetUpLine(current >= BOARD_SIZE, current % BOARD_SIZE);
+		}
+		BeginEquation(start.equals);
+		SearchEquation();
+	}
+}
+
+bool Search::BeginEquation(int equals)
 {
 	const LineSquare &square = squares[equals];
 	if (equals == 0 || equals == BOARD_SIZE - 1) {
-		return;
+		return false;
 	}
 	equalsAt = equals;
 	equalsTally = Tally();
 	equalsTally.mainEquals = true;
 	if (square.tile) {
 		if (square.tile->GetSymbol() != SYMBOL_EQUALS || rackLeft == 0) {
-			return;
+			return false;
 		}
 		equalsLaid = false;
 		equalsTile = square.tile;
 		equalsTally.mainSum = square.tile->GetScore();
 	} else {
 		if (equalsGroup < 0 || !(Choices(groups[equalsGroup], equals) & kEquals)) {
-			return;
+			return false;
 		}
 		equalsLaid = true;
 		const RackGroup &group = groups[equalsGroup];
@@ -759,7 +963,7 @@ void Search::MatchEquations(int equals)
 	// An anchor must be within reach of the pass's other tiles on one side or the other.
 	int others = std::min(rackLeft, passTiles) - (equalsLaid ? 1 : 0);
 	if (others < 0 || (!equalsLaid && others == 0)) {
-		return;
+		return false;
 	}
 	bool joins = equalsLaid && square.required;
 	int position = 0;
@@ -773,10 +977,19 @@ void Search::MatchEquations(int equals)
 	for (int f = after; f < freeCount && f < after + others && !joins; ++f) {
 		joins = squares[freeAt[f]].required;
 	}
-	if (!joins) {
-		return;
-	}
+	return joins;
+}
 
+int32_t Search::EquationBound() const
+{
+	int laid = equalsLaid ? 1 : 0;
+	int tiles = std::min(rackLeft - laid, passTiles - laid);
+	return Bound(equalsTally, equalsAt, equalsAt + 1, tiles, laid + tiles);
+}
+
+void Search::SearchEquation()
+{
+	const LineSquare &square = squares[equalsAt];
 	if (equalsLaid) {
 		--groups[equalsGroup].count;
 		--rackLeft;
@@ -786,7 +999,8 @@ void Search::MatchEquations(int equals)
 	rightTiles.clear();
 	wildRights.clear();
 	largestRightError = 0.0;
-	BuildRight(equals + 1, RightSide(), Tally(), false);
+	rightBest = Tally();
+	BuildRight(equalsAt + 1, RightSide(), Tally(), false);
 	if (rights.length() > 0 && !stopped) {
 		std::sort(rights.begin(), rights.end(), [](const RightEntry &a, const RightEntry &b) {
 			int bucketA = RightBucket(a), bucketB = RightBucket(b);
@@ -800,7 +1014,9 @@ void Search::MatchEquations(int equals)
 			bucketStart[bucket] = index;
 		}
 		blockGroups.clear();
+		rightSizes.clear();
 		for (unsigned i = 0; i < rights.length(); ++i) {
+			rightSizes.add(fabs(rights[i].value));
 			if (!(fabs(rights[i].value) < kWildValue)) {
 				wildRights.add(i);
 			}
@@ -810,7 +1026,8 @@ void Search::MatchEquations(int equals)
 				blockGroups[i / RIGHT_BLOCK] &= rights[i].groups;
 			}
 		}
-		BuildLeft(equals - 1, LeftSide(), Tally(), equalsLaid && square.required);
+		std::sort(rightSizes.begin(), rightSizes.end());
+		BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
 	}
 	if (equalsLaid) {
 		++groups[equalsGroup].count;
@@ -859,10 +1076,21 @@ void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 		tally.mainSum += tile.GetScore();
 		++at;
 	}
+	// Whatever the left side: its tiles come out of the same rack.
+	int laidHere = laidCount + (equalsLaid ? 1 : 0);
+	int tiles = std::min(rackLeft, passTiles - laidHere);
+	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < threshold) {
+		return;
+	}
+	// No left side can be as large as what this side has become.
+	SideSupply left = Supply(tiles, reach.Start(equalsAt, tiles), equalsAt);
+	if (TooLarge(side.LeastSize(Supply(tiles, at, reach.End(at, tiles))), LargestSide(left.numbers, left.exponent))) {
+		return;
+	}
 	if (side.CanEnd()) {
 		KeepRight(side, tally, covered, at - 1);
 	}
-	if (at >= BOARD_SIZE || rackLeft == 0 || laidCount + (equalsLaid ? 1 : 0) >= passTiles) {
+	if (at >= BOARD_SIZE || tiles <= 0) {
 		return;
 	}
 	LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.Append(symbol); },
@@ -897,6 +1125,9 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		rightTiles.add(SideTile{ (uint8_t)square, laidGroup[i], (uint8_t)tile.symbol });
 	}
 	largestRightError = std::max(largestRightError, entry.error);
+	rightBest.mainSum = std::max(rightBest.mainSum, tally.mainSum + tally.bonusSum);
+	rightBest.multiplier = std::max(rightBest.multiplier, tally.multiplier);
+	rightBest.crossPoints = std::max(rightBest.crossPoints, tally.crossPoints);
 	rights.add(entry);
 }
 
@@ -911,10 +1142,22 @@ void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
 		leftTiles[at] = &tile;
 		--at;
 	}
+	// Some tiles the rack has left may belong to the right side this one is matched with.
+	int laidHere = laidCount + (equalsLaid ? 1 : 0);
+	int tiles = std::min(rackLeft, passTiles - laidHere);
+	if (Bounded() && Bound(tally + equalsTally + rightBest, at + 1, -1, tiles, laidHere + rackLeft) < threshold) {
+		return;
+	}
+	// No right side is as large as what this side has become.
+	if (wildRights.length() == 0 && rightSizes.length() > 0 &&
+		TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)),
+			rightSizes[rightSizes.length() - 1] + largestRightError)) {
+		return;
+	}
 	if (side.CanStart()) {
 		MatchLeft(side, tally, covered, at + 1);
 	}
-	if (at < 0 || rackLeft == 0 || laidCount + (equalsLaid ? 1 : 0) >= passTiles) {
+	if (at < 0 || tiles <= 0) {
 		return;
 	}
 	LayEachRackTile(at, side, tally, [](LeftSide &grown, int symbol) { return grown.Prepend(symbol); },
@@ -998,6 +1241,13 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 		!FitsIn(used, right.used, rackUsage)) {
 		return;
 	}
+	Tally tally = left + equalsTally + right.tally;
+	tally.mainEquals = true;
+	int32_t score = tally.crossPoints + MainPoints(tally, count, equalsLaid);
+	// Known before the line is read: whether the play could be kept at all.
+	if (score < threshold) {
+		return;
+	}
 	++result.linesExamined;
 	mainLine.clear();
 	for (int i = start; i < equalsAt; ++i) {
@@ -1018,13 +1268,6 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 		return;
 	}
 
-	Tally tally = left;
-	tally.mainSum += equalsTally.mainSum + right.tally.mainSum;
-	tally.bonusSum += equalsTally.bonusSum + right.tally.bonusSum;
-	tally.multiplier += equalsTally.multiplier + right.tally.multiplier;
-	tally.crossPoints += equalsTally.crossPoints + right.tally.crossPoints;
-	tally.mainEquals = true;
-
 	FoundPlay play;
 	play.count = (uint8_t)count;
 	int n = 0;
@@ -1041,7 +1284,7 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 	}
 	play.vertical = vertical;
 	play.equation = true;
-	play.score = tally.crossPoints + MainPoints(tally, count, equalsLaid);
+	play.score = score;
 	Keep(play);
 }
 
@@ -1056,16 +1299,11 @@ void Search::Run()
 	// Each tile more multiplies the work several times over: with a time limit, the short plays are
 	// searched count by count (cheaply, so that a short limit still knows them all), the rest in
 	// one pass, which meets every line once.
-	int counted = options.budgetMs != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
+	int counted = options.budgetMs != 0 || options.maxPlays != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
 	for (passLow = 1; passLow <= most && !stopped; passLow = passTiles + 1) {
 		passTiles = passLow <= counted ? passLow : most;
 		// Equations first: with a time limit, they are where the points are.
-		for (int line = 0; line < 2 * BOARD_SIZE && !stopped; ++line) {
-			SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
-			for (int equals = 0; equals < BOARD_SIZE && !stopped; ++equals) {
-				MatchEquations(equals);
-			}
-		}
+		SearchEquations();
 		WalkLines();
 	}
 

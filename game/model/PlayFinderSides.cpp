@@ -18,6 +18,38 @@ static double ChainFactor(double value)
 	return grows > 1.0 ? grows : 1.0;
 }
 
+double LargestSide(int numbers, int exponent)
+{
+	// Powers of ten as far as a whole line of fourth powers needs, worked out once.
+	enum { POWERS = 4 * 19 + 1 };
+	static double powers[POWERS];
+	if (powers[0] == 0.0) {
+		double power = 1.0;
+		for (int i = 0; i < POWERS; ++i, power *= 10.0) {
+			powers[i] = power;
+		}
+	}
+	int digits = numbers * exponent;
+	return digits < POWERS ? powers[digits] : HUGE_VAL;
+}
+
+// The least size a side's value can reach: its finished terms add up to done (their sign does not
+// matter), the term it is in has the size term now, which the tiles still to come may make smaller
+// (shrink) or larger (grow), and the terms still to come are smaller than rest.
+static double LeastSize(double done, double term, bool shrink, bool grow, double rest)
+{
+	if (!(term < HUGE_VAL) || !(fabs(done) < HUGE_VAL)) {
+		return 0.0; // a division by zero, which the syntax refuses anyway
+	}
+	double least = shrink ? 0.0 : term;
+	double most = grow ? HUGE_VAL : term;
+	double size = fabs(done);
+	double gap = least > size ? least - size : size > most ? size - most : 0.0;
+	// The board's single precision may lose far more than this one's double in a cancellation.
+	gap -= rest + kRelativeError * 10.0 * (size + term + rest);
+	return gap > 0.0 ? gap : 0.0;
+}
+
 bool SidePairAllowed(int a, int b)
 {
 	if (IsOperatorSymbol(a)) {
@@ -89,6 +121,24 @@ bool RightSide::Append(int symbol)
 	last = symbol;
 	++length;
 	return true;
+}
+
+double RightSide::LeastSize(const SideSupply &rest) const
+{
+	double later = rest.plusMinus ? LargestSide(rest.numbers, rest.exponent) : 0.0;
+	if (length == 0 || (numberTiles == 0 && chainOp != -1)) {
+		return 0.0; // a product or quotient waits for its number
+	}
+	if (numberTiles == 0) {
+		// After an addition or subtraction: the next term is among the tiles to come.
+		return ::LeastSize(sum, 0.0, false, false, LargestSide(rest.numbers, rest.exponent));
+	}
+	// More number tiles make the number larger, unless an exponent tile of 0 or less ends it; a
+	// quotient gets smaller as its divisor grows.
+	bool extends = rest.numbers > 0 && last < SYMBOL_FIRST_EXPONENT && !numberIsZero;
+	bool shrink = rest.timesDivide || (extends && (chainOp == SYMBOL_DIVIDE || rest.shrinkingExponent));
+	bool grow = rest.timesDivide || extends;
+	return ::LeastSize(sum, fabs(FinishTerm(FinishNumber())), shrink, grow, later);
 }
 
 bool RightSide::CanEnd() const
@@ -180,6 +230,23 @@ bool LeftSide::Prepend(int symbol)
 	first = symbol;
 	++length;
 	return true;
+}
+
+double LeftSide::LeastSize(const SideSupply &rest) const
+{
+	double earlier = rest.plusMinus ? LargestSide(rest.numbers, rest.exponent) : 0.0;
+	if (length == 0 || (numberTiles == 0 && first != SYMBOL_ADD && first != SYMBOL_SUBTRACT)) {
+		return 0.0; // a product or quotient waits for its number
+	}
+	if (numberTiles == 0) {
+		return ::LeastSize(suffix, 0.0, false, false, LargestSide(rest.numbers, rest.exponent));
+	}
+	// Digits put in front make the number larger (a negative digit only begins a number); under an
+	// exponent of 0 or less, a larger base makes it smaller.
+	bool extends = rest.numbers > 0 && !IsNegativeDigitSymbol(first);
+	bool shrink = rest.timesDivide || (extends && hasExponent && exponent <= 0);
+	bool grow = rest.timesDivide || extends;
+	return ::LeastSize(suffix, fabs(FinishNumber() * factor), shrink, grow, earlier);
 }
 
 bool LeftSide::CanStart() const

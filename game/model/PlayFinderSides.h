@@ -10,6 +10,22 @@
 // own evaluator has the last word on every line, so the estimate never needs to be exact, only
 // its bound true.
 
+// What the rest of a side may still be made of: the tiles the rack has left and the board's tiles
+// within the side's reach.
+struct SideSupply
+{
+	int numbers = 0;				// number tiles
+	bool plusMinus = false;			// an addition or subtraction
+	bool timesDivide = false;		// a multiplication or division
+	int exponent = 1;				// the largest size of an exponent among them, at least 1
+	bool shrinkingExponent = false;	// an exponent tile whose exponent is 0 or less
+};
+
+// More than the size of any side whose number tiles are numbers tiles with exponents of at most
+// exponent in size: each such tile multiplies the size of a number, or of its inverse, by less
+// than 10^exponent, and a sum of terms is smaller than their product of bounds.
+double LargestSide(int numbers, int exponent);
+
 // Whether b may directly follow a inside a side (neither is an equal sign): no two operators, no
 // number tile after a fraction or an exponent tile, no negative digit after a number tile.
 bool SidePairAllowed(int a, int b);
@@ -25,6 +41,9 @@ struct RightSide
 	// The side's value if it ended here, and the most the board's arithmetic may differ from it.
 	// Call only when CanEnd.
 	double Value(double &error) const;
+	// Less than the size of the value of any side that goes on from here with tiles of rest (0
+	// when nothing is known), give or take the board's rounding.
+	double LeastSize(const SideSupply &rest) const;
 
 	int length = 0;
 	int last = -1;
@@ -58,6 +77,8 @@ struct LeftSide
 	bool CanStart() const;
 	// As RightSide::Value, for the side beginning here. Call only when CanStart.
 	double Value(double &error) const;
+	// As RightSide::LeastSize, for the tiles put in front of this side.
+	double LeastSize(const SideSupply &rest) const;
 
 	int length = 0;
 	int first = -1;

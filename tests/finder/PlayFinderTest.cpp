@@ -69,7 +69,7 @@ TEST_P(PositionTest, ListsExactlyTheLegalPlaysWithTheirScores)
 	} else {
 		ASSERT_EQ(result.plays.length(), 1u);
 		EXPECT_EQ(result.plays[0].score, highest);
-		EXPECT_EQ(result.playsFound, scoring.size());
+		EXPECT_LE(result.playsFound, scoring.size());
 	}
 }
 
@@ -190,7 +190,8 @@ TEST_F(FinderTest, KeepsTheBestPlaysInOrder)
 	FinderResult best;
 	ASSERT_TRUE(FindPlays(game, top, best));
 	ASSERT_EQ(best.plays.length(), kTop);
-	EXPECT_EQ(best.playsFound, all.playsFound);
+	// The bounds leave most plays unmet.
+	EXPECT_LT(best.playsFound, all.playsFound);
 	// The same plays as the head of the full list, ties included: the order is the plays' own.
 	for (unsigned i = 0; i < kTop; ++i) {
 		EXPECT_EQ(best.plays[i].score, all.plays[i].score);

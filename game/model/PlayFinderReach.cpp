@@ -1,0 +1,69 @@
+#include "game/model/PlayFinderReach.h"
+
+LinePotential &LinePotential::operator+=(const LinePotential &other)
+{
+	sum += other.sum;
+	multiplier += other.multiplier;
+	cross += other.cross;
+	extra += other.extra;
+	return *this;
+}
+
+void LineReach::SetSquare(int index, bool isFree, int32_t score, SquareType type, int32_t bestCross)
+{
+	vacant[index] = isFree;
+	tileScore[index] = isFree ? 0 : score;
+	cross[index] = isFree ? bestCross : 0;
+	// The same kinds Board::AddSquareBonus counts, on free squares only: a board tile's square
+	// counted when that tile was laid.
+	int32_t adds = 0;
+	int32_t more = 0;
+	if (isFree) {
+		adds = type == SQUARE_START || type == SQUARE_DOUBLE_EQUATION ? 2 : type == SQUARE_TRIPLE_EQUATION ? 3 : 0;
+		more = type == SQUARE_DOUBLE_SYMBOL ? 1 : type == SQUARE_TRIPLE_SYMBOL ? 2 : 0;
+	}
+	multiplier[index] = adds;
+	extra[index] = more;
+}
+
+void LineReach::Finish()
+{
+	freeCount = 0;
+	sumBefore[0] = multiplierBefore[0] = crossBefore[0] = extraBefore[0] = 0;
+	for (int i = 0; i < BOARD_SIZE; ++i) {
+		freeBefore[i] = freeCount;
+		if (vacant[i]) {
+			freeAt[freeCount++] = i;
+		}
+		sumBefore[i + 1] = sumBefore[i] + tileScore[i];
+		multiplierBefore[i + 1] = multiplierBefore[i] + multiplier[i];
+		crossBefore[i + 1] = crossBefore[i] + cross[i];
+		extraBefore[i + 1] = extraBefore[i] + extra[i];
+	}
+	freeBefore[BOARD_SIZE] = freeCount;
+}
+
+int LineReach::End(int from, int tiles) const
+{
+	int outside = freeBefore[from] + tiles;
+	return outside < freeCount ? freeAt[outside] : BOARD_SIZE;
+}
+
+int LineReach::Start(int to, int tiles) const
+{
+	int outside = freeBefore[to] - 1 - tiles;
+	return outside >= 0 ? freeAt[outside] + 1 : 0;
+}
+
+LinePotential LineReach::Stretch(int from, int to) const
+{
+	LinePotential potential;
+	if (from >= to) {
+		return potential;
+	}
+	potential.sum = sumBefore[to] - sumBefore[from];
+	potential.multiplier = multiplierBefore[to] - multiplierBefore[from];
+	potential.cross = crossBefore[to] - crossBefore[from];
+	potential.extra = extraBefore[to] - extraBefore[from];
+	return potential;
+}

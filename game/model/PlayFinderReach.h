@@ -1,0 +1,56 @@
+#pragma once
+
+#include <stdint.h>
+
+#include "game/model/Board.h"
+
+// What the squares of one line can still add to a play's points, for the play finder's bounds: a
+// search that wants only the best plays drops every part of the search whose plays cannot reach
+// the points of the worst play it keeps. Every figure here is an upper bound, never an estimate.
+
+// The most a stretch of the line can add: the scores of the board's tiles in it, the equation
+// multipliers of its free squares, the best points of the cross lines through them, and how many
+// times more its symbol squares count a tile (1 for a double, 2 for a triple).
+struct LinePotential
+{
+	int32_t sum = 0;
+	int32_t multiplier = 0;
+	int32_t cross = 0;
+	int32_t extra = 0;
+
+	LinePotential &operator+=(const LinePotential &other);
+};
+
+class LineReach
+{
+public:
+	// One square of the line: free or not, the board tile's score, the square's kind and the best
+	// points a tile laid on it earns in its cross line.
+	void SetSquare(int index, bool isFree, int32_t tileScore, SquareType type, int32_t bestCross);
+	// After every square is set.
+	void Finish();
+
+	// The first square past what laying at most tiles from square from onward can cover: the free
+	// squares they fill and the board's tiles up to the next free one.
+	int End(int from, int tiles) const;
+	// Likewise towards the start of the line: the first square of what laying at most tiles just
+	// before square to can cover.
+	int Start(int to, int tiles) const;
+	// The squares [from, to).
+	LinePotential Stretch(int from, int to) const;
+
+private:
+	int freeAt[BOARD_SIZE];
+	int freeCount = 0;
+	int freeBefore[BOARD_SIZE + 1];
+	int32_t tileScore[BOARD_SIZE];
+	int32_t multiplier[BOARD_SIZE];
+	int32_t cross[BOARD_SIZE];
+	int32_t extra[BOARD_SIZE];
+	bool vacant[BOARD_SIZE];
+	// Running sums from the start of the line, one entry more than squares.
+	int32_t sumBefore[BOARD_SIZE + 1];
+	int32_t multiplierBefore[BOARD_SIZE + 1];
+	int32_t crossBefore[BOARD_SIZE + 1];
+	int32_t extraBefore[BOARD_SIZE + 1];
+};
