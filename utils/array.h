@@ -126,6 +126,14 @@ public:
 	}
 
 	// Destroys every element; the storage is kept for the next use.
+	// Exchanges the contents of two arrays without copying an element.
+	void swap(array &other) noexcept
+	{
+		std::swap(m_data, other.m_data);
+		std::swap(m_length, other.m_length);
+		std::swap(m_capacity, other.m_capacity);
+	}
+
 	void clear()
 	{
 		for (unsigned i = 0; i < m_length; ++i) {

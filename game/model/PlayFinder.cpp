@@ -225,6 +225,12 @@ struct RightEntry
 	bool covered;
 };
 
+struct RightKey
+{
+	double value;
+	unsigned index;
+};
+
 int RightBucket(const RightEntry &entry)
 {
 	return entry.tileCount * ERROR_CLASSES + entry.errorClass;
@@ -374,6 +380,9 @@ private:
 	// What at most tiles more of the rack and the board's tiles on squares [from, to) of the line
 	// offer a side.
 	SideSupply Supply(int tiles, int from, int to) const;
+	// Takes a tile of group g out of the rack for the play under search (step -1) or puts it back
+	// (step 1).
+	void MoveRackTile(int g, int step);
 	FoundTile MakeTile(int square, int group, int symbol) const;
 	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
 	SymbolMask Choices(const RackGroup &group, int square) const
@@ -396,6 +405,9 @@ private:
 	// The most any play of the equation set up can score.
 	int32_t EquationBound() const;
 	void SearchEquation();
+	// Puts the right sides in order: by bucket, by value within one (bucketStart tells where each
+	// bucket begins).
+	void SortRights();
 	// Lays each rack tile that may stand on square at next to side: grow adds the symbol to a
 	// copy of the side (false when the syntax refuses it), carry goes on from the grown side.
 	template <class Side, class Grow, class Carry>
@@ -427,6 +439,12 @@ private:
 	int groupCount = 0;
 	int byBest[MAX_GROUPS];		// the groups, highest best score first
 	int rackLeft = 0;
+	// Of the tiles left: how many can be a number, an addition or subtraction, a multiplication or
+	// division; and the exponents of the whole rack.
+	int rackNumbers = 0;
+	int rackPlusMinus = 0;
+	int rackTimesDivide = 0;
+	SideSupply rackSupply;
 	int equalsGroup = -1;
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
@@ -456,13 +474,16 @@ private:
 	Tally equalsTally;
 	const Tile *equalsTile = nullptr;
 	array<RightEntry> rights;
+	array<RightEntry> sortedRights;	// scratch space of SortRights
+	array<RightKey> rightKeys;
 	array<SideTile> rightTiles;
 	array<unsigned> wildRights;
 	unsigned bucketStart[RIGHT_BUCKETS + 1];	// by tile count, then error class
 	array<uint16_t> blockGroups;	// the groups every right side of a block uses
 	double largestRightError = 0.0;
-	Tally rightBest;	// the most any right side adds: sum with bonuses, multiplier, cross points
-	array<double> rightSizes;	// the sizes of the right sides' values, smallest first
+	// The most a right side of at most n tiles adds: sum with bonuses, multiplier, cross points.
+	Tally rightBest[MAX_PLAY_TILES + 1];
+	double largestRight = 0.0;	// the largest size of a right side's value
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 
@@ -546,13 +567,14 @@ void Search::BuildRack()
 		}
 		// A byte per group counts its tiles; no play lays more than a line holds.
 		if (groups[group].count < MAX_PLAY_TILES) {
-			++groups[group].count;
-			++rackLeft;
+			MoveRackTile(group, 1);
 			rackUsage.Add(group, 1);
 		}
 	}
 	for (int group = 0; group < groupCount; ++group) {
 		byBest[group] = group;
+		rackSupply.exponent = std::max(rackSupply.exponent, groups[group].supply.exponent);
+		rackSupply.shrinkingExponent = rackSupply.shrinkingExponent || groups[group].supply.shrinkingExponent;
 	}
 	std::sort(byBest, byBest + groupCount, [this](int a, int b) { return groups[a].best > groups[b].best; });
 }
@@ -713,20 +735,23 @@ void Search::Keep(const FoundPlay &play)
 	}
 }
 
+void Search::MoveRackTile(int g, int step)
+{
+	RackGroup &group = groups[g];
+	group.count += step;
+	rackLeft += step;
+	rackNumbers += step * group.supply.numbers;
+	rackPlusMinus += group.supply.plusMinus ? step : 0;
+	rackTimesDivide += group.supply.timesDivide ? step : 0;
+}
+
 SideSupply Search::Supply(int tiles, int from, int to) const
 {
-	SideSupply supply;
-	for (int g = 0; g < groupCount && tiles > 0; ++g) {
-		const RackGroup &group = groups[g];
-		if (group.count > 0) {
-			supply.numbers += group.supply.numbers * group.count;
-			supply.plusMinus = supply.plusMinus || group.supply.plusMinus;
-			supply.timesDivide = supply.timesDivide || group.supply.timesDivide;
-			supply.exponent = std::max(supply.exponent, group.supply.exponent);
-			supply.shrinkingExponent = supply.shrinkingExponent || group.supply.shrinkingExponent;
-		}
-	}
-	supply.numbers = std::min(supply.numbers, std::max(tiles, 0));
+	// The rack's exponents are counted whether its tiles are left or not, which is safe.
+	SideSupply supply = rackSupply;
+	supply.numbers = std::min(rackNumbers, std::max(tiles, 0));
+	supply.plusMinus = tiles > 0 && rackPlusMinus > 0;
+	supply.timesDivide = tiles > 0 && rackTimesDivide > 0;
 	if (from < to) {
 		supply.numbers += boardNumbers[to] - boardNumbers[from];
 		supply.plusMinus = supply.plusMinus || boardPlusMinus[to] > boardPlusMinus[from];
@@ -753,10 +778,13 @@ int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, 
 	// Every score is at least 0, so the more a play covers the more it may score: the best plays lay
 	// every tile, split some way between the two ends.
 	int32_t best = INT32_MIN;
-	for (int left = rightFrom < 0 ? tiles : 0; left <= tiles; ++left) {
-		LinePotential more = reach.Stretch(reach.Start(leftTo, left), leftTo);
-		if (rightFrom >= 0) {
-			more += reach.Stretch(rightFrom, reach.End(rightFrom, tiles - left));
+	const LinePotential *before = reach.Backward(leftTo);
+	const LinePotential *after = rightFrom >= 0 ? reach.Forward(rightFrom) : nullptr;
+	tiles = std::min(tiles, (int)HAND_SIZE);
+	for (int left = after ? 0 : tiles; left <= tiles; ++left) {
+		LinePotential more = before[left];
+		if (after) {
+			more += after[tiles - left];
 		}
 		int32_t sum = sofar.mainSum + sofar.bonusSum + more.sum + laidPoints + more.extra * top;
 		int32_t multiplier = sofar.multiplier + more.multiplier;
@@ -838,8 +866,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 		if (!choices) {
 			continue;
 		}
-		--group.count;
-		--rackLeft;
+		MoveRackTile(g, -1);
 		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
 			Syntax grown = syntax;
 			if (!(choices & 1) || !Append(grown, symbol) || OutOfTime()) {
@@ -853,8 +880,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 			mainLine.removeAt(mainLine.length() - 1);
 			--laidCount;
 		}
-		++group.count;
-		++rackLeft;
+		MoveRackTile(g, 1);
 	}
 }
 
@@ -987,36 +1013,59 @@ int32_t Search::EquationBound() const
 	return Bound(equalsTally, equalsAt, equalsAt + 1, tiles, laid + tiles);
 }
 
+void Search::SortRights()
+{
+	// Counted into their buckets, then sorted by value within each as small keys: the entries
+	// themselves move once.
+	unsigned next[RIGHT_BUCKETS + 1] = {};
+	for (const RightEntry &entry : rights) {
+		++next[RightBucket(entry) + 1];
+	}
+	for (int bucket = 0; bucket < RIGHT_BUCKETS; ++bucket) {
+		next[bucket + 1] += next[bucket];
+	}
+	for (int bucket = 0; bucket <= RIGHT_BUCKETS; ++bucket) {
+		bucketStart[bucket] = next[bucket];
+	}
+	rightKeys.clear();
+	for (unsigned i = 0; i < rights.length(); ++i) {
+		rightKeys.add(RightKey{ 0.0, 0 });
+	}
+	for (unsigned i = 0; i < rights.length(); ++i) {
+		rightKeys[next[RightBucket(rights[i])]++] = RightKey{ rights[i].value, i };
+	}
+	for (int bucket = 0; bucket < RIGHT_BUCKETS; ++bucket) {
+		std::sort(rightKeys.begin() + bucketStart[bucket], rightKeys.begin() + bucketStart[bucket + 1],
+			[](const RightKey &a, const RightKey &b) { return a.value < b.value; });
+	}
+	sortedRights.clear();
+	for (const RightKey &key : rightKeys) {
+		sortedRights.add(rights[key.index]);
+	}
+	rights.swap(sortedRights);
+}
+
 void Search::SearchEquation()
 {
 	const LineSquare &square = squares[equalsAt];
 	if (equalsLaid) {
-		--groups[equalsGroup].count;
-		--rackLeft;
+		MoveRackTile(equalsGroup, -1);
 		used.Add(equalsGroup, 1);
 	}
 	rights.clear();
 	rightTiles.clear();
 	wildRights.clear();
 	largestRightError = 0.0;
-	rightBest = Tally();
+	for (Tally &best : rightBest) {
+		best = Tally();
+	}
 	BuildRight(equalsAt + 1, RightSide(), Tally(), false);
 	if (rights.length() > 0 && !stopped) {
-		std::sort(rights.begin(), rights.end(), [](const RightEntry &a, const RightEntry &b) {
-			int bucketA = RightBucket(a), bucketB = RightBucket(b);
-			return bucketA != bucketB ? bucketA < bucketB : a.value < b.value;
-		});
-		unsigned index = 0;
-		for (int bucket = 0; bucket <= RIGHT_BUCKETS; ++bucket) {
-			while (index < rights.length() && RightBucket(rights[index]) < bucket) {
-				++index;
-			}
-			bucketStart[bucket] = index;
-		}
+		SortRights();
 		blockGroups.clear();
-		rightSizes.clear();
+		largestRight = 0.0;
 		for (unsigned i = 0; i < rights.length(); ++i) {
-			rightSizes.add(fabs(rights[i].value));
+			largestRight = std::max(largestRight, fabs(rights[i].value));
 			if (!(fabs(rights[i].value) < kWildValue)) {
 				wildRights.add(i);
 			}
@@ -1026,12 +1075,10 @@ void Search::SearchEquation()
 				blockGroups[i / RIGHT_BLOCK] &= rights[i].groups;
 			}
 		}
-		std::sort(rightSizes.begin(), rightSizes.end());
 		BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
 	}
 	if (equalsLaid) {
-		++groups[equalsGroup].count;
-		++rackLeft;
+		MoveRackTile(equalsGroup, 1);
 		used.Add(equalsGroup, -1);
 	}
 }
@@ -1046,8 +1093,7 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 		if (!choices) {
 			continue;
 		}
-		--group.count;
-		--rackLeft;
+		MoveRackTile(g, -1);
 		used.Add(g, 1);
 		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
 			Side grown = side;
@@ -1060,8 +1106,7 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 			carry(g, symbol, grown, next, square.required);
 			--laidCount;
 		}
-		++group.count;
-		++rackLeft;
+		MoveRackTile(g, 1);
 		used.Add(g, -1);
 	}
 }
@@ -1125,9 +1170,12 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		rightTiles.add(SideTile{ (uint8_t)square, laidGroup[i], (uint8_t)tile.symbol });
 	}
 	largestRightError = std::max(largestRightError, entry.error);
-	rightBest.mainSum = std::max(rightBest.mainSum, tally.mainSum + tally.bonusSum);
-	rightBest.multiplier = std::max(rightBest.multiplier, tally.multiplier);
-	rightBest.crossPoints = std::max(rightBest.crossPoints, tally.crossPoints);
+	for (int count = laidCount; count <= MAX_PLAY_TILES; ++count) {
+		Tally &best = rightBest[count];
+		best.mainSum = std::max(best.mainSum, tally.mainSum + tally.bonusSum);
+		best.multiplier = std::max(best.multiplier, tally.multiplier);
+		best.crossPoints = std::max(best.crossPoints, tally.crossPoints);
+	}
 	rights.add(entry);
 }
 
@@ -1145,13 +1193,12 @@ void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
 	// Some tiles the rack has left may belong to the right side this one is matched with.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
-	if (Bounded() && Bound(tally + equalsTally + rightBest, at + 1, -1, tiles, laidHere + rackLeft) < threshold) {
+	if (Bounded() && Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < threshold) {
 		return;
 	}
 	// No right side is as large as what this side has become.
-	if (wildRights.length() == 0 && rightSizes.length() > 0 &&
-		TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)),
-			rightSizes[rightSizes.length() - 1] + largestRightError)) {
+	if (wildRights.length() == 0 &&
+		TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largestRight + largestRightError)) {
 		return;
 	}
 	if (side.CanStart()) {
@@ -1186,8 +1233,10 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 		usedUp |= used.Count(group) == rackUsage.Count(group) ? (uint16_t)(1 << group) : 0;
 	}
 	// Only right sides that bring the play to the pass's counts can pair with this side.
+	// They lay only tiles this side left in the rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
-	for (int needed = std::max(0, passLow - laidHere); needed <= passTiles - laidHere; ++needed) {
+	int most = std::min(passTiles - laidHere, rackLeft);
+	for (int needed = std::max(0, passLow - laidHere); needed <= most; ++needed) {
 		MatchBucket(needed, value, error, usedUp, tally, covered, start);
 	}
 	for (unsigned index : wildRights) {

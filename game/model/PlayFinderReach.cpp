@@ -41,6 +41,7 @@ void LineReach::Finish()
 		extraBefore[i + 1] = extraBefore[i] + extra[i];
 	}
 	freeBefore[BOARD_SIZE] = freeCount;
+	forwardKnown = backwardKnown = 0;
 }
 
 int LineReach::End(int from, int tiles) const
@@ -66,4 +67,26 @@ LinePotential LineReach::Stretch(int from, int to) const
 	potential.cross = crossBefore[to] - crossBefore[from];
 	potential.extra = extraBefore[to] - extraBefore[from];
 	return potential;
+}
+
+const LinePotential *LineReach::Forward(int from) const
+{
+	if (!(forwardKnown & (1u << from))) {
+		for (int tiles = 0; tiles <= HAND_SIZE; ++tiles) {
+			forward[from][tiles] = Stretch(from, End(from, tiles));
+		}
+		forwardKnown |= 1u << from;
+	}
+	return forward[from];
+}
+
+const LinePotential *LineReach::Backward(int to) const
+{
+	if (!(backwardKnown & (1u << to))) {
+		for (int tiles = 0; tiles <= HAND_SIZE; ++tiles) {
+			backward[to][tiles] = Stretch(Start(to, tiles), to);
+		}
+		backwardKnown |= 1u << to;
+	}
+	return backward[to];
 }

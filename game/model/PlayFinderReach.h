@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "game/model/Board.h"
+#include "game/model/Player.h"
 
 // What the squares of one line can still add to a play's points, for the play finder's bounds: a
 // search that wants only the best plays drops every part of the search whose plays cannot reach
@@ -38,6 +39,10 @@ public:
 	int Start(int to, int tiles) const;
 	// The squares [from, to).
 	LinePotential Stretch(int from, int to) const;
+	// What laying 0 to HAND_SIZE tiles from square from onward covers, by the count; and likewise
+	// just before square to. Worked out the first time they are asked for.
+	const LinePotential *Forward(int from) const;
+	const LinePotential *Backward(int to) const;
 
 private:
 	int freeAt[BOARD_SIZE];
@@ -53,4 +58,8 @@ private:
 	int32_t multiplierBefore[BOARD_SIZE + 1];
 	int32_t crossBefore[BOARD_SIZE + 1];
 	int32_t extraBefore[BOARD_SIZE + 1];
+	mutable LinePotential forward[BOARD_SIZE + 1][HAND_SIZE + 1];
+	mutable LinePotential backward[BOARD_SIZE + 1][HAND_SIZE + 1];
+	mutable uint32_t forwardKnown = 0;	// bit i: forward[i] is worked out
+	mutable uint32_t backwardKnown = 0;
 };
