@@ -693,7 +693,7 @@ bool Search::OutOfTime()
 	if (stopped) {
 		return true;
 	}
-	if (options.budgetMs == 0 || ++sinceClock < 256) {
+	if (options.budgetMs == 0 || ++sinceClock < 64) {
 		return false;
 	}
 	sinceClock = 0;

@@ -1,7 +1,10 @@
 #include "tests/finder/FinderFixture.h"
 
+#include <stdlib.h>
+
 #include "game/model/GameHistory.h"
 #include "game/model/PlayFinderCheck.h"
+#include "game/model/PlayFinderTurn.h"
 #include "game/model/PlayObserver.h"
 
 namespace {
@@ -38,6 +41,12 @@ const PositionCase kPositions[] = {
 	// right side then may not use.
 	{ "LeftSideNeedsRackTiles", "debug", { { 9, 8, "+" } }, "1 2 = 3 3" },
 	{ "LeftSideNeedsTheBlank", "original", { { 9, 7, "4" }, { 9, 8, "+" } }, "blank = 2" },
+	// Sides far larger than anything the rack could put on the other side, unless they cancel:
+	// "1 = 99 - 98" and "99 - 98 = 1" must survive the bounds on the sizes of sides.
+	{ "RightSideCancelsLargeNumbers", "original", { { 9, 10, "9" }, { 9, 11, "9" } }, "= 1 - 9 8" },
+	{ "LeftSideCancelsLargeNumbers", "original", { { 9, 7, "9" }, { 9, 8, "9" } }, "- 9 8 = 1" },
+	// Exponents below 0 make a number smaller as its base grows.
+	{ "NegativeExponents", "advanced", { { 9, 10, "4" } }, "= 1 6 2^-2 /" },
 };
 
 class PositionTest : public FinderTest, public ::testing::WithParamInterface<PositionCase>
@@ -199,6 +208,40 @@ TEST_F(FinderTest, KeepsTheBestPlaysInOrder)
 	}
 	for (unsigned i = 1; i < all.plays.length(); ++i) {
 		EXPECT_GE(all.plays[i - 1].score, all.plays[i].score);
+	}
+}
+
+TEST_F(FinderTest, BestPlaysOfGamePositionsHeadTheFullList)
+{
+	// Positions of real games, where the bounds of a search for the best plays pass over most of
+	// the search: what they leave must be exactly the head of the full list.
+	for (unsigned seed = 1; seed <= 3; ++seed) {
+		delete gGame;
+		gGame = new Game(GameKind::Hotseat);
+		srand(seed);
+		ASSERT_TRUE(gGame->StartGame(seed == 3 ? "advanced" : "original"));
+		FinderOptions shortPlays;
+		shortPlays.maxTiles = 3;
+		for (int turn = 0; turn < 4 && gGame->IsInProgress(); ++turn) {
+			FinderTurn taken;
+			ASSERT_TRUE(TakeFinderTurn(*gGame, shortPlays, true, taken));
+		}
+		FinderResult all;
+		ASSERT_TRUE(FindPlays(*gGame, FinderOptions(), all));
+		const unsigned kTop = 5;
+		ASSERT_GE(all.plays.length(), kTop) << "seed " << seed;
+		FinderOptions top;
+		top.maxPlays = kTop;
+		top.check = true;
+		FinderResult best;
+		ASSERT_TRUE(FindPlays(*gGame, top, best));
+		EXPECT_TRUE(best.exhaustive);
+		EXPECT_EQ(best.checkFailures, 0u);
+		ASSERT_EQ(best.plays.length(), kTop);
+		for (unsigned i = 0; i < kTop; ++i) {
+			EXPECT_EQ(KeyOf(best.plays[i]), KeyOf(all.plays[i])) << "seed " << seed << ": " << Describe(KeyOf(all.plays[i]));
+			EXPECT_EQ(best.plays[i].score, all.plays[i].score);
+		}
 	}
 }
 
