@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <physfs.h>
 
+#include <math.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -90,6 +91,40 @@ BENCHMARK(BM_ListEveryPlay)
 	->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 } })
 	->Unit(benchmark::kMillisecond)
 	->MinTime(0.5);
+
+// Over many middle-game positions of a set: the median time to list every play, each listing given
+// at most kLimitMs (positions that need longer are counted apart, and above the median).
+void BM_ListEveryPlayMedian(benchmark::State &state)
+{
+	int tileSet = (int)state.range(0);
+	const unsigned kPositions = 15;
+	const uint32_t kLimitMs = 3000;
+	std::vector<double> times;
+	unsigned tooLong = 0;
+	for (auto _ : state) {
+		times.clear();
+		tooLong = 0;
+		for (unsigned game = 0; game < kPositions; ++game) {
+			std::unique_ptr<Game> position = MakePosition(tileSet, kPhaseTurns[1], game);
+			if (!position) {
+				continue;
+			}
+			Activate(*position);
+			FinderOptions options;
+			options.budgetMs = kLimitMs;
+			FinderResult result;
+			FindPlays(*position, options, result);
+			tooLong += result.exhaustive ? 0 : 1;
+			times.push_back(result.exhaustive ? result.elapsedMs : HUGE_VAL);
+		}
+	}
+	std::sort(times.begin(), times.end());
+	state.SetLabel(kTileSets[tileSet]);
+	state.counters["positions"] = (double)times.size();
+	state.counters["over_3s"] = tooLong;
+	state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+}
+BENCHMARK(BM_ListEveryPlayMedian)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Over many middle-game positions of a set: the median and slowest time to find the best play by
 // searching to the end, and how often the best play found within 100 ms is worth as much. A search

@@ -59,6 +59,14 @@ typedef uint64_t SymbolMask; // bit s: symbol s
 const SymbolMask kAllSymbols = (SymbolMask(1) << BOARD_SYMBOLS) - 1;
 const SymbolMask kEquals = SymbolMask(1) << SYMBOL_EQUALS;
 
+// Takes the lowest symbol out of a set that is not empty.
+int TakeSymbol(SymbolMask &set)
+{
+	int symbol = __builtin_ctzll(set);
+	set &= set - 1;
+	return symbol;
+}
+
 // Two sides of an equation differ by less than this, plus their error bounds and single
 // precision's share of their size, when the board rounds them to the same thousandth.
 const double kSideTolerance = 0.0011;
@@ -622,10 +630,9 @@ void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &
 	SquareType type = board.GetSquareType(row, column);
 	for (int group = 0; group < groupCount; ++group) {
 		SymbolMask choices = groups[group].shows & cross.allowed;
-		for (int symbol = 0; choices; ++symbol, choices >>= 1) {
-			if (choices & 1) {
-				cross.bestPoints = std::max(cross.bestPoints, CrossPoints(cross, type, symbol, groups[group].score[symbol]));
-			}
+		while (choices) {
+			int symbol = TakeSymbol(choices);
+			cross.bestPoints = std::max(cross.bestPoints, CrossPoints(cross, type, symbol, groups[group].score[symbol]));
 		}
 	}
 }
@@ -867,9 +874,10 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 			continue;
 		}
 		MoveRackTile(g, -1);
-		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
+		while (choices && !stopped) {
+			int symbol = TakeSymbol(choices);
 			Syntax grown = syntax;
-			if (!(choices & 1) || !Append(grown, symbol) || OutOfTime()) {
+			if (!Append(grown, symbol) || OutOfTime()) {
 				continue;
 			}
 			Tally next = tally;
@@ -1095,9 +1103,10 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 		}
 		MoveRackTile(g, -1);
 		used.Add(g, 1);
-		for (int symbol = 0; choices && !stopped; ++symbol, choices >>= 1) {
+		while (choices && !stopped) {
+			int symbol = TakeSymbol(choices);
 			Side grown = side;
-			if (!(choices & 1) || !grow(grown, symbol) || OutOfTime()) {
+			if (!grow(grown, symbol) || OutOfTime()) {
 				continue;
 			}
 			Tally next = tally;

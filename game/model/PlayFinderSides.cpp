@@ -34,20 +34,26 @@ double LargestSide(int numbers, int exponent)
 }
 
 // The least size a side's value can reach: its finished terms add up to done (their sign does not
-// matter), the term it is in has the size term now, which the tiles still to come may make smaller
-// (shrink) or larger (grow), and the terms still to come are smaller than rest.
-static double LeastSize(double done, double term, bool shrink, bool grow, double rest)
+// matter), the term it is in has the size term now, which the tiles still to come keep from least
+// to most, and the terms still to come are smaller than rest.
+static double LeastSize(double done, double term, double least, double most, double rest)
 {
 	if (!(term < HUGE_VAL) || !(fabs(done) < HUGE_VAL)) {
 		return 0.0; // a division by zero, which the syntax refuses anyway
 	}
-	double least = shrink ? 0.0 : term;
-	double most = grow ? HUGE_VAL : term;
 	double size = fabs(done);
 	double gap = least > size ? least - size : size > most ? size - most : 0.0;
 	// The board's single precision may lose far more than this one's double in a cancellation.
 	gap -= rest + kRelativeError * 10.0 * (size + term + rest);
 	return gap > 0.0 ? gap : 0.0;
+}
+
+// Less than the size of a number of size number once tiles more number tiles go after it, under
+// an exponent of at most exponent: every digit shifts it one place, a fraction adds less than one.
+static double GrownNumber(double number, int tiles, int exponent)
+{
+	double grown = (number + 1.0) * LargestSide(tiles, 1);
+	return exponent > 1 ? pow(grown, exponent) : grown;
 }
 
 bool SidePairAllowed(int a, int b)
@@ -131,14 +137,21 @@ double RightSide::LeastSize(const SideSupply &rest) const
 	}
 	if (numberTiles == 0) {
 		// After an addition or subtraction: the next term is among the tiles to come.
-		return ::LeastSize(sum, 0.0, false, false, LargestSide(rest.numbers, rest.exponent));
+		return ::LeastSize(sum, 0.0, 0.0, 0.0, LargestSide(rest.numbers, rest.exponent));
 	}
 	// More number tiles make the number larger, unless an exponent tile of 0 or less ends it; a
 	// quotient gets smaller as its divisor grows.
 	bool extends = rest.numbers > 0 && last < SYMBOL_FIRST_EXPONENT && !numberIsZero;
+	double term = fabs(FinishTerm(FinishNumber()));
 	bool shrink = rest.timesDivide || (extends && (chainOp == SYMBOL_DIVIDE || rest.shrinkingExponent));
-	bool grow = rest.timesDivide || extends;
-	return ::LeastSize(sum, fabs(FinishTerm(FinishNumber())), shrink, grow, later);
+	double most = term;
+	if (rest.timesDivide || (extends && chainOp == SYMBOL_DIVIDE && rest.shrinkingExponent)) {
+		most = HUGE_VAL;
+	} else if (extends && chainOp != SYMBOL_DIVIDE) {
+		double grown = GrownNumber(fabs(FinishNumber()), rest.numbers, rest.exponent);
+		most = chainOp == SYMBOL_MULTIPLY ? fabs(chain) * grown : grown;
+	}
+	return ::LeastSize(sum, term, shrink ? 0.0 : term, most, later);
 }
 
 bool RightSide::CanEnd() const
@@ -239,14 +252,22 @@ double LeftSide::LeastSize(const SideSupply &rest) const
 		return 0.0; // a product or quotient waits for its number
 	}
 	if (numberTiles == 0) {
-		return ::LeastSize(suffix, 0.0, false, false, LargestSide(rest.numbers, rest.exponent));
+		return ::LeastSize(suffix, 0.0, 0.0, 0.0, LargestSide(rest.numbers, rest.exponent));
 	}
 	// Digits put in front make the number larger (a negative digit only begins a number); under an
 	// exponent of 0 or less, a larger base makes it smaller.
 	bool extends = rest.numbers > 0 && !IsNegativeDigitSymbol(first);
+	double term = fabs(FinishNumber() * factor);
 	bool shrink = rest.timesDivide || (extends && hasExponent && exponent <= 0);
-	bool grow = rest.timesDivide || extends;
-	return ::LeastSize(suffix, fabs(FinishNumber() * factor), shrink, grow, earlier);
+	double most = term;
+	if (rest.timesDivide) {
+		most = HUGE_VAL;
+	} else if (extends && !(hasExponent && exponent <= 0)) {
+		// The number then has fewer digits than its tiles and those still to come.
+		double digits = LargestSide(numberTiles + rest.numbers, 1);
+		most = fabs(factor) * (hasExponent ? pow(digits, exponent) : digits);
+	}
+	return ::LeastSize(suffix, term, shrink ? 0.0 : term, most, earlier);
 }
 
 bool LeftSide::CanStart() const
