@@ -771,30 +771,35 @@ SideSupply Search::Supply(int tiles, int from, int to) const
 
 int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const
 {
-	// The tiles' own points: the best the rack has left. A symbol square adds to one tile at most.
-	int32_t laidPoints = 0;
+	tiles = std::max(0, std::min(tiles, (int)HAND_SIZE));
+	// The tiles' own points: the best the rack has left, by how many are laid. A symbol square adds
+	// to one tile at most.
+	int32_t laidPoints[HAND_SIZE + 1] = { 0 };
 	int32_t top = 0;
-	for (int i = 0, left = tiles; i < groupCount && left > 0; ++i) {
+	for (int i = 0, count = 0; i < groupCount && count < tiles; ++i) {
 		const RackGroup &group = groups[byBest[i]];
-		int take = std::min(left, group.count);
-		top = std::max(top, take > 0 ? group.best : 0);
-		laidPoints += take * group.best;
-		left -= take;
+		top = std::max(top, group.count > 0 ? group.best : 0);
+		for (int take = 0; take < group.count && count < tiles; ++take, ++count) {
+			laidPoints[count + 1] = laidPoints[count] + group.best;
+		}
 	}
-	int32_t bonus = laidAtMost >= HAND_SIZE - 1 ? ALL_TILES_BONUS : 0;
+	int laidBefore = laidAtMost - tiles;
 	// Every score is at least 0, so the more a play covers the more it may score: the best plays lay
-	// every tile, split some way between the two ends.
+	// every tile the free squares take, split some way between the two ends.
 	int32_t best = INT32_MIN;
 	const LinePotential *before = reach.Backward(leftTo);
 	const LinePotential *after = rightFrom >= 0 ? reach.Forward(rightFrom) : nullptr;
-	tiles = std::min(tiles, (int)HAND_SIZE);
 	for (int left = after ? 0 : tiles; left <= tiles; ++left) {
 		LinePotential more = before[left];
 		if (after) {
 			more += after[tiles - left];
 		}
-		int32_t sum = sofar.mainSum + sofar.bonusSum + more.sum + laidPoints + more.extra * top;
+		// Without the right side's squares, its tiles may take squares this stretch does not hold.
+		int laid = std::min(tiles, (int)more.free);
+		int room = after ? laid : tiles;
+		int32_t sum = sofar.mainSum + sofar.bonusSum + more.sum + laidPoints[laid] + more.extra * top;
 		int32_t multiplier = sofar.multiplier + more.multiplier;
+		int32_t bonus = laidBefore + room >= HAND_SIZE - 1 ? ALL_TILES_BONUS : 0;
 		best = std::max(best, sum * std::max(multiplier, 1) + sofar.crossPoints + more.cross + bonus);
 	}
 	return best;

@@ -6,6 +6,7 @@ LinePotential &LinePotential::operator+=(const LinePotential &other)
 	multiplier += other.multiplier;
 	cross += other.cross;
 	extra += other.extra;
+	free += other.free;
 	return *this;
 }
 
@@ -66,6 +67,7 @@ LinePotential LineReach::Stretch(int from, int to) const
 	potential.multiplier = multiplierBefore[to] - multiplierBefore[from];
 	potential.cross = crossBefore[to] - crossBefore[from];
 	potential.extra = extraBefore[to] - extraBefore[from];
+	potential.free = freeBefore[to] - freeBefore[from];
 	return potential;
 }
 

@@ -10,14 +10,16 @@
 // the points of the worst play it keeps. Every figure here is an upper bound, never an estimate.
 
 // The most a stretch of the line can add: the scores of the board's tiles in it, the equation
-// multipliers of its free squares, the best points of the cross lines through them, and how many
-// times more its symbol squares count a tile (1 for a double, 2 for a triple).
+// multipliers of its free squares, the best points of the cross lines through them, how many
+// times more its symbol squares count a tile (1 for a double, 2 for a triple), and how many free
+// squares it has.
 struct LinePotential
 {
 	int32_t sum = 0;
 	int32_t multiplier = 0;
 	int32_t cross = 0;
 	int32_t extra = 0;
+	int32_t free = 0;
 
 	LinePotential &operator+=(const LinePotential &other);
 };
