@@ -1362,7 +1362,7 @@ void Search::Run()
 	// Each tile more multiplies the work several times over: with a time limit, the short plays are
 	// searched count by count (cheaply, so that a short limit still knows them all), the rest in
 	// one pass, which meets every line once.
-	int counted = options.budgetMs != 0 || options.maxPlays != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
+	int counted = options.budgetMs != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
 	for (passLow = 1; passLow <= most && !stopped; passLow = passTiles + 1) {
 		passTiles = passLow <= counted ? passLow : most;
 		// Equations first: with a time limit, they are where the points are.
