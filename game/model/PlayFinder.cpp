@@ -35,6 +35,12 @@
 // searched. Without a time limit one pass lists plays of every count; with one, the search runs
 // once for plays of one tile, then two, and so on up to a few tiles, so that the limit ends it
 // with every short play known, and then once for all longer plays.
+//
+// Two kinds of bound drop parts of the search, both sound (PlayFinderReach.h, PlayFinderSides.h):
+// - Sizes: a side whose value has grown beyond anything the other side can reach with the tiles
+//   left (and the board's tiles in its reach), and that cannot shrink back, is given up.
+// - Points, when only the best plays are wanted: the equal signs with the highest bound go first,
+//   and a side whose plays cannot score as much as the worst play kept is given up.
 
 Tile FoundPlay::GetTile(unsigned index) const
 {
@@ -98,7 +104,6 @@ bool TooLarge(double least, double most)
 {
 	return least > most * (1.0 + kErrorShare) + kSideTolerance;
 }
-
 
 int ErrorClass(double value, double error)
 {
@@ -754,11 +759,13 @@ void Search::MoveRackTile(int g, int step)
 
 SideSupply Search::Supply(int tiles, int from, int to) const
 {
-	// The rack's exponents are counted whether its tiles are left or not, which is safe.
+	// The rack's tiles go on the free squares there; its exponents are counted whether they are
+	// left or not, which is safe.
+	int room = std::max(0, std::min(tiles, reach.FreeSquares(from, to)));
 	SideSupply supply = rackSupply;
-	supply.numbers = std::min(rackNumbers, std::max(tiles, 0));
-	supply.plusMinus = tiles > 0 && rackPlusMinus > 0;
-	supply.timesDivide = tiles > 0 && rackTimesDivide > 0;
+	supply.numbers = std::min(rackNumbers, room);
+	supply.plusMinus = room > 0 && rackPlusMinus > 0;
+	supply.timesDivide = room > 0 && rackTimesDivide > 0;
 	if (from < to) {
 		supply.numbers += boardNumbers[to] - boardNumbers[from];
 		supply.plusMinus = supply.plusMinus || boardPlusMinus[to] > boardPlusMinus[from];

@@ -40,7 +40,8 @@ struct FoundPlay
 
 struct FinderOptions
 {
-	// How many of the best plays to keep; 0 keeps every play found.
+	// How many of the best plays to keep; 0 keeps every play found. Keeping few is much faster: the
+	// search then passes over what cannot score as much as the plays it keeps.
 	unsigned maxPlays = 0;
 	// Wall-clock limit of the search in milliseconds; 0 searches to the end.
 	uint32_t budgetMs = 0;
@@ -60,7 +61,8 @@ struct FinderResult
 	// The best plays found, highest score first; ties ordered by their tiles (square, then symbol),
 	// so that the same position always gives the same list.
 	array<FoundPlay> plays;
-	// Legal plays met by the search, kept or not.
+	// Legal plays met by the search, kept or not (with maxPlays, most plays too poor to be kept are
+	// never met).
 	uint64_t playsFound = 0;
 	// Complete lines examined (each one evaluated as an equation or expression).
 	uint64_t linesExamined = 0;

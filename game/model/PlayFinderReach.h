@@ -41,6 +41,7 @@ public:
 	int Start(int to, int tiles) const;
 	// The squares [from, to).
 	LinePotential Stretch(int from, int to) const;
+	int FreeSquares(int from, int to) const { return from < to ? freeBefore[to] - freeBefore[from] : 0; }
 	// What laying 0 to HAND_SIZE tiles from square from onward covers, by the count; and likewise
 	// just before square to. Worked out the first time they are asked for.
 	const LinePotential *Forward(int from) const;
