@@ -67,24 +67,18 @@ bool SidePairAllowed(int a, int b)
 	return !(IsNumberSymbol(a) && IsNegativeDigitSymbol(b));
 }
 
-// A symbol a side may hold: a number tile or an operator.
-static bool IsSideSymbol(int symbol)
+// A symbol a side may hold (a number tile or an operator), and its end beside the equal sign only
+// a number tile.
+static bool SideMayHold(int symbol, int length)
 {
-	return symbol >= 0 && symbol <= SYMBOL_DIVIDE;
+	return symbol >= 0 && symbol <= SYMBOL_DIVIDE && (length > 0 || IsNumberSymbol(symbol));
 }
 
 bool RightSide::Append(int symbol)
 {
-	if (!IsSideSymbol(symbol)) {
-		return false;
-	}
 	bool isNumber = IsNumberSymbol(symbol);
-	if (length == 0) {
-		if (!isNumber) {
-			return false;
-		}
-	} else if (!SidePairAllowed(last, symbol) ||
-		(isNumber && last == SYMBOL_FIRST_DIGIT && lastStartsNumber)) {
+	if (!SideMayHold(symbol, length) || (length > 0 && (!SidePairAllowed(last, symbol) ||
+		(isNumber && last == SYMBOL_FIRST_DIGIT && lastStartsNumber)))) {
 		return false;
 	}
 	lastStartsNumber = isNumber && (length == 0 || !IsNumberSymbol(last));
@@ -129,16 +123,19 @@ bool RightSide::Append(int symbol)
 	return true;
 }
 
+// The least size of a side whose finished terms add up to done and whose next term is still to
+// come, from tiles of rest (0 when the next number completes a product or quotient instead).
+static double LeastSizeBetween(double done, bool termDone, const SideSupply &rest)
+{
+	return termDone ? LeastSize(done, 0.0, 0.0, 0.0, LargestSide(rest.numbers, rest.exponent)) : 0.0;
+}
+
 double RightSide::LeastSize(const SideSupply &rest) const
 {
+	if (length == 0 || numberTiles == 0) {
+		return length == 0 ? 0.0 : LeastSizeBetween(sum, chainOp == -1, rest);
+	}
 	double later = rest.plusMinus ? LargestSide(rest.numbers, rest.exponent) : 0.0;
-	if (length == 0 || (numberTiles == 0 && chainOp != -1)) {
-		return 0.0; // a product or quotient waits for its number
-	}
-	if (numberTiles == 0) {
-		// After an addition or subtraction: the next term is among the tiles to come.
-		return ::LeastSize(sum, 0.0, 0.0, 0.0, LargestSide(rest.numbers, rest.exponent));
-	}
 	// More number tiles make the number larger, unless an exponent tile of 0 or less ends it; a
 	// quotient gets smaller as its divisor grows.
 	bool extends = rest.numbers > 0 && last < SYMBOL_FIRST_EXPONENT && !numberIsZero;
@@ -189,15 +186,9 @@ double RightSide::Value(double &error) const
 
 bool LeftSide::Prepend(int symbol)
 {
-	if (!IsSideSymbol(symbol)) {
-		return false;
-	}
 	bool isNumber = IsNumberSymbol(symbol);
-	if (length == 0) {
-		if (!isNumber) {
-			return false;
-		}
-	} else if (!SidePairAllowed(symbol, first) || (firstIsLeadingZero && !isNumber)) {
+	if (!SideMayHold(symbol, length) ||
+		(length > 0 && (!SidePairAllowed(symbol, first) || (firstIsLeadingZero && !isNumber)))) {
 		return false;
 	}
 
@@ -247,13 +238,10 @@ bool LeftSide::Prepend(int symbol)
 
 double LeftSide::LeastSize(const SideSupply &rest) const
 {
+	if (length == 0 || numberTiles == 0) {
+		return length == 0 ? 0.0 : LeastSizeBetween(suffix, first == SYMBOL_ADD || first == SYMBOL_SUBTRACT, rest);
+	}
 	double earlier = rest.plusMinus ? LargestSide(rest.numbers, rest.exponent) : 0.0;
-	if (length == 0 || (numberTiles == 0 && first != SYMBOL_ADD && first != SYMBOL_SUBTRACT)) {
-		return 0.0; // a product or quotient waits for its number
-	}
-	if (numberTiles == 0) {
-		return ::LeastSize(suffix, 0.0, 0.0, 0.0, LargestSide(rest.numbers, rest.exponent));
-	}
 	// Digits put in front make the number larger (a negative digit only begins a number); under an
 	// exponent of 0 or less, a larger base makes it smaller.
 	bool extends = rest.numbers > 0 && !IsNegativeDigitSymbol(first);
