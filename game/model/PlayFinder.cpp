@@ -3,7 +3,10 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 
@@ -361,19 +364,42 @@ bool ByScore(const FoundPlay &a, const FoundPlay &b)
 	return a.count < b.count;
 }
 
-// Where an equal sign may stand, and the most its plays can score.
+// Where an equal sign may stand, the most its plays can score (when only the best are wanted), and
+// the place it takes in the work.
 struct EquationStart
 {
 	int32_t bound;
+	int32_t order;
 	uint8_t line;
 	uint8_t equals;
 };
 
+// What the searches of one call share: the plays kept (under lock), the least score a play must
+// have to be kept, the work handed out a piece at a time, and whether the time ran out.
+struct Shared
+{
+	SDL_mutex *lock = nullptr;
+	array<FoundPlay> kept;		// in the order found; sorted when the search ends
+	// With maxPlays: the scores of the best plays met, a heap whose top is the lowest of them.
+	array<int32_t> bestScores;
+	std::atomic<int32_t> threshold{ INT32_MIN };
+	std::atomic<bool> stopped{ false };
+	// The pass's equal signs, the most promising first when only the best plays are wanted.
+	array<EquationStart> starts;
+	std::atomic<unsigned> nextStart{ 0 };
+	std::atomic<unsigned> nextLine{ 0 };
+};
+
+// The most searches one call runs at once.
+enum { MAX_WORKERS = 16 };
+
 class Search
 {
 public:
-	Search(const Game &game, const FinderOptions &options, FinderResult &result);
-	void Run();
+	Search(const Game &game, const FinderOptions &options, Shared &shared);
+	// Lists the plays into the shared list, with copies of this search on other threads; the
+	// result gets the counts and the time.
+	void Run(FinderResult &result);
 
 private:
 	// The position
@@ -385,7 +411,11 @@ private:
 	bool OutOfTime();
 	void Keep(const FoundPlay &play);
 	// With maxPlays: no play scoring less than this can be kept any more.
-	bool Bounded() const { return threshold != INT32_MIN; }
+	int32_t Threshold() const { return shared.threshold.load(std::memory_order_relaxed); }
+	bool Bounded() const { return Threshold() != INT32_MIN; }
+	// Takes equal signs, then lines without one, from the pass's work until none is left.
+	void Work();
+	static int SDLCALL WorkOnThread(void *search);
 	// The most a play can score whose parts so far tally so, when at most tiles more of the rack
 	// go on the free squares just before square leftTo and from square rightFrom on (none after
 	// when rightFrom < 0), the play then laying at most laidAtMost.
@@ -404,19 +434,22 @@ private:
 	}
 
 	// Lines without an equal sign
-	void WalkLines();
 	void WalkFrom(int free);
 	void WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring);
 	void WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scoring);
 	void WalkExamine(const Syntax &syntax, const Tally &tally);
 
 	// Equations
-	void SearchEquations();
+	// Puts the pass's equal signs into the shared work.
+	void CollectStarts();
 	// Sets the equation up with its equal sign on square equals; false when no play of the pass
 	// can have it there.
 	bool BeginEquation(int equals);
 	// The most any play of the equation set up can score.
 	int32_t EquationBound() const;
+	// How long the equation set up takes to search, as an order: its sides grow with the free
+	// squares they reach, the longer side most.
+	int32_t EquationWork() const;
 	void SearchEquation();
 	// Puts the right sides in order: by bucket, by value within one (bucketStart tells where each
 	// bucket begins).
@@ -437,7 +470,10 @@ private:
 	const Game &game;
 	const Board &board;
 	const FinderOptions &options;
-	FinderResult &result;
+	Shared &shared;
+	// This search's own share of the counts.
+	uint64_t playsFound = 0;
+	uint64_t linesExamined = 0;
 	std::chrono::steady_clock::time_point start;
 	bool stopped = false;
 	uint32_t sinceClock = 0;
@@ -500,15 +536,10 @@ private:
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 
-	// Kept plays in the order found; sorted when the search ends.
-	array<FoundPlay> kept;
-	// With maxPlays: the scores of the best plays met, a heap whose top is the lowest of them.
-	array<int32_t> bestScores;
-	int32_t threshold = INT32_MIN;
 };
 
-Search::Search(const Game &game, const FinderOptions &options, FinderResult &result)
-	: game(game), board(game.GetBoard()), options(options), result(result),
+Search::Search(const Game &game, const FinderOptions &options, Shared &shared)
+	: game(game), board(game.GetBoard()), options(options), shared(shared),
 	  start(std::chrono::steady_clock::now())
 {
 	evaluator.SetAllowNegative(board.GetEvaluator().GetAllowNegative());
@@ -702,7 +733,8 @@ void Search::SetUpLine(bool lineVertical, int index)
 
 bool Search::OutOfTime()
 {
-	if (stopped) {
+	if (stopped || shared.stopped.load(std::memory_order_relaxed)) {
+		stopped = true;
 		return true;
 	}
 	if (options.budgetMs == 0 || ++sinceClock < 64) {
@@ -711,6 +743,9 @@ bool Search::OutOfTime()
 	sinceClock = 0;
 	std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
 	stopped = spent.count() >= options.budgetMs;
+	if (stopped) {
+		shared.stopped = true;
+	}
 	return stopped;
 }
 
@@ -719,32 +754,34 @@ void Search::Keep(const FoundPlay &play)
 	if (play.score == 0 && !options.includeZeroScore) {
 		return;
 	}
-	++result.playsFound;
-	if (options.maxPlays == 0) {
-		kept.add(play);
-		return;
-	}
+	++playsFound;
 	// A tie with the last kept play may still come before it.
-	if (play.score < threshold) {
+	if (play.score < Threshold()) {
 		return;
 	}
+	SDL_LockMutex(shared.lock);
+	array<FoundPlay> &kept = shared.kept;
+	array<int32_t> &bestScores = shared.bestScores;
 	kept.add(play);
-	bestScores.add(play.score);
-	std::push_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
-	if (bestScores.length() > options.maxPlays) {
-		std::pop_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
-		bestScores.removeAt(bestScores.length() - 1);
-	}
-	if (bestScores.length() == options.maxPlays) {
-		threshold = bestScores[0];
-	}
-	// Trimming now and then keeps the list short without sorting at every play.
-	if (kept.length() >= 2 * options.maxPlays + 64) {
-		std::sort(kept.begin(), kept.end(), ByScore);
-		while (kept.length() > options.maxPlays) {
-			kept.removeAt(kept.length() - 1);
+	if (options.maxPlays != 0) {
+		bestScores.add(play.score);
+		std::push_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
+		if (bestScores.length() > options.maxPlays) {
+			std::pop_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
+			bestScores.removeAt(bestScores.length() - 1);
+		}
+		if (bestScores.length() == options.maxPlays) {
+			shared.threshold = bestScores[0];
+		}
+		// Trimming now and then keeps the list short without sorting at every play.
+		if (kept.length() >= 2 * options.maxPlays + 64) {
+			std::sort(kept.begin(), kept.end(), ByScore);
+			while (kept.length() > options.maxPlays) {
+				kept.removeAt(kept.length() - 1);
+			}
 		}
 	}
+	SDL_UnlockMutex(shared.lock);
 }
 
 void Search::MoveRackTile(int g, int step)
@@ -820,15 +857,6 @@ FoundTile Search::MakeTile(int square, int group, int symbol) const
 
 // Lines without an equal sign
 
-void Search::WalkLines()
-{
-	for (int line = 0; line < 2 * BOARD_SIZE && !stopped; ++line) {
-		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
-		for (int free = 0; free < freeCount && !stopped; ++free) {
-			WalkFrom(free);
-		}
-	}
-}
 
 void Search::WalkFrom(int free)
 {
@@ -870,7 +898,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 	// Such a line scores only in its cross lines, once it is past where a lone equal sign may lie.
 	if (Bounded() && syntax.length > 0) {
 		int tiles = std::min(rackLeft, passTiles - laidCount);
-		if (tally.crossPoints + reach.Stretch(at, reach.End(at, tiles)).cross < threshold) {
+		if (tally.crossPoints + reach.Stretch(at, reach.End(at, tiles)).cross < Threshold()) {
 			return;
 		}
 	}
@@ -931,7 +959,7 @@ void Search::WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scorin
 
 void Search::WalkExamine(const Syntax &syntax, const Tally &tally)
 {
-	++result.linesExamined;
+	++linesExamined;
 	if (!CanEnd(syntax) || evaluator.Evaluate(mainLine, false) != ERROR_NONE) {
 		return;
 	}
@@ -949,26 +977,35 @@ void Search::WalkExamine(const Syntax &syntax, const Tally &tally)
 
 // Equations
 
-void Search::SearchEquations()
+void Search::CollectStarts()
 {
-	array<EquationStart> starts;
+	array<EquationStart> &starts = shared.starts;
+	starts.clear();
 	for (int line = 0; line < 2 * BOARD_SIZE; ++line) {
 		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
 		for (int equals = 0; equals < BOARD_SIZE; ++equals) {
 			if (BeginEquation(equals)) {
-				starts.add(EquationStart{ options.maxPlays != 0 ? EquationBound() : 0, (uint8_t)line, (uint8_t)equals });
+				int32_t bound = options.maxPlays != 0 ? EquationBound() : INT32_MAX;
+				starts.add(EquationStart{ bound, options.maxPlays != 0 ? bound : EquationWork(), (uint8_t)line, (uint8_t)equals });
 			}
 		}
 	}
 	// When only the best plays are wanted, the most promising equal signs go first: the plays they
 	// give let the bounds pass over the rest, and a time limit ends the search with them known.
-	if (options.maxPlays != 0) {
-		std::stable_sort(starts.begin(), starts.end(),
-			[](const EquationStart &a, const EquationStart &b) { return a.bound > b.bound; });
-	}
+	// Otherwise the longest work goes first, so that the searches end together.
+	std::stable_sort(starts.begin(), starts.end(),
+		[](const EquationStart &a, const EquationStart &b) { return a.order > b.order; });
+	shared.nextStart = 0;
+	shared.nextLine = 0;
+}
+
+void Search::Work()
+{
+	// Equations first: with a time limit, they are where the points are.
 	int current = -1;
-	for (const EquationStart &start : starts) {
-		if (stopped || start.bound < threshold) {
+	for (unsigned next; !stopped && (next = shared.nextStart++) < shared.starts.length();) {
+		const EquationStart &start = shared.starts[next];
+		if (start.bound < Threshold()) {
 			break;
 		}
 		if (start.line != current) {
@@ -978,6 +1015,18 @@ void Search::SearchEquations()
 		BeginEquation(start.equals);
 		SearchEquation();
 	}
+	for (unsigned line; !stopped && (line = shared.nextLine++) < 2 * BOARD_SIZE;) {
+		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
+		for (int free = 0; free < freeCount && !stopped; ++free) {
+			WalkFrom(free);
+		}
+	}
+}
+
+int SDLCALL Search::WorkOnThread(void *search)
+{
+	static_cast<Search *>(search)->Work();
+	return 0;
 }
 
 bool Search::BeginEquation(int equals)
@@ -1065,6 +1114,14 @@ void Search::SortRights()
 	rights.swap(sortedRights);
 }
 
+int32_t Search::EquationWork() const
+{
+	int tiles = std::min(rackLeft, passTiles);
+	int right = reach.FreeSquares(equalsAt + 1, reach.End(equalsAt + 1, tiles));
+	int left = reach.FreeSquares(reach.Start(equalsAt, tiles), equalsAt);
+	return 100 * std::max(left, right) + left + right;
+}
+
 void Search::SearchEquation()
 {
 	const LineSquare &square = squares[equalsAt];
@@ -1145,7 +1202,7 @@ void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 	// Whatever the left side: its tiles come out of the same rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
-	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < threshold) {
+	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < Threshold()) {
 		return;
 	}
 	// No left side can be as large as what this side has become.
@@ -1214,7 +1271,7 @@ void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
 	// Some tiles the rack has left may belong to the right side this one is matched with.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
-	if (Bounded() && Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < threshold) {
+	if (Bounded() && Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
 		return;
 	}
 	// No right side is as large as what this side has become.
@@ -1315,10 +1372,10 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 	tally.mainEquals = true;
 	int32_t score = tally.crossPoints + MainPoints(tally, count, equalsLaid);
 	// Known before the line is read: whether the play could be kept at all.
-	if (score < threshold) {
+	if (score < Threshold()) {
 		return;
 	}
-	++result.linesExamined;
+	++linesExamined;
 	mainLine.clear();
 	for (int i = start; i < equalsAt; ++i) {
 		mainLine.add(*leftTiles[i]);
@@ -1358,7 +1415,7 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 	Keep(play);
 }
 
-void Search::Run()
+void Search::Run(FinderResult &result)
 {
 	BuildRack();
 	BuildCrossLines();
@@ -1366,23 +1423,49 @@ void Search::Run()
 	if (options.maxTiles != 0) {
 		most = std::min(most, (int)options.maxTiles);
 	}
+	// The other searches start from this one's rack and cross lines.
+	int workers = options.threads != 0 ? (int)options.threads : SDL_GetCPUCount();
+	workers = std::max(1, std::min(workers, (int)MAX_WORKERS));
+	Search *helpers[MAX_WORKERS] = {};
+	for (int i = 1; i < workers; ++i) {
+		helpers[i] = new Search(*this);
+	}
 	// Each tile more multiplies the work several times over: with a time limit, the short plays are
 	// searched count by count (cheaply, so that a short limit still knows them all), the rest in
 	// one pass, which meets every line once.
 	int counted = options.budgetMs != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
-	for (passLow = 1; passLow <= most && !stopped; passLow = passTiles + 1) {
+	for (passLow = 1; passLow <= most && !shared.stopped; passLow = passTiles + 1) {
 		passTiles = passLow <= counted ? passLow : most;
-		// Equations first: with a time limit, they are where the points are.
-		SearchEquations();
-		WalkLines();
+		CollectStarts();
+		SDL_Thread *threads[MAX_WORKERS] = {};
+		for (int i = 1; i < workers; ++i) {
+			helpers[i]->passLow = passLow;
+			helpers[i]->passTiles = passTiles;
+			// Without a thread the work is still all done, by the searches that have one.
+			threads[i] = SDL_CreateThread(WorkOnThread, "finder", helpers[i]);
+		}
+		Work();
+		for (int i = 1; i < workers; ++i) {
+			if (threads[i]) {
+				SDL_WaitThread(threads[i], nullptr);
+			}
+		}
+	}
+	result.playsFound = playsFound;
+	result.linesExamined = linesExamined;
+	for (int i = 1; i < workers; ++i) {
+		result.playsFound += helpers[i]->playsFound;
+		result.linesExamined += helpers[i]->linesExamined;
+		delete helpers[i];
 	}
 
+	array<FoundPlay> &kept = shared.kept;
 	std::sort(kept.begin(), kept.end(), ByScore);
 	while (options.maxPlays != 0 && kept.length() > options.maxPlays) {
 		kept.removeAt(kept.length() - 1);
 	}
 	result.plays = std::move(kept);
-	result.exhaustive = !stopped;
+	result.exhaustive = !shared.stopped;
 	if (options.check) {
 		PlayChecker checker(game);
 		for (const FoundPlay &play : result.plays) {
@@ -1404,8 +1487,14 @@ bool FindPlays(const Game &game, const FinderOptions &options, FinderResult &res
 	if (game.GetCurrentPlayer() == NO_PLAYER) {
 		return false;
 	}
-	Search search(game, options, result);
-	search.Run();
+	Shared shared;
+	shared.lock = SDL_CreateMutex();
+	if (!shared.lock) {
+		return false;
+	}
+	Search search(game, options, shared);
+	search.Run(result);
+	SDL_DestroyMutex(shared.lock);
 	return true;
 }
 

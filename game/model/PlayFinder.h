@@ -51,6 +51,9 @@ struct FinderOptions
 	// Also list plays worth 0 points, which the game accepts only after the player confirms. They
 	// can be very many (every number and expression that fits), so leave this off outside tests.
 	bool includeZeroScore = false;
+	// How many threads search at once; 0 uses one for each processor (at most eight). The plays
+	// returned do not depend on it, only how soon they are found.
+	unsigned threads = 0;
 	// Re-validate every returned play with the board's own validation on a scratch copy of the
 	// position (PlayFinderCheck.h); mismatches are counted in FinderResult::checkFailures.
 	bool check = false;
@@ -78,7 +81,8 @@ struct FinderResult
 // line formed valid by the rules of Board::ValidatePlay, wildcards given every symbol the blank
 // dialog offers (symbols 0-55 present in the active tile set). Tiles laid this turn and not yet
 // played count as back in the rack. The game, its board and the play observer's counters are not
-// touched. False (result empty) when nobody is to move.
+// touched. False (result empty) when nobody is to move, or when the search cannot be set up (no
+// memory for a lock).
 bool FindPlays(const Game &game, const FinderOptions &options, FinderResult &result);
 
 // Makes a found play in the game: recalls tiles laid this turn into the hand, takes the play's

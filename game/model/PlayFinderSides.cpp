@@ -18,19 +18,24 @@ static double ChainFactor(double value)
 	return grows > 1.0 ? grows : 1.0;
 }
 
-double LargestSide(int numbers, int exponent)
+// Powers of ten as far as a whole line of fourth powers needs, worked out before any search.
+enum { POWERS_OF_TEN = 4 * 19 + 1 };
+static const struct PowersOfTen
 {
-	// Powers of ten as far as a whole line of fourth powers needs, worked out once.
-	enum { POWERS = 4 * 19 + 1 };
-	static double powers[POWERS];
-	if (powers[0] == 0.0) {
+	double value[POWERS_OF_TEN];
+	PowersOfTen()
+	{
 		double power = 1.0;
-		for (int i = 0; i < POWERS; ++i, power *= 10.0) {
-			powers[i] = power;
+		for (int i = 0; i < POWERS_OF_TEN; ++i, power *= 10.0) {
+			value[i] = power;
 		}
 	}
+} kPowersOfTen;
+
+double LargestSide(int numbers, int exponent)
+{
 	int digits = numbers * exponent;
-	return digits < POWERS ? powers[digits] : HUGE_VAL;
+	return digits < POWERS_OF_TEN ? kPowersOfTen.value[digits] : HUGE_VAL;
 }
 
 // The least size a side's value can reach: its finished terms add up to done (their sign does not

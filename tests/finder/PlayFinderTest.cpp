@@ -245,6 +245,31 @@ TEST_F(FinderTest, BestPlaysOfGamePositionsHeadTheFullList)
 	}
 }
 
+TEST_F(FinderTest, ThreadsChangeNothingButTheTime)
+{
+	const Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
+		"= 1 5 x 3 / 2 blank");
+	for (unsigned maxPlays : { 0u, 1u, 7u }) {
+		FinderOptions one;
+		one.threads = 1;
+		one.maxPlays = maxPlays;
+		FinderResult alone;
+		ASSERT_TRUE(FindPlays(game, one, alone));
+		FinderOptions many = one;
+		many.threads = 6;
+		FinderResult together;
+		ASSERT_TRUE(FindPlays(game, many, together));
+		ASSERT_EQ(alone.plays.length(), together.plays.length()) << "maxPlays " << maxPlays;
+		for (unsigned i = 0; i < alone.plays.length(); ++i) {
+			EXPECT_EQ(KeyOf(alone.plays[i]), KeyOf(together.plays[i])) << "maxPlays " << maxPlays;
+		}
+		if (maxPlays == 0) {
+			EXPECT_EQ(alone.playsFound, together.playsFound);
+			EXPECT_EQ(alone.linesExamined, together.linesExamined);
+		}
+	}
+}
+
 TEST_F(FinderTest, SearchByTileCountUnderABudgetListsWhatOnePassLists)
 {
 	// With a time limit the search goes by tile count; a limit never reached must change nothing.
