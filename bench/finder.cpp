@@ -97,7 +97,7 @@ BENCHMARK(BM_ListEveryPlay)
 void BM_ListEveryPlayMedian(benchmark::State &state)
 {
 	int tileSet = (int)state.range(0);
-	const unsigned kPositions = 15;
+	const unsigned kPositions = 30;
 	const uint32_t kLimitMs = 3000;
 	std::vector<double> times;
 	unsigned tooLong = 0;
@@ -132,7 +132,7 @@ BENCHMARK(BM_ListEveryPlayMedian)->DenseRange(0, 2)->Iterations(1)->Unit(benchma
 void BM_BestWithinBudget(benchmark::State &state)
 {
 	int tileSet = (int)state.range(0);
-	const unsigned kPositions = 30;
+	const unsigned kPositions = 100;
 	const uint32_t kReferenceMs = 5000;
 	std::vector<double> times;
 	unsigned positions = 0, bestFound = 0, tooLong = 0;
