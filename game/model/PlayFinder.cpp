@@ -408,7 +408,9 @@ private:
 	void BuildCrossLines();
 	void BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross);
 	void SetUpLine(bool lineVertical, int index);
-	bool OutOfTime();
+	// Whether the time limit has passed (by this search or another): the clock is read every 64th
+	// call, or now with readClock.
+	bool OutOfTime(bool readClock = false);
 	void Keep(const FoundPlay &play);
 	// With maxPlays: no play scoring less than this can be kept any more.
 	int32_t Threshold() const { return shared.threshold.load(std::memory_order_relaxed); }
@@ -731,13 +733,13 @@ void Search::SetUpLine(bool lineVertical, int index)
 	reach.Finish();
 }
 
-bool Search::OutOfTime()
+bool Search::OutOfTime(bool readClock)
 {
 	if (stopped || shared.stopped.load(std::memory_order_relaxed)) {
 		stopped = true;
 		return true;
 	}
-	if (options.budgetMs == 0 || ++sinceClock < 64) {
+	if (options.budgetMs == 0 || (++sinceClock < 64 && !readClock)) {
 		return false;
 	}
 	sinceClock = 0;
@@ -1104,8 +1106,15 @@ void Search::SortRights()
 		rightKeys[next[RightBucket(rights[i])]++] = RightKey{ rights[i].value, i };
 	}
 	for (int bucket = 0; bucket < RIGHT_BUCKETS; ++bucket) {
+		// A large bucket takes a while: the time limit may pass meanwhile.
+		if (OutOfTime(bucketStart[bucket + 1] - bucketStart[bucket] > 4096)) {
+			return;
+		}
 		std::sort(rightKeys.begin() + bucketStart[bucket], rightKeys.begin() + bucketStart[bucket + 1],
 			[](const RightKey &a, const RightKey &b) { return a.value < b.value; });
+	}
+	if (rights.length() > 4096 && OutOfTime(true)) {
+		return;
 	}
 	sortedRights.clear();
 	for (const RightKey &key : rightKeys) {
@@ -1139,6 +1148,8 @@ void Search::SearchEquation()
 	BuildRight(equalsAt + 1, RightSide(), Tally(), false);
 	if (rights.length() > 0 && !stopped) {
 		SortRights();
+	}
+	if (rights.length() > 0 && !stopped) {
 		blockGroups.clear();
 		largestRight = 0.0;
 		for (unsigned i = 0; i < rights.length(); ++i) {
@@ -1347,6 +1358,9 @@ void Search::MatchBucket(int needed, double value, double error, uint16_t usedUp
 			if (index % RIGHT_BLOCK == 0 && (blockGroups[index / RIGHT_BLOCK] & usedUp)) {
 				right += RIGHT_BLOCK - 1;
 				continue;
+			}
+			if (OutOfTime()) {
+				return;
 			}
 			if (right->groups & usedUp) {
 				continue;
