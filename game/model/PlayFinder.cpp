@@ -392,6 +392,13 @@ struct Shared
 
 // The most searches one call runs at once.
 enum { MAX_WORKERS = 16 };
+// All searches together keep at most this many right sides at once (about 250 bytes each, with
+// their tiles and sorting) unless told otherwise; an equal sign's right sides are built and matched
+// in shares, up to MAX_CHUNKS of them, when they would be more. A share is told by the choices of
+// the first CHUNK_TILES tiles of a side.
+enum { RIGHTS_IN_MEMORY = 2000000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
+// The most plays a list of every play holds (about 110 bytes each).
+enum { MAX_LISTED_PLAYS = 5000000 };
 
 class Search
 {
@@ -453,6 +460,9 @@ private:
 	// squares they reach, the longer side most.
 	int32_t EquationWork() const;
 	void SearchEquation();
+	// Builds the right sides of the share rightChunk of rightChunks and matches every left side
+	// with them; rightsFull tells that they did not fit and nothing was matched.
+	void MatchRightChunk(const LineSquare &square);
 	// Puts the right sides in order: by bucket, by value within one (bucketStart tells where each
 	// bucket begins).
 	void SortRights();
@@ -525,6 +535,23 @@ private:
 	Tally equalsTally;
 	const Tile *equalsTile = nullptr;
 	array<RightEntry> rights;
+	unsigned rightsLimit = 0;	// the most right sides one search keeps at once
+	bool rightsFull = false;
+	int rightChunk = 0;
+	int rightChunks = 1;
+	int rightPath[CHUNK_TILES];	// the choices of the right side's first tiles, as laid
+	// The right side laid so far (of tiles tiles, at most CHUNK_TILES) is in the share searched.
+	bool InRightChunk(int tiles) const
+	{
+		if (rightChunks == 1) {
+			return true;
+		}
+		uint64_t key = 0;
+		for (int i = 0; i < tiles; ++i) {
+			key = key * 1009 + (uint64_t)rightPath[i] + 1;
+		}
+		return key % (uint64_t)rightChunks == (uint64_t)rightChunk;
+	}
 	array<RightEntry> sortedRights;	// scratch space of SortRights
 	array<RightKey> rightKeys;
 	array<SideTile> rightTiles;
@@ -764,6 +791,13 @@ void Search::Keep(const FoundPlay &play)
 	SDL_LockMutex(shared.lock);
 	array<FoundPlay> &kept = shared.kept;
 	array<int32_t> &bestScores = shared.bestScores;
+	// A list of every play stops where memory would run short.
+	if (options.maxPlays == 0 && kept.length() >= MAX_LISTED_PLAYS) {
+		stopped = true;
+		shared.stopped = true;
+		SDL_UnlockMutex(shared.lock);
+		return;
+	}
 	kept.add(play);
 	if (options.maxPlays != 0) {
 		bestScores.add(play.score);
@@ -1138,6 +1172,43 @@ void Search::SearchEquation()
 		MoveRackTile(equalsGroup, -1);
 		used.Add(equalsGroup, 1);
 	}
+	// The right sides are built and matched a share at a time when they would take too much
+	// memory at once: a share is the right sides whose first tile is every chunks-th choice.
+	struct Chunk
+	{
+		int chunk;
+		int chunks;
+	};
+	array<Chunk> waiting;
+	waiting.add(Chunk{ 0, 1 });
+	while (waiting.length() > 0 && !stopped) {
+		Chunk next = waiting[waiting.length() - 1];
+		waiting.removeAt(waiting.length() - 1);
+		rightChunk = next.chunk;
+		rightChunks = next.chunks;
+		rightsFull = false;
+		MatchRightChunk(square);
+		if (!rightsFull) {
+			continue;
+		}
+		if (next.chunks >= MAX_CHUNKS) {
+			// One first tile leads to more right sides than memory holds: the search gives up.
+			stopped = true;
+			shared.stopped = true;
+			break;
+		}
+		for (int share = 0; share < 4; ++share) {
+			waiting.add(Chunk{ next.chunk + share * next.chunks, 4 * next.chunks });
+		}
+	}
+	if (equalsLaid) {
+		MoveRackTile(equalsGroup, 1);
+		used.Add(equalsGroup, -1);
+	}
+}
+
+void Search::MatchRightChunk(const LineSquare &square)
+{
 	rights.clear();
 	rightTiles.clear();
 	wildRights.clear();
@@ -1146,10 +1217,10 @@ void Search::SearchEquation()
 		best = Tally();
 	}
 	BuildRight(equalsAt + 1, RightSide(), Tally(), false);
-	if (rights.length() > 0 && !stopped) {
+	if (rights.length() > 0 && !stopped && !rightsFull) {
 		SortRights();
 	}
-	if (rights.length() > 0 && !stopped) {
+	if (rights.length() > 0 && !stopped && !rightsFull) {
 		blockGroups.clear();
 		largestRight = 0.0;
 		for (unsigned i = 0; i < rights.length(); ++i) {
@@ -1164,10 +1235,6 @@ void Search::SearchEquation()
 			}
 		}
 		BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
-	}
-	if (equalsLaid) {
-		MoveRackTile(equalsGroup, 1);
-		used.Add(equalsGroup, -1);
 	}
 }
 
@@ -1221,21 +1288,34 @@ void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 	if (TooLarge(side.LeastSize(Supply(tiles, at, reach.End(at, tiles))), LargestSide(left.numbers, left.exponent))) {
 		return;
 	}
-	if (side.CanEnd()) {
+	// A share keeps the sides whose first few tiles (their choices among the tiles that could go
+	// there) make a key of its own: key % rightChunks == rightChunk.
+	if (side.CanEnd() && InRightChunk(std::min(laidCount, (int)CHUNK_TILES))) {
 		KeepRight(side, tally, covered, at - 1);
 	}
-	if (at >= BOARD_SIZE || tiles <= 0) {
+	if (at >= BOARD_SIZE || tiles <= 0 || rightsFull) {
 		return;
 	}
+	int choice = 0;
 	LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.Append(symbol); },
 		[&](int group, int, const RightSide &grown, const Tally &next, bool required) {
-			laidGroup[laidCount - 1] = (uint8_t)group;
-			BuildRight(at + 1, grown, next, covered || required);
+			if (laidCount <= CHUNK_TILES) {
+				rightPath[laidCount - 1] = choice++;
+			}
+			// Past the key's tiles, a side of another share leads only to sides of that share.
+			if (!rightsFull && (laidCount != CHUNK_TILES || InRightChunk(CHUNK_TILES))) {
+				laidGroup[laidCount - 1] = (uint8_t)group;
+				BuildRight(at + 1, grown, next, covered || required);
+			}
 		});
 }
 
 void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, int end)
 {
+	if (rights.length() >= rightsLimit) {
+		rightsFull = true;
+		return;
+	}
 	RightEntry entry;
 	entry.value = side.Value(entry.error);
 	entry.errorClass = ErrorClass(entry.value, entry.error);
@@ -1440,6 +1520,7 @@ void Search::Run(FinderResult &result)
 	// The other searches start from this one's rack and cross lines.
 	int workers = options.threads != 0 ? (int)options.threads : SDL_GetCPUCount();
 	workers = std::max(1, std::min(workers, (int)MAX_WORKERS));
+	rightsLimit = std::max(1u, (options.sidesInMemory != 0 ? options.sidesInMemory : (unsigned)RIGHTS_IN_MEMORY) / workers);
 	Search *helpers[MAX_WORKERS] = {};
 	for (int i = 1; i < workers; ++i) {
 		helpers[i] = new Search(*this);

@@ -40,8 +40,9 @@ struct FoundPlay
 
 struct FinderOptions
 {
-	// How many of the best plays to keep; 0 keeps every play found. Keeping few is much faster: the
-	// search then passes over what cannot score as much as the plays it keeps.
+	// How many of the best plays to keep; 0 keeps every play found, up to 5,000,000 (the search
+	// stops there, not exhaustive). Keeping few is much faster: the search then passes over what
+	// cannot score as much as the plays it keeps.
 	unsigned maxPlays = 0;
 	// Wall-clock limit of the search in milliseconds; 0 searches to the end.
 	uint32_t budgetMs = 0;
@@ -54,6 +55,10 @@ struct FinderOptions
 	// How many threads search at once; 0 uses one for each processor (at most eight). The plays
 	// returned do not depend on it, only how soon they are found.
 	unsigned threads = 0;
+	// The most sides of equations the search keeps in memory at once; 0 allows 2,000,000 (about
+	// 500 MB). When an equal sign has more, they are taken a share at a time, which costs time; a
+	// share that alone would have more ends the search (not exhaustive).
+	unsigned sidesInMemory = 0;
 	// Re-validate every returned play with the board's own validation on a scratch copy of the
 	// position (PlayFinderCheck.h); mismatches are counted in FinderResult::checkFailures.
 	bool check = false;

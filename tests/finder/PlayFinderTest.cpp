@@ -270,6 +270,33 @@ TEST_F(FinderTest, ThreadsChangeNothingButTheTime)
 	}
 }
 
+TEST_F(FinderTest, SidesTakenAShareAtATimeListTheSamePlays)
+{
+	// Far more right sides than the limit: they are built and matched in shares.
+	const Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
+		"= 1 5 x 3 / 2 blank");
+	FinderOptions all;
+	all.threads = 1;
+	FinderResult whole;
+	ASSERT_TRUE(FindPlays(game, all, whole));
+	for (unsigned threads : { 1u, 3u }) {
+		FinderOptions shares = all;
+		shares.threads = threads;
+		shares.sidesInMemory = 10000;
+		FinderResult taken;
+		ASSERT_TRUE(FindPlays(game, shares, taken));
+		EXPECT_TRUE(taken.exhaustive);
+		EXPECT_EQ(taken.linesExamined, whole.linesExamined);
+		ExpectSame(Listed(whole), Listed(taken));
+	}
+	// A limit too small for the sides of one share gives up rather than lose plays.
+	FinderOptions tiny = all;
+	tiny.sidesInMemory = 1;
+	FinderResult given;
+	ASSERT_TRUE(FindPlays(game, tiny, given));
+	EXPECT_FALSE(given.exhaustive);
+}
+
 TEST_F(FinderTest, SearchByTileCountUnderABudgetListsWhatOnePassLists)
 {
 	// With a time limit the search goes by tile count; a limit never reached must change nothing.
