@@ -125,7 +125,6 @@ public:
 		return -1;
 	}
 
-	// Destroys every element; the storage is kept for the next use.
 	// Exchanges the contents of two arrays without copying an element.
 	void swap(array &other) noexcept
 	{
@@ -134,6 +133,7 @@ public:
 		std::swap(m_capacity, other.m_capacity);
 	}
 
+	// Destroys every element; the storage is kept for the next use.
 	void clear()
 	{
 		for (unsigned i = 0; i < m_length; ++i) {

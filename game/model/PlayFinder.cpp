@@ -1173,7 +1173,7 @@ void Search::SearchEquation()
 		used.Add(equalsGroup, 1);
 	}
 	// The right sides are built and matched a share at a time when they would take too much
-	// memory at once: a share is the right sides whose first tile is every chunks-th choice.
+	// memory at once (InRightChunk tells the shares apart); a share too large is split in four.
 	struct Chunk
 	{
 		int chunk;
@@ -1192,7 +1192,8 @@ void Search::SearchEquation()
 			continue;
 		}
 		if (next.chunks >= MAX_CHUNKS) {
-			// One first tile leads to more right sides than memory holds: the search gives up.
+			// The sides that begin with the same few tiles are more than memory holds: the search
+			// gives up.
 			stopped = true;
 			shared.stopped = true;
 			break;

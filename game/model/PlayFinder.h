@@ -52,7 +52,7 @@ struct FinderOptions
 	// Also list plays worth 0 points, which the game accepts only after the player confirms. They
 	// can be very many (every number and expression that fits), so leave this off outside tests.
 	bool includeZeroScore = false;
-	// How many threads search at once; 0 uses one for each processor (at most eight). The plays
+	// How many threads search at once; 0 uses one for each processor (at most 16). The plays
 	// returned do not depend on it, only how soon they are found.
 	unsigned threads = 0;
 	// The most sides of equations the search keeps in memory at once; 0 allows 2,000,000 (about
