@@ -131,6 +131,13 @@ void AddToSupply(SideSupply &supply, int symbol)
 	}
 }
 
+// Adds the exponents other offers to those supply offers.
+void AddExponents(SideSupply &supply, const SideSupply &other)
+{
+	supply.exponent = std::max(supply.exponent, other.exponent);
+	supply.shrinkingExponent = supply.shrinkingExponent || other.shrinkingExponent;
+}
+
 // The line across a square, which a tile laid there joins.
 struct CrossLine
 {
@@ -463,6 +470,8 @@ private:
 	// Builds the right sides of the share rightChunk of rightChunks and matches every left side
 	// with them; rightsFull tells that they did not fit and nothing was matched.
 	void MatchRightChunk(const LineSquare &square);
+	// The right side laid so far (of tiles tiles, at most CHUNK_TILES) is in the share searched.
+	bool InRightChunk(int tiles) const;
 	// Puts the right sides in order: by bucket, by value within one (bucketStart tells where each
 	// bucket begins).
 	void SortRights();
@@ -540,18 +549,6 @@ private:
 	int rightChunk = 0;
 	int rightChunks = 1;
 	int rightPath[CHUNK_TILES];	// the choices of the right side's first tiles, as laid
-	// The right side laid so far (of tiles tiles, at most CHUNK_TILES) is in the share searched.
-	bool InRightChunk(int tiles) const
-	{
-		if (rightChunks == 1) {
-			return true;
-		}
-		uint64_t key = 0;
-		for (int i = 0; i < tiles; ++i) {
-			key = key * 1009 + (uint64_t)rightPath[i] + 1;
-		}
-		return key % (uint64_t)rightChunks == (uint64_t)rightChunk;
-	}
 	array<RightEntry> sortedRights;	// scratch space of SortRights
 	array<RightKey> rightKeys;
 	array<SideTile> rightTiles;
@@ -564,7 +561,6 @@ private:
 	double largestRight = 0.0;	// the largest size of a right side's value
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
-
 };
 
 Search::Search(const Game &game, const FinderOptions &options, Shared &shared)
@@ -646,8 +642,7 @@ void Search::BuildRack()
 	}
 	for (int group = 0; group < groupCount; ++group) {
 		byBest[group] = group;
-		rackSupply.exponent = std::max(rackSupply.exponent, groups[group].supply.exponent);
-		rackSupply.shrinkingExponent = rackSupply.shrinkingExponent || groups[group].supply.shrinkingExponent;
+		AddExponents(rackSupply, groups[group].supply);
 	}
 	std::sort(byBest, byBest + groupCount, [this](int a, int b) { return groups[a].best > groups[b].best; });
 }
@@ -754,8 +749,7 @@ void Search::SetUpLine(bool lineVertical, int index)
 		boardNumbers[i + 1] = boardNumbers[i] + (IsNumberSymbol(symbol) ? 1 : 0);
 		boardPlusMinus[i + 1] = boardPlusMinus[i] + (tile.plusMinus ? 1 : 0);
 		boardTimesDivide[i + 1] = boardTimesDivide[i] + (tile.timesDivide ? 1 : 0);
-		boardExponents.exponent = std::max(boardExponents.exponent, tile.exponent);
-		boardExponents.shrinkingExponent = boardExponents.shrinkingExponent || tile.shrinkingExponent;
+		AddExponents(boardExponents, tile);
 	}
 	reach.Finish();
 }
@@ -843,8 +837,7 @@ SideSupply Search::Supply(int tiles, int from, int to) const
 		supply.numbers += boardNumbers[to] - boardNumbers[from];
 		supply.plusMinus = supply.plusMinus || boardPlusMinus[to] > boardPlusMinus[from];
 		supply.timesDivide = supply.timesDivide || boardTimesDivide[to] > boardTimesDivide[from];
-		supply.exponent = std::max(supply.exponent, boardExponents.exponent);
-		supply.shrinkingExponent = supply.shrinkingExponent || boardExponents.shrinkingExponent;
+		AddExponents(supply, boardExponents);
 	}
 	return supply;
 }
@@ -1309,6 +1302,18 @@ void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
 				BuildRight(at + 1, grown, next, covered || required);
 			}
 		});
+}
+
+bool Search::InRightChunk(int tiles) const
+{
+	if (rightChunks == 1) {
+		return true;
+	}
+	uint64_t key = 0;
+	for (int i = 0; i < tiles; ++i) {
+		key = key * 1009 + (uint64_t)rightPath[i] + 1;
+	}
+	return key % (uint64_t)rightChunks == (uint64_t)rightChunk;
 }
 
 void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, int end)
