@@ -95,6 +95,20 @@ enum { RIGHT_BUCKETS = (MAX_PLAY_TILES + 1) * ERROR_CLASSES };
 const double kErrorUnit = 1e-5;
 const double kErrorShare = 1e-5;
 const double kClassRatio[ERROR_CLASSES - 1] = { 1.0, 10.0, 100.0, 1000.0 };
+// A right side of the class whose value is within t of a left side's, its error at most
+// ClassError of its size, is within (t + ClassError of the left side's size) times this: worked
+// out once (with a hair to spare for the rounding of a product instead of a quotient).
+const struct ClassReach
+{
+	double factor[ERROR_CLASSES - 1];
+	ClassReach()
+	{
+		for (int errorClass = 0; errorClass < ERROR_CLASSES - 1; ++errorClass) {
+			factor[errorClass] = (1.0 + 1e-12) / (1.0 - kClassRatio[errorClass] * kErrorShare - kRoundingShare);
+		}
+	}
+	double operator[](int errorClass) const { return factor[errorClass]; }
+} kClassReach;
 
 // The error bound a side of this size may have in the class (the last class: any).
 double ClassError(int errorClass, double size)
@@ -174,13 +188,14 @@ struct Usage
 	}
 	int Count(int group) const { return (int)(((group < 8 ? low : high) >> (8 * (group & 7))) & 0xFF); }
 	// Bit g set: some tile of group g is used.
-	uint16_t Groups() const
+	uint16_t Groups() const { return (uint16_t)(NonZeroBytes(low) | NonZeroBytes(high) << 8); }
+
+private:
+	// Bit i set: byte i is not zero (every byte below 128).
+	static unsigned NonZeroBytes(uint64_t bytes)
 	{
-		uint16_t groups = 0;
-		for (int group = 0; group < MAX_GROUPS; ++group) {
-			groups |= Count(group) ? (uint16_t)(1 << group) : 0;
-		}
-		return groups;
+		uint64_t high = ((bytes + 0x7F7F7F7F7F7F7F7FULL) | bytes) & 0x8080808080808080ULL;
+		return (unsigned)(((high >> 7) * 0x0102040810204080ULL) >> 56);
 	}
 };
 
@@ -228,7 +243,7 @@ struct LineSquare
 // A tile a side lays.
 struct SideTile
 {
-	uint8_t square;
+	uint8_t offset;		// squares from the equal sign
 	uint8_t group;
 	uint8_t symbol;
 };
@@ -244,7 +259,7 @@ struct RightEntry
 	Tally tally;
 	uint32_t firstTile;		// in rightTiles
 	uint8_t tileCount;
-	uint8_t end;			// the line's last square
+	uint8_t endOffset;		// the line's last square, counted from the equal sign
 	bool covered;
 };
 
@@ -377,6 +392,7 @@ struct EquationStart
 {
 	int32_t bound;
 	int32_t order;
+	uint64_t shape;		// a hash of the shape of its right sides (Search::ShapeOfRights)
 	uint8_t line;
 	uint8_t equals;
 };
@@ -391,11 +407,55 @@ struct Shared
 	array<int32_t> bestScores;
 	std::atomic<int32_t> threshold{ INT32_MIN };
 	std::atomic<bool> stopped{ false };
-	// The pass's equal signs, the most promising first when only the best plays are wanted.
+	// The pass's equal signs, the most promising first when only the best plays are wanted, handed
+	// out in groups: group g is starts [groupStart[g], groupStart[g + 1]).
 	array<EquationStart> starts;
-	std::atomic<unsigned> nextStart{ 0 };
+	array<unsigned> groupStart;
+	std::atomic<unsigned> nextGroup{ 0 };
 	std::atomic<unsigned> nextLine{ 0 };
 };
+
+// Equal signs whose right sides have one shape are searched together, this many at most, by one
+// search: it builds their right sides once (Search::ShapeOfRights). More would keep the searches
+// from ending together.
+enum { SHAPE_GROUP = 3 };
+
+// Puts the starts of one shape next to each other in groups of at most SHAPE_GROUP, the longest
+// work first within a group and among groups; groupStart gets where each group begins, and the
+// end.
+void GroupByShape(array<EquationStart> &starts, array<unsigned> &groupStart)
+{
+	std::stable_sort(starts.begin(), starts.end(), [](const EquationStart &a, const EquationStart &b) {
+		return a.shape != b.shape ? a.shape < b.shape : a.order > b.order;
+	});
+	struct Group
+	{
+		int32_t order;
+		unsigned begin;
+		unsigned count;
+	};
+	array<Group> groups;
+	for (unsigned i = 0; i < starts.length(); ++i) {
+		Group *last = groups.length() > 0 ? &groups[groups.length() - 1] : nullptr;
+		if (last && last->count < SHAPE_GROUP && starts[last->begin].shape == starts[i].shape) {
+			++last->count;
+		} else {
+			groups.add(Group{ starts[i].order, i, 1 });
+		}
+	}
+	std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
+		return a.order != b.order ? a.order > b.order : a.count > b.count;
+	});
+	array<EquationStart> grouped;
+	for (const Group &group : groups) {
+		groupStart.add(grouped.length());
+		for (unsigned i = 0; i < group.count; ++i) {
+			grouped.add(starts[group.begin + i]);
+		}
+	}
+	groupStart.add(grouped.length());
+	starts = std::move(grouped);
+}
 
 // The most searches one call runs at once.
 enum { MAX_WORKERS = 16 };
@@ -441,7 +501,17 @@ private:
 	SideSupply Supply(int tiles, int from, int to) const;
 	// Takes a tile of group g out of the rack for the play under search (step -1) or puts it back
 	// (step 1).
-	void MoveRackTile(int g, int step);
+	void MoveRackTile(int g, int step)
+	{
+		RackGroup &group = groups[g];
+		group.count += step;
+		rackLeft += step;
+		rackNumbers += step * group.supply.numbers;
+		rackPlusMinus += group.supply.plusMinus ? step : 0;
+		rackTimesDivide += group.supply.timesDivide ? step : 0;
+		uint16_t bit = (uint16_t)(1 << g);
+		emptyGroups = group.count == 0 ? (uint16_t)(emptyGroups | bit) : (uint16_t)(emptyGroups & ~bit);
+	}
 	FoundTile MakeTile(int square, int group, int symbol) const;
 	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
 	SymbolMask Choices(const RackGroup &group, int square) const
@@ -461,6 +531,15 @@ private:
 	// Sets the equation up with its equal sign on square equals; false when no play of the pass
 	// can have it there.
 	bool BeginEquation(int equals);
+	// Everything the right sides of the equation set up depend on but the points of their squares:
+	// the pass, how many tiles they may take, the squares they may cover (a board tile's symbol, or
+	// a free square's symbols and whether it is an anchor) and what bounds them, the reach of the
+	// left side. Equal signs of one shape have the same right sides. Call before the equal sign
+	// leaves the rack.
+	void ShapeOfRights(array<uint64_t> &shape) const;
+	// Counts the points of the right sides held for the equation set up: the sides stay, the
+	// squares under them score their own way.
+	void RetallyRights();
 	// The most any play of the equation set up can score.
 	int32_t EquationBound() const;
 	// How long the equation set up takes to search, as an order: its sides grow with the free
@@ -479,12 +558,16 @@ private:
 	// copy of the side (false when the syntax refuses it), carry goes on from the grown side.
 	template <class Side, class Grow, class Carry>
 	void LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry);
-	void BuildRight(int at, RightSide side, Tally tally, bool covered);
+	// Builds the sides that go on from side at square at: the board's tiles there are part of it,
+	// then ExtendRight lays rack tiles (the sides are passed by reference: copying them costs).
+	void BuildRight(int at, const RightSide &side, const Tally &tally, bool covered);
+	void ExtendRight(int at, const RightSide &side, const Tally &tally, bool covered);
 	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
-	void BuildLeft(int at, LeftSide side, Tally tally, bool covered);
+	void BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
+	void ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
 	void MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
 	// Pairs the left side with the right sides of the bucket of needed tiles about its value.
-	void MatchBucket(int needed, double value, double error, uint16_t usedUp, const Tally &tally,
+	void MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp, const Tally &tally,
 		bool covered, int start);
 	void TryPair(const Tally &left, bool covered, int start, const RightEntry &right);
 
@@ -509,6 +592,7 @@ private:
 	int groupCount = 0;
 	int byBest[MAX_GROUPS];		// the groups, highest best score first
 	int rackLeft = 0;
+	uint16_t emptyGroups = 0xFFFF;	// bit g: the rack has no tile of group g left
 	// Of the tiles left: how many can be a number, an addition or subtraction, a multiplication or
 	// division; and the exponents of the whole rack.
 	int rackNumbers = 0;
@@ -544,6 +628,11 @@ private:
 	Tally equalsTally;
 	const Tile *equalsTile = nullptr;
 	array<RightEntry> rights;
+	// The shape of the equation set up, and of the one whose right sides are held (when they are
+	// all of them, not a share).
+	array<uint64_t> shape;
+	array<uint64_t> heldShape;
+	bool rightsHeld = false;
 	unsigned rightsLimit = 0;	// the most right sides one search keeps at once
 	bool rightsFull = false;
 	int rightChunk = 0;
@@ -555,10 +644,12 @@ private:
 	array<unsigned> wildRights;
 	unsigned bucketStart[RIGHT_BUCKETS + 1];	// by tile count, then error class
 	array<uint16_t> blockGroups;	// the groups every right side of a block uses
+	array<double> rightValues;	// the values of rights, in their order
 	double largestRightError = 0.0;
 	// The most a right side of at most n tiles adds: sum with bonuses, multiplier, cross points.
 	Tally rightBest[MAX_PLAY_TILES + 1];
-	double largestRight = 0.0;	// the largest size of a right side's value
+	// The largest size a right side of at most n tiles may have, its error included.
+	double largestRight[MAX_PLAY_TILES + 1];
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 };
@@ -814,16 +905,6 @@ void Search::Keep(const FoundPlay &play)
 	SDL_UnlockMutex(shared.lock);
 }
 
-void Search::MoveRackTile(int g, int step)
-{
-	RackGroup &group = groups[g];
-	group.count += step;
-	rackLeft += step;
-	rackNumbers += step * group.supply.numbers;
-	rackPlusMinus += group.supply.plusMinus ? step : 0;
-	rackTimesDivide += group.supply.timesDivide ? step : 0;
-}
-
 SideSupply Search::Supply(int tiles, int from, int to) const
 {
 	// The rack's tiles go on the free squares there; its exponents are counted whether they are
@@ -1013,18 +1094,37 @@ void Search::CollectStarts()
 	for (int line = 0; line < 2 * BOARD_SIZE; ++line) {
 		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
 		for (int equals = 0; equals < BOARD_SIZE; ++equals) {
-			if (BeginEquation(equals)) {
-				int32_t bound = options.maxPlays != 0 ? EquationBound() : INT32_MAX;
-				starts.add(EquationStart{ bound, options.maxPlays != 0 ? bound : EquationWork(), (uint8_t)line, (uint8_t)equals });
+			if (!BeginEquation(equals)) {
+				continue;
 			}
+			if (options.maxPlays != 0) {
+				int32_t bound = EquationBound();
+				starts.add(EquationStart{ bound, bound, 0, (uint8_t)line, (uint8_t)equals });
+				continue;
+			}
+			ShapeOfRights(shape);
+			uint64_t hash = 14695981039346656037ULL;
+			for (uint64_t part : shape) {
+				hash = (hash ^ part) * 1099511628211ULL;
+			}
+			starts.add(EquationStart{ INT32_MAX, EquationWork(), hash, (uint8_t)line, (uint8_t)equals });
 		}
 	}
 	// When only the best plays are wanted, the most promising equal signs go first: the plays they
 	// give let the bounds pass over the rest, and a time limit ends the search with them known.
 	// Otherwise the longest work goes first, so that the searches end together.
-	std::stable_sort(starts.begin(), starts.end(),
-		[](const EquationStart &a, const EquationStart &b) { return a.order > b.order; });
-	shared.nextStart = 0;
+	auto byOrder = [](const EquationStart &a, const EquationStart &b) { return a.order > b.order; };
+	array<unsigned> &groupStart = shared.groupStart;
+	groupStart.clear();
+	if (options.maxPlays != 0) {
+		std::stable_sort(starts.begin(), starts.end(), byOrder);
+		for (unsigned i = 0; i <= starts.length(); ++i) {
+			groupStart.add(i);
+		}
+	} else {
+		GroupByShape(starts, groupStart);
+	}
+	shared.nextGroup = 0;
 	shared.nextLine = 0;
 }
 
@@ -1032,17 +1132,22 @@ void Search::Work()
 {
 	// Equations first: with a time limit, they are where the points are.
 	int current = -1;
-	for (unsigned next; !stopped && (next = shared.nextStart++) < shared.starts.length();) {
-		const EquationStart &start = shared.starts[next];
-		if (start.bound < Threshold()) {
-			break;
+	bool passed = false;
+	for (unsigned group; !stopped && !passed && (group = shared.nextGroup++) + 1 < shared.groupStart.length();) {
+		for (unsigned next = shared.groupStart[group]; next < shared.groupStart[group + 1] && !stopped; ++next) {
+			const EquationStart &start = shared.starts[next];
+			// The rest are sorted by their bound: none can give a play to keep.
+			if (start.bound < Threshold()) {
+				passed = true;
+				break;
+			}
+			if (start.line != current) {
+				current = start.line;
+				SetUpLine(current >= BOARD_SIZE, current % BOARD_SIZE);
+			}
+			BeginEquation(start.equals);
+			SearchEquation();
 		}
-		if (start.line != current) {
-			current = start.line;
-			SetUpLine(current >= BOARD_SIZE, current % BOARD_SIZE);
-		}
-		BeginEquation(start.equals);
-		SearchEquation();
 	}
 	for (unsigned line; !stopped && (line = shared.nextLine++) < 2 * BOARD_SIZE;) {
 		SetUpLine(line >= BOARD_SIZE, line % BOARD_SIZE);
@@ -1104,6 +1209,46 @@ bool Search::BeginEquation(int equals)
 	return joins;
 }
 
+void Search::ShapeOfRights(array<uint64_t> &shape) const
+{
+	int laid = equalsLaid ? 1 : 0;
+	int tiles = std::max(0, std::min(rackLeft - laid, passTiles - laid));
+	shape.clear();
+	shape.add((uint64_t)laid | (uint64_t)passLow << 8 | (uint64_t)passTiles << 16 | (uint64_t)tiles << 24 |
+		(uint64_t)boardExponents.exponent << 32 | (uint64_t)boardExponents.shrinkingExponent << 40);
+	// BuildRight bounds its sides by the left side's reach with each count of tiles left.
+	for (int count = 0; count <= tiles; ++count) {
+		int from = reach.Start(equalsAt, count);
+		shape.add((uint64_t)reach.FreeSquares(from, equalsAt) |
+			(uint64_t)(boardNumbers[equalsAt] - boardNumbers[from]) << 8 | (uint64_t)(from < equalsAt) << 16);
+	}
+	int end = reach.End(equalsAt + 1, tiles);
+	for (int i = equalsAt + 1; i < end; ++i) {
+		const LineSquare &square = squares[i];
+		shape.add(square.tile ? 1ULL << 63 | (uint64_t)square.tile->GetSymbol() :
+			square.cross->allowed | (uint64_t)square.required << 62);
+	}
+	shape.add(end == BOARD_SIZE ? 1 : 2);
+}
+
+void Search::RetallyRights()
+{
+	for (RightEntry &entry : rights) {
+		Tally tally;
+		const SideTile *tile = rightTiles.begin() + entry.firstTile;
+		for (int i = equalsAt + 1; i <= equalsAt + entry.endOffset; ++i) {
+			const LineSquare &square = squares[i];
+			if (square.tile) {
+				tally.mainSum += square.tile->GetScore();
+			} else {
+				CountLaid(tally, square, tile->symbol, groups[tile->group].score[tile->symbol]);
+				++tile;
+			}
+		}
+		entry.tally = tally;
+	}
+}
+
 int32_t Search::EquationBound() const
 {
 	int laid = equalsLaid ? 1 : 0;
@@ -1161,6 +1306,9 @@ int32_t Search::EquationWork() const
 void Search::SearchEquation()
 {
 	const LineSquare &square = squares[equalsAt];
+	if (options.maxPlays == 0) {
+		ShapeOfRights(shape);
+	}
 	if (equalsLaid) {
 		MoveRackTile(equalsGroup, -1);
 		used.Add(equalsGroup, 1);
@@ -1203,6 +1351,17 @@ void Search::SearchEquation()
 
 void Search::MatchRightChunk(const LineSquare &square)
 {
+	// Listing every play, an equal sign of the shape of the last one takes over its right sides.
+	// (Only the best plays wanted, each equal sign's bounds cut its right sides its own way.)
+	if (options.maxPlays == 0 && rightsHeld && rightChunks == 1 && shape.length() == heldShape.length() &&
+		std::equal(shape.begin(), shape.end(), heldShape.begin())) {
+		RetallyRights();
+		if (rights.length() > 0 && !stopped) {
+			BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
+		}
+		return;
+	}
+	rightsHeld = false;
 	rights.clear();
 	rightTiles.clear();
 	wildRights.clear();
@@ -1216,9 +1375,14 @@ void Search::MatchRightChunk(const LineSquare &square)
 	}
 	if (rights.length() > 0 && !stopped && !rightsFull) {
 		blockGroups.clear();
-		largestRight = 0.0;
+		rightValues.clear();
+		for (double &largest : largestRight) {
+			largest = 0.0;
+		}
 		for (unsigned i = 0; i < rights.length(); ++i) {
-			largestRight = std::max(largestRight, fabs(rights[i].value));
+			rightValues.add(rights[i].value);
+			double &largest = largestRight[rights[i].tileCount];
+			largest = std::max(largest, fabs(rights[i].value) + rights[i].error);
 			if (!(fabs(rights[i].value) < kWildValue)) {
 				wildRights.add(i);
 			}
@@ -1228,7 +1392,19 @@ void Search::MatchRightChunk(const LineSquare &square)
 				blockGroups[i / RIGHT_BLOCK] &= rights[i].groups;
 			}
 		}
+		for (int count = 1; count <= MAX_PLAY_TILES; ++count) {
+			largestRight[count] = std::max(largestRight[count], largestRight[count - 1]);
+			Tally &best = rightBest[count];
+			const Tally &fewer = rightBest[count - 1];
+			best.mainSum = std::max(best.mainSum, fewer.mainSum);
+			best.multiplier = std::max(best.multiplier, fewer.multiplier);
+			best.crossPoints = std::max(best.crossPoints, fewer.crossPoints);
+		}
 		BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
+	}
+	if (!stopped && !rightsFull && rightChunks == 1) {
+		rightsHeld = true;
+		heldShape = shape;
 	}
 }
 
@@ -1261,16 +1437,27 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 	}
 }
 
-void Search::BuildRight(int at, RightSide side, Tally tally, bool covered)
+void Search::BuildRight(int at, const RightSide &side, const Tally &tally, bool covered)
 {
+	if (at >= BOARD_SIZE || !squares[at].tile) {
+		ExtendRight(at, side, tally, covered);
+		return;
+	}
+	RightSide grown = side;
+	Tally more = tally;
 	while (at < BOARD_SIZE && squares[at].tile) {
 		const Tile &tile = *squares[at].tile;
-		if (!side.Append(tile.GetSymbol())) {
+		if (!grown.Append(tile.GetSymbol())) {
 			return;
 		}
-		tally.mainSum += tile.GetScore();
+		more.mainSum += tile.GetScore();
 		++at;
 	}
+	ExtendRight(at, grown, more, covered);
+}
+
+void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool covered)
+{
 	// Whatever the left side: its tiles come out of the same rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
@@ -1337,34 +1524,44 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	entry.tally = tally;
 	entry.firstTile = rightTiles.length();
 	entry.tileCount = (uint8_t)laidCount;
-	entry.end = (uint8_t)end;
+	entry.endOffset = (uint8_t)(end - equalsAt);
 	entry.covered = covered;
 	for (int i = 0; i < laidCount; ++i) {
 		const FoundTile &tile = laid[i];
 		int square = vertical ? tile.row : tile.column;
-		rightTiles.add(SideTile{ (uint8_t)square, laidGroup[i], (uint8_t)tile.symbol });
+		rightTiles.add(SideTile{ (uint8_t)(square - equalsAt), laidGroup[i], (uint8_t)tile.symbol });
 	}
 	largestRightError = std::max(largestRightError, entry.error);
-	for (int count = laidCount; count <= MAX_PLAY_TILES; ++count) {
-		Tally &best = rightBest[count];
-		best.mainSum = std::max(best.mainSum, tally.mainSum + tally.bonusSum);
-		best.multiplier = std::max(best.multiplier, tally.multiplier);
-		best.crossPoints = std::max(best.crossPoints, tally.crossPoints);
-	}
+	// Each count's best is carried to the larger counts once the sides are built.
+	Tally &best = rightBest[laidCount];
+	best.mainSum = std::max(best.mainSum, tally.mainSum + tally.bonusSum);
+	best.multiplier = std::max(best.multiplier, tally.multiplier);
+	best.crossPoints = std::max(best.crossPoints, tally.crossPoints);
 	rights.add(entry);
 }
 
-void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
+void Search::BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered)
 {
+	if (at < 0 || !squares[at].tile) {
+		ExtendLeft(at, side, tally, covered);
+		return;
+	}
+	LeftSide grown = side;
+	Tally more = tally;
 	while (at >= 0 && squares[at].tile) {
 		const Tile &tile = *squares[at].tile;
-		if (!side.Prepend(tile.GetSymbol())) {
+		if (!grown.Prepend(tile.GetSymbol())) {
 			return;
 		}
-		tally.mainSum += tile.GetScore();
+		more.mainSum += tile.GetScore();
 		leftTiles[at] = &tile;
 		--at;
 	}
+	ExtendLeft(at, grown, more, covered);
+}
+
+void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool covered)
+{
 	// Some tiles the rack has left may belong to the right side this one is matched with.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
@@ -1373,7 +1570,7 @@ void Search::BuildLeft(int at, LeftSide side, Tally tally, bool covered)
 	}
 	// No right side is as large as what this side has become.
 	if (wildRights.length() == 0 &&
-		TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largestRight + largestRightError)) {
+		TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largestRight[std::max(tiles, 0)])) {
 		return;
 	}
 	if (side.CanStart()) {
@@ -1403,43 +1600,45 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 		return;
 	}
 	// Groups whose every tile this side (with a laid equal sign) uses: no right side may use them.
-	uint16_t usedUp = 0;
-	for (int group = 0; group < groupCount; ++group) {
-		usedUp |= used.Count(group) == rackUsage.Count(group) ? (uint16_t)(1 << group) : 0;
-	}
+	uint16_t usedUp = emptyGroups;
 	// Only right sides that bring the play to the pass's counts can pair with this side.
 	// They lay only tiles this side left in the rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int most = std::min(passTiles - laidHere, rackLeft);
+	// A right side of a class within reach is at most reach larger than this one, and so is its
+	// error.
+	double reach[ERROR_CLASSES];
+	double base = kSideTolerance + error + kRoundingShare * (2.0 * fabs(value) + 1.0);
+	for (int errorClass = 0; errorClass < ERROR_CLASSES - 1; ++errorClass) {
+		reach[errorClass] = (base + ClassError(errorClass, fabs(value))) * kClassReach[errorClass];
+	}
+	reach[ERROR_CLASSES - 1] = base + largestRightError;
 	for (int needed = std::max(0, passLow - laidHere); needed <= most; ++needed) {
-		MatchBucket(needed, value, error, usedUp, tally, covered, start);
+		MatchBucket(needed, reach, value, error, usedUp, tally, covered, start);
 	}
 	for (unsigned index : wildRights) {
 		TryPair(tally, covered, start, rights[index]);
 	}
 }
 
-void Search::MatchBucket(int needed, double value, double error, uint16_t usedUp, const Tally &tally,
-	bool covered, int start)
+void Search::MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp,
+	const Tally &tally, bool covered, int start)
 {
-	int firstBucket = needed * ERROR_CLASSES;
+	const unsigned *bucket = bucketStart + needed * ERROR_CLASSES;
+	const double *values = rightValues.begin();
 	for (int errorClass = 0; errorClass < ERROR_CLASSES; ++errorClass) {
-		const RightEntry *begin = rights.begin() + bucketStart[firstBucket + errorClass];
-		const RightEntry *end = rights.begin() + bucketStart[firstBucket + errorClass + 1];
-		if (begin == end) {
+		// The values alone, packed, make the search touch less memory; most buckets hold no value
+		// near this one at all.
+		const double *low = values + bucket[errorClass];
+		const double *high = values + bucket[errorClass + 1];
+		double least = value - reach[errorClass];
+		double most = value + reach[errorClass];
+		if (low == high || most < low[0] || least > high[-1]) {
 			continue;
 		}
-		// A right side within reach is at most reach larger than this one, and so is its error.
-		double reach = kSideTolerance + error + kRoundingShare * (2.0 * fabs(value) + 1.0);
-		if (errorClass == ERROR_CLASSES - 1) {
-			reach += largestRightError;
-		} else {
-			double share = kClassRatio[errorClass] * kErrorShare;
-			reach = (reach + ClassError(errorClass, fabs(value))) / (1.0 - share - kRoundingShare);
-		}
-		const RightEntry *first = std::lower_bound(begin, end, value - reach,
-			[](const RightEntry &entry, double bound) { return entry.value < bound; });
-		for (const RightEntry *right = first; right < end && right->value <= value + reach; ++right) {
+		const RightEntry *first = rights.begin() + (std::lower_bound(low, high, least) - values);
+		const RightEntry *end = rights.begin() + bucket[errorClass + 1];
+		for (const RightEntry *right = first; right < end && right->value <= most; ++right) {
 			unsigned index = (unsigned)(right - rights.begin());
 			if (index % RIGHT_BLOCK == 0 && (blockGroups[index / RIGHT_BLOCK] & usedUp)) {
 				right += RIGHT_BLOCK - 1;
@@ -1483,7 +1682,7 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 	mainLine.add(*equalsTile);
 	// A right side of the board's tiles alone lays nothing: its tiles may not even be in the list.
 	const SideTile *tile = rightTiles.begin() + right.firstTile;
-	for (int i = equalsAt + 1; i <= right.end; ++i) {
+	for (int i = equalsAt + 1; i <= equalsAt + right.endOffset; ++i) {
 		if (squares[i].tile) {
 			mainLine.add(*squares[i].tile);
 		} else {
@@ -1507,7 +1706,7 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 	}
 	for (unsigned i = 0; i < right.tileCount; ++i) {
 		const SideTile &side = rightTiles[right.firstTile + i];
-		play.tiles[n++] = MakeTile(side.square, side.group, side.symbol);
+		play.tiles[n++] = MakeTile(equalsAt + side.offset, side.group, side.symbol);
 	}
 	play.vertical = vertical;
 	play.equation = true;

@@ -45,18 +45,6 @@ void LineReach::Finish()
 	forwardKnown = backwardKnown = 0;
 }
 
-int LineReach::End(int from, int tiles) const
-{
-	int outside = freeBefore[from] + tiles;
-	return outside < freeCount ? freeAt[outside] : BOARD_SIZE;
-}
-
-int LineReach::Start(int to, int tiles) const
-{
-	int outside = freeBefore[to] - 1 - tiles;
-	return outside >= 0 ? freeAt[outside] + 1 : 0;
-}
-
 LinePotential LineReach::Stretch(int from, int to) const
 {
 	LinePotential potential;

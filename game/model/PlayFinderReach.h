@@ -35,10 +35,18 @@ public:
 
 	// The first square past what laying at most tiles from square from onward can cover: the free
 	// squares they fill and the board's tiles up to the next free one.
-	int End(int from, int tiles) const;
+	int End(int from, int tiles) const
+	{
+		int outside = freeBefore[from] + tiles;
+		return outside < freeCount ? freeAt[outside] : BOARD_SIZE;
+	}
 	// Likewise towards the start of the line: the first square of what laying at most tiles just
 	// before square to can cover.
-	int Start(int to, int tiles) const;
+	int Start(int to, int tiles) const
+	{
+		int outside = freeBefore[to] - 1 - tiles;
+		return outside >= 0 ? freeAt[outside] + 1 : 0;
+	}
 	// The squares [from, to).
 	LinePotential Stretch(int from, int to) const;
 	int FreeSquares(int from, int to) const { return from < to ? freeBefore[to] - freeBefore[from] : 0; }

@@ -286,7 +286,8 @@ TEST_F(FinderTest, SidesTakenAShareAtATimeListTheSamePlays)
 		FinderResult taken;
 		ASSERT_TRUE(FindPlays(game, shares, taken));
 		EXPECT_TRUE(taken.exhaustive);
-		EXPECT_EQ(taken.linesExamined, whole.linesExamined);
+		// A share's own largest sides bound its left sides more tightly: never a line more.
+		EXPECT_LE(taken.linesExamined, whole.linesExamined);
 		ExpectSame(Listed(whole), Listed(taken));
 	}
 	// A limit too small for the sides of one share gives up rather than lose plays.
