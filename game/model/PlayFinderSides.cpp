@@ -18,6 +18,19 @@ static double ChainFactor(double value)
 	return grows > 1.0 ? grows : 1.0;
 }
 
+// A chain of products and quotients whose factors bound its values by this, either way (their
+// ChainFactor product), neither overflows nor underflows single precision: each rounding is then
+// relative to the value it gives, and the chain's error relative to its own value. Past it, every
+// value the chain goes through counts.
+static const double kSafeChain = 1e30;
+
+// What a term's error is relative to: its size, or the largest value its arithmetic can pass
+// through when it may leave single precision's range.
+static double TermMagnitude(double bound, double term)
+{
+	return bound < kSafeChain ? fabs(term) : bound;
+}
+
 // Powers of ten as far as a whole line of fourth powers needs, worked out before any search.
 enum { POWERS_OF_TEN = 4 * 19 + 1 };
 static const struct PowersOfTen
@@ -109,14 +122,13 @@ bool RightSide::Append(int symbol)
 		}
 		double value = FinishNumber();
 		double term = FinishTerm(value);
-		magnitude += fabs(value);
 		termBound *= ChainFactor(value);
 		if (symbol == SYMBOL_MULTIPLY || symbol == SYMBOL_DIVIDE) {
 			chain = term;
 			chainOp = symbol;
 		} else {
 			sum += termSign * term;
-			magnitude += termBound + fabs(sum);
+			magnitude += TermMagnitude(termBound, term) + fabs(sum);
 			termBound = 1.0;
 			termSign = symbol == SYMBOL_SUBTRACT ? -1 : 1;
 			chainOp = -1;
@@ -183,7 +195,7 @@ double RightSide::Value(double &error) const
 	double value = FinishNumber();
 	double term = FinishTerm(value);
 	double result = sum + termSign * term;
-	double size = magnitude + fabs(value) + termBound * ChainFactor(value) +
+	double size = magnitude + TermMagnitude(termBound * ChainFactor(value), term) +
 		fabs(result);
 	error = kRelativeError * (size + 1.0);
 	return result;
@@ -221,7 +233,6 @@ bool LeftSide::Prepend(int symbol)
 			return false;
 		}
 		double value = FinishNumber();
-		magnitude += fabs(value);
 		termBound *= ChainFactor(value);
 		if (symbol == SYMBOL_MULTIPLY) {
 			factor *= value;
@@ -230,7 +241,7 @@ bool LeftSide::Prepend(int symbol)
 		} else {
 			double term = value * factor;
 			suffix += symbol == SYMBOL_SUBTRACT ? -term : term;
-			magnitude += termBound + fabs(suffix);
+			magnitude += TermMagnitude(termBound, term) + fabs(suffix);
 			termBound = 1.0;
 			factor = 1.0;
 		}
@@ -280,7 +291,7 @@ double LeftSide::Value(double &error) const
 	double value = FinishNumber();
 	double term = value * factor;
 	double result = term + suffix;
-	double size = magnitude + fabs(value) + termBound * ChainFactor(value) +
+	double size = magnitude + TermMagnitude(termBound * ChainFactor(value), term) +
 		fabs(result);
 	error = kRelativeError * (size + 1.0);
 	return result;
