@@ -2,6 +2,7 @@
 
 #include <math.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <SDL.h>
 
@@ -499,6 +500,11 @@ private:
 	// What at most tiles more of the rack and the board's tiles on squares [from, to) of the line
 	// offer a side.
 	SideSupply Supply(int tiles, int from, int to) const;
+	// Less than the size of any left side whose tiles are those of left, the board's from square
+	// from on: a side of number tiles alone is a single number (0 when nothing is known).
+	double LeastLeftSize(const SideSupply &left, int from) const;
+	// The least LeastNumber of the board's number tiles on squares [from, to), or infinity.
+	double LeastBoardNumber(int from, int to) const;
 	// Takes a tile of group g out of the rack for the play under search (step -1) or puts it back
 	// (step 1).
 	void MoveRackTile(int g, int step)
@@ -599,6 +605,7 @@ private:
 	int rackPlusMinus = 0;
 	int rackTimesDivide = 0;
 	SideSupply rackSupply;
+	double rackLeastNumber = HUGE_VAL;	// LeastNumber of every symbol the rack's tiles can show
 	int equalsGroup = -1;
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
@@ -734,6 +741,10 @@ void Search::BuildRack()
 	for (int group = 0; group < groupCount; ++group) {
 		byBest[group] = group;
 		AddExponents(rackSupply, groups[group].supply);
+		SymbolMask numbers = groups[group].shows & kNumbers;
+		while (numbers) {
+			rackLeastNumber = std::min(rackLeastNumber, LeastNumber(TakeSymbol(numbers)));
+		}
 	}
 	std::sort(byBest, byBest + groupCount, [this](int a, int b) { return groups[a].best > groups[b].best; });
 }
@@ -921,6 +932,25 @@ SideSupply Search::Supply(int tiles, int from, int to) const
 		AddExponents(supply, boardExponents);
 	}
 	return supply;
+}
+
+double Search::LeastLeftSize(const SideSupply &left, int from) const
+{
+	if (left.plusMinus || left.timesDivide || left.shrinkingExponent) {
+		return 0.0;
+	}
+	return std::min(rackLeastNumber, LeastBoardNumber(from, equalsAt));
+}
+
+double Search::LeastBoardNumber(int from, int to) const
+{
+	double least = HUGE_VAL;
+	for (int i = from; i < to; ++i) {
+		if (squares[i].tile && IsNumberSymbol(squares[i].tile->GetSymbol())) {
+			least = std::min(least, LeastNumber(squares[i].tile->GetSymbol()));
+		}
+	}
+	return least;
 }
 
 int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const
@@ -1220,7 +1250,13 @@ void Search::ShapeOfRights(array<uint64_t> &shape) const
 	for (int count = 0; count <= tiles; ++count) {
 		int from = reach.Start(equalsAt, count);
 		shape.add((uint64_t)reach.FreeSquares(from, equalsAt) |
-			(uint64_t)(boardNumbers[equalsAt] - boardNumbers[from]) << 8 | (uint64_t)(from < equalsAt) << 16);
+			(uint64_t)(boardNumbers[equalsAt] - boardNumbers[from]) << 8 | (uint64_t)(from < equalsAt) << 16 |
+			(uint64_t)(boardPlusMinus[equalsAt] > boardPlusMinus[from]) << 17 |
+			(uint64_t)(boardTimesDivide[equalsAt] > boardTimesDivide[from]) << 18);
+		double least = LeastBoardNumber(from, equalsAt);
+		uint64_t bits;
+		memcpy(&bits, &least, sizeof bits);
+		shape.add(bits);
 	}
 	int end = reach.End(equalsAt + 1, tiles);
 	for (int i = equalsAt + 1; i < end; ++i) {
@@ -1464,9 +1500,15 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < Threshold()) {
 		return;
 	}
-	// No left side can be as large as what this side has become.
-	SideSupply left = Supply(tiles, reach.Start(equalsAt, tiles), equalsAt);
-	if (TooLarge(side.LeastSize(Supply(tiles, at, reach.End(at, tiles))), LargestSide(left.numbers, left.exponent))) {
+	// No left side can be as large as what this side has become, or as small.
+	int leftFrom = reach.Start(equalsAt, tiles);
+	SideSupply left = Supply(tiles, leftFrom, equalsAt);
+	SideSupply rest = Supply(tiles, at, reach.End(at, tiles));
+	if (TooLarge(side.LeastSize(rest), LargestSide(left.numbers, left.exponent))) {
+		return;
+	}
+	double most = side.MostSize(rest);
+	if (most < HUGE_VAL && TooLarge(LeastLeftSize(left, leftFrom), most)) {
 		return;
 	}
 	// A share keeps the sides whose first few tiles (their choices among the tiles that could go

@@ -74,6 +74,18 @@ static double GrownNumber(double number, int tiles, int exponent)
 	return exponent > 1 ? pow(grown, exponent) : grown;
 }
 
+double LeastNumber(int symbol)
+{
+	const SymbolDef &def = GetSymbolDef(symbol);
+	if (IsFractionSymbol(symbol)) {
+		return fabs(def.value);
+	}
+	if (def.value == 0.0f || (IsExponentSymbol(symbol) && def.exponent <= 0)) {
+		return 0.0;
+	}
+	return 1.0;
+}
+
 bool SidePairAllowed(int a, int b)
 {
 	if (IsOperatorSymbol(a)) {
@@ -166,6 +178,16 @@ double RightSide::LeastSize(const SideSupply &rest) const
 		most = chainOp == SYMBOL_MULTIPLY ? fabs(chain) * grown : grown;
 	}
 	return ::LeastSize(sum, term, shrink ? 0.0 : term, most, later);
+}
+
+double RightSide::MostSize(const SideSupply &rest) const
+{
+	// More digits, a fraction or a positive exponent only make a divisor larger.
+	if (rest.plusMinus || rest.timesDivide || rest.shrinkingExponent || chainOp != SYMBOL_DIVIDE ||
+		numberTiles == 0 || numberIsZero) {
+		return HUGE_VAL;
+	}
+	return fabs(sum) + fabs(FinishTerm(FinishNumber()));
 }
 
 bool RightSide::CanEnd() const

@@ -26,6 +26,10 @@ struct SideSupply
 // than 10^exponent, and a sum of terms is smaller than their product of bounds.
 double LargestSide(int numbers, int exponent);
 
+// No number that a tile of the symbol is part of is smaller than this in size: a number begins
+// with a digit of 1 or more, or is a lone "0", a lone fraction or a lone exponent tile.
+double LeastNumber(int symbol);
+
 // Whether b may directly follow a inside a side (neither is an equal sign): no two operators, no
 // number tile after a fraction or an exponent tile, no negative digit after a number tile.
 bool SidePairAllowed(int a, int b);
@@ -44,6 +48,9 @@ struct RightSide
 	// Less than the size of the value of any side that goes on from here with tiles of rest (0
 	// when nothing is known), give or take the board's rounding.
 	double LeastSize(const SideSupply &rest) const;
+	// Likewise more than the size of any such side (infinite when nothing is known): known when
+	// only digits of a divisor can follow, which make the quotient smaller.
+	double MostSize(const SideSupply &rest) const;
 
 	int length = 0;
 	int last = -1;

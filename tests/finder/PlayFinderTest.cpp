@@ -47,6 +47,9 @@ const PositionCase kPositions[] = {
 	{ "LeftSideCancelsLargeNumbers", "original", { { 9, 7, "9" }, { 9, 8, "9" } }, "- 9 8 = 1" },
 	// Exponents below 0 make a number smaller as its base grows.
 	{ "NegativeExponents", "advanced", { { 9, 10, "4" } }, "= 1 6 2^-2 /" },
+	// A quotient shrinks as its divisor grows, but no further than the least number of the left
+	// side: "1/4 = 1 / 4" as well as "1 = 4 / 4".
+	{ "QuotientsAsSmallAsTheLeftSide", "original", { { 9, 9, "/" } }, "= 1 4 4 1/4" },
 };
 
 class PositionTest : public FinderTest, public ::testing::WithParamInterface<PositionCase>
@@ -296,6 +299,30 @@ TEST_F(FinderTest, SidesTakenAShareAtATimeListTheSamePlays)
 	FinderResult given;
 	ASSERT_TRUE(FindPlays(game, tiny, given));
 	EXPECT_FALSE(given.exhaustive);
+}
+
+TEST_F(FinderTest, EqualSignsThatShareRightSidesKeepTheirOwnLeftSides)
+{
+	// Rows 8 to 10 offer an equal sign in column 10 the same right side squares, but only row 9's
+	// left side can take the board's "+" and be 0: "2 + -2 = 1 / 9 9 9 9" (which the board rounds
+	// to 0) must not be lost to the right sides of row 8 or 10, too small for their left sides.
+	const Game &game = Position("advanced", { { 9, 8, "+" } }, "= 2 -2 1 / 9 9 9 9");
+	FinderResult listed;
+	ASSERT_TRUE(FindPlays(game, FinderOptions(), listed));
+	PlayList all = Listed(listed);
+	PlayKey zero = { { 9, 7, 0, FindSymbolByTrimmedName("2") }, { 9, 9, 0, FindSymbolByTrimmedName("-2") },
+		{ 9, 10, 0, SYMBOL_EQUALS }, { 9, 11, 0, FindSymbolByTrimmedName("1") },
+		{ 9, 12, 0, SYMBOL_DIVIDE } };
+	for (int column = 13; column <= 16; ++column) {
+		zero.emplace_back(9, column, 0, FindSymbolByTrimmedName("9"));
+	}
+	EXPECT_EQ(all.count(zero), 1u);
+	// Keeping the best plays, every equal sign builds its own right sides.
+	FinderOptions many;
+	many.maxPlays = 1000000;
+	FinderResult kept;
+	ASSERT_TRUE(FindPlays(game, many, kept));
+	ExpectSame(Listed(kept), all);
 }
 
 TEST_F(FinderTest, SearchByTileCountUnderABudgetListsWhatOnePassLists)
