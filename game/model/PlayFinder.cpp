@@ -25,7 +25,8 @@
 //   the rack can build from there is listed with an estimate of its value; then every left side is
 //   built and matched with the right sides of about its value, so that left times right is never
 //   walked. (Each side alone still grows with the permutations of the rack: an open line and a
-//   full rack with a wildcard remain the slow case.)
+//   full rack with a wildcard remain the slow case.) Listing every play, equal signs whose right
+//   sides would be the same (the same squares and symbols within reach) build them once.
 // - Other lines (numbers and expressions, and a lone equal sign): walked square by square. Unless
 //   plays worth 0 are wanted, such a line scores only through a cross line that holds an equal sign,
 //   so the walk only starts where it can reach such a square.
@@ -42,7 +43,8 @@
 //
 // Two kinds of bound drop parts of the search, both sound (PlayFinderReach.h, PlayFinderSides.h):
 // - Sizes: a side whose value has grown beyond anything the other side can reach with the tiles
-//   left (and the board's tiles in its reach), and that cannot shrink back, is given up.
+//   left (and the board's tiles in its reach), and that cannot shrink back, is given up; so is a
+//   quotient that can only shrink once it is below every left side the tiles allow.
 // - Points, when only the best plays are wanted: the equal signs with the highest bound go first,
 //   and a side whose plays cannot score as much as the worst play kept is given up.
 
@@ -1438,7 +1440,7 @@ void Search::MatchRightChunk(const LineSquare &square)
 		}
 		BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
 	}
-	if (!stopped && !rightsFull && rightChunks == 1) {
+	if (options.maxPlays == 0 && !stopped && !rightsFull && rightChunks == 1) {
 		rightsHeld = true;
 		heldShape = shape;
 	}
