@@ -31,7 +31,9 @@ static bool StartUp(const CommandLine &commandLine)
 	gPrefs = new Prefs(kPrefsFileName);
 	gPrefs->Load();
 
-	if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
+	// Audio is not started here: nothing plays at start-up, and an open audio device delays both
+	// start and quit. The first sound starts it (SumletUI::PlaySound).
+	if (SDL_Init(SDL_INIT_VIDEO) < 0) {
 		ReportError("Couldn't initialize SDL: %s\n", SDL_GetError());
 		return false;
 	}

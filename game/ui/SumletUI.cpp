@@ -111,6 +111,11 @@ void DestroyTexture(SDL_Texture *texture)
 	SDL_DestroyTexture(texture);
 }
 
+void FreeFontFile(SumletUI::FontFile file)
+{
+	SDL_free(file.bytes);
+}
+
 // The frame buffer's scale, with "no scaling" (0 or less) read as 1.
 float ScreenScale(FrameBuf *screen)
 {
@@ -134,7 +139,7 @@ std::string Format(const char *format, ...)
 }
 
 SumletUI::SumletUI(FrameBuf *screen, Prefs *prefs)
-	: UIManager(screen, prefs), m_fonts(CloseFont), m_texts(DestroyTexture)
+	: UIManager(screen, prefs), m_fonts(CloseFont), m_texts(DestroyTexture), m_fontFiles(FreeFontFile)
 {
 	TTF_Init();
 
@@ -157,6 +162,7 @@ SumletUI::~SumletUI()
 	DeleteAllPanels();
 	// Fonts and textures must go before the font library and the renderer do.
 	m_fonts.Clear();
+	m_fontFiles.Clear();
 	m_texts.Clear();
 	TTF_Quit();
 }
@@ -201,7 +207,7 @@ TTF_Font *SumletUI::GetFont(const char *fontName, int pixelSize)
 	}
 	static const char *const extensions[] = { "ttf", "otf" };
 	for (const char *extension : extensions) {
-		SDL_RWops *stream = OpenRead(Format("Fonts/%s.%s", fontName, extension).c_str());
+		SDL_RWops *stream = OpenFontFile(Format("Fonts/%s.%s", fontName, extension).c_str());
 		if (stream) {
 			// The font owns the stream from here on, also when it fails to open.
 			font = TTF_OpenFontRW(stream, 1, pixelSize);
@@ -212,6 +218,21 @@ TTF_Font *SumletUI::GetFont(const char *fontName, int pixelSize)
 		}
 	}
 	return nullptr;
+}
+
+SDL_RWops *SumletUI::OpenFontFile(const char *path)
+{
+	// The font engine seeks back and forth in its file; in a compressed archive entry every seek
+	// backwards inflates the entry again, so each file is read whole once and kept.
+	FontFile file = { nullptr, 0 };
+	if (!m_fontFiles.Find(path, &file)) {
+		file.bytes = LoadFile(path, &file.size);
+		if (!file.bytes) {
+			return nullptr;
+		}
+		m_fontFiles.Insert(path, file);
+	}
+	return SDL_RWFromConstMem(file.bytes, (int)file.size);
 }
 
 UITexture *SumletUI::CreateText(const char *text, const char *fontName, int fontSize, int wrapWidth,

@@ -20,7 +20,8 @@ public:
 	// Neither screen nor prefs is owned. Searches "UI<suffix>" from gResolutions[gResolutionIndex]
 	// to the end of the table and loads "UITemplates.xml"; installs the ReportError display.
 	SumletUI(FrameBuf *screen, Prefs *prefs);
-	// Deletes every panel, closes every cached font and destroys every cached text.
+	// Deletes every panel, closes every cached font, frees the font files and destroys every cached
+	// text.
 	~SumletUI() override;
 
 	// "Panel" or "Dialog" (any case); null for anything else.
@@ -43,7 +44,8 @@ public:
 	// LoadImage with nearest-pixel sampling, nine-sliced with a third of its width.
 	UITexture *LoadBackground(const char *name) override;
 	void FreeBackground(UITexture *texture) override;
-	// The game has no sound output.
+	// The game has no sound output yet. Sound output belongs here, and starts the audio
+	// subsystem at the first sound that plays (start-up leaves audio alone).
 	void PlaySound(int sound) override;
 
 	// PanelHost: the named panel (loaded when needed) is shown or hidden.
@@ -54,9 +56,22 @@ public:
 	// again at the next call). Owned by the cache.
 	TTF_Font *GetFont(const char *fontName, int pixelSize);
 
+	// A font file's bytes, as LoadFile gives them.
+	struct FontFile
+	{
+		char *bytes;
+		size_t size;
+	};
+
 private:
+	// A stream over the font file's bytes, read into memory at the first use of the file; null
+	// when it can't be read.
+	SDL_RWops *OpenFontFile(const char *path);
+
 	HashTable<TTF_Font *> m_fonts;
 	HashTable<SDL_Texture *> m_texts;
+	// The whole contents of each font file opened, by path, kept while any font may read them.
+	HashTable<FontFile> m_fontFiles;
 };
 
 // The game's UI manager: null until the shell creates it, null again after shutdown.

@@ -186,6 +186,20 @@ TEST_F(TextTest, TextIsRenderedAtTheScreenScale)
 	gUI->FreeText(single);
 }
 
+TEST_F(TextTest, EachFontFileIsReadOnce)
+{
+	StartUI({ "" }, 1.0f);
+	UITexture *small = gUI->CreateText("Hi", "OnlyOtf", 12, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	ASSERT_NE(nullptr, small) << gUI->GetError();
+	gUI->FreeText(small);
+	// Further sizes and texts come from the bytes read at the first use, not from the file.
+	ASSERT_TRUE(PHYSFS_delete("Fonts/OnlyOtf.otf"));
+	UITexture *larger = gUI->CreateText("Hi there", "OnlyOtf", 30, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	ASSERT_NE(nullptr, larger) << gUI->GetError();
+	EXPECT_GT(larger->Height(), 30);
+	gUI->FreeText(larger);
+}
+
 TEST_F(TextTest, MissingFontFails)
 {
 	StartUI({ "" }, 2.0f);
