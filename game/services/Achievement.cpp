@@ -61,6 +61,8 @@ void Achievement::CopyFrom(const Achievement &other)
 	value = other.value;
 	winsNeeded = other.winsNeeded;
 	type = other.type;
+	title = other.title;
+	description = other.description;
 }
 
 bool Achievement::IsReached(int32_t amount) const

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 // One goal from "Game/achievements.xml": events of its type whose amount reaches the threshold
 // (and, for events that carry a tile set, whose tile set is its own) count towards it.
 // Completion lives only in memory.
@@ -33,4 +35,7 @@ public:
 	int32_t value = 0;
 	int32_t winsNeeded = 1;
 	AchievementType type = TILESET_SCORE;
+	// What the achievements screen shows: a name and a line on what earns it (may be empty).
+	std::string title;
+	std::string description;
 };

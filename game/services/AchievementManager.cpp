@@ -56,6 +56,12 @@ bool AchievementManager::Load()
 		if (const char *winsNeeded = GetDataAttribute(node, "winsNeeded")) {
 			achievement->winsNeeded = (int32_t)SDL_strtol(winsNeeded, nullptr, 0);
 		}
+		if (const char *title = GetDataAttribute(node, "title")) {
+			achievement->title = title;
+		}
+		if (const char *description = GetDataAttribute(node, "description")) {
+			achievement->description = description;
+		}
 		if (!FindAchievementType(typeName, achievement->type)) {
 			ReportError("Achievement Type not found %s", typeName);
 			achievement->type = USE_ALL_TILES;
@@ -117,6 +123,7 @@ void AchievementManager::Reset()
 	for (auto &entry : achievements) {
 		entry.second->complete = false;
 	}
+	unlocked.clear();
 }
 
 void AchievementManager::SetAchievementComplete(const char *id)
@@ -126,7 +133,48 @@ void AchievementManager::SetAchievementComplete(const char *id)
 		ReportError("Call to SetAchievementComplete: '%s' not found", id ? id : "");
 		return;
 	}
-	achievement->complete = true;
+	MarkComplete(id, *achievement);
+}
+
+void AchievementManager::MarkComplete(const std::string &id, Achievement &achievement)
+{
+	if (achievement.complete) {
+		return;
+	}
+	achievement.complete = true;
+	unlocked.push_back(id);
+}
+
+const AchievementState *AchievementManager::GetState(const char *) const
+{
+	return nullptr;
+}
+
+float AchievementManager::GetPercentDone(const char *id) const
+{
+	const Achievement *achievement = GetAchievement(id);
+	if (!achievement) {
+		return 0.0f;
+	}
+	if (achievement->complete) {
+		return 100.0f;
+	}
+	const AchievementState *state = GetState(id);
+	if (!state) {
+		return 0.0f;
+	}
+	const float share = 100.0f / (float)(achievement->winsNeeded > 0 ? achievement->winsNeeded : 1);
+	return SDL_min((float)state->events * share, 100.0f);
+}
+
+bool AchievementManager::TakeUnlocked(std::string &id)
+{
+	if (unlocked.empty()) {
+		return false;
+	}
+	id = unlocked.front();
+	unlocked.pop_front();
+	return true;
 }
 
 bool AchievementManager::IsComplete(const char *id) const

@@ -2,8 +2,10 @@
 
 #include "game/model/PlayObserver.h"
 #include "game/services/Achievement.h"
+#include "game/services/AchievementProgress.h"
 #include "game/services/ServiceManager.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,10 +50,29 @@ public:
 	// The definition with that id, or null; owned by the manager.
 	Achievement *GetAchievement(const char *id) const;
 	int GetAchievementCount() const { return (int)achievements.size(); }
+	// The definitions in id order, owned by the manager.
+	const std::map<std::string, std::unique_ptr<Achievement>> &GetAchievements() const { return achievements; }
+
+	// What the player has reached of id, where the service keeps it; null when it keeps nothing
+	// or nothing was reached yet.
+	virtual const AchievementState *GetState(const char *id) const;
+	// The progress of id in percent, 0 to 100: 100 once complete, else the events counted so far
+	// times the share of one.
+	float GetPercentDone(const char *id) const;
+
+	// The oldest completion not yet announced, taken from the queue: false when there is none.
+	// The screens announce each one once.
+	bool TakeUnlocked(std::string &id);
 
 protected:
+	// Marks the achievement complete and queues it to be announced; nothing if it already was.
+	void MarkComplete(const std::string &id, Achievement &achievement);
+
 	bool enabled;
 	std::map<std::string, std::unique_ptr<Achievement>> achievements;
+
+private:
+	std::deque<std::string> unlocked;
 };
 
 // The achievement service; null until the shell makes it, which owns it.

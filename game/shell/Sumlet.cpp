@@ -1,7 +1,7 @@
 #include "game/shell/Sumlet.h"
 
 #include "game/model/Game.h"
-#include "game/services/AchievementManagerSimple.h"
+#include "game/services/AchievementManagerLocal.h"
 #include "game/services/NetworkManagerSimple.h"
 #include "game/services/ScoreList.h"
 #include "game/shell/CommandLine.h"
@@ -73,8 +73,10 @@ static bool StartUp(const CommandLine &commandLine)
 		return false;
 	}
 	gNetwork = new NetworkManagerSimple(gUI);
-	gAchievements = new AchievementManagerSimple();
-	gAchievements->Load();
+	AchievementManagerLocal *achievements = new AchievementManagerLocal(gUI);
+	gAchievements = achievements;
+	achievements->Load();
+	achievements->LoadProgress();
 	gScoreList = new ScoreList();
 	return true;
 }

@@ -5,7 +5,7 @@
 #include "game/services/ScoreList.h"
 #include "game/services/ScoreListCallback.h"
 #include "game/services/ScoreTimeBucket.h"
-#include "game/ui/TemplateElement.h"
+#include "game/ui/TemplateRows.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIManager.h"
 #include "utils/ReportError.h"
@@ -49,25 +49,6 @@ static int FindWord(const char *word, const char *const (&words)[N])
 	return -1;
 }
 
-static void SetShown(UIElement *element, bool shown)
-{
-	if (!element) {
-		return;
-	}
-	if (shown) {
-		element->Show();
-	} else {
-		element->Hide();
-	}
-}
-
-static void SetText(UIElement *element, const char *text)
-{
-	if (element) {
-		element->SetText(text);
-	}
-}
-
 ScoresDialogDelegate::ScoresDialogDelegate(UIPanel *panel)
 	: UIPanelDelegate(panel)
 {
@@ -104,13 +85,13 @@ void ScoresDialogDelegate::ShowGameType()
 {
 	static const char *const names[] = { "Solo", "Play & Pass", "Multiplayer" };
 	const int kind = gScoreList->GetGameType();
-	SetText(m_gameTypeButton, kind >= 0 && kind < (int)SDL_arraysize(names) ? names[kind] : "UNKNOWN");
+	SetElementText(m_gameTypeButton, kind >= 0 && kind < (int)SDL_arraysize(names) ? names[kind] : "UNKNOWN");
 }
 
 void ScoresDialogDelegate::ShowTileset()
 {
 	TileSet tileSet;
-	SetText(m_tilesetButton, tileSet.LoadTexts(gScoreList->GetTileset()) ? tileSet.GetText() : "UNKNOWN");
+	SetElementText(m_tilesetButton, tileSet.LoadTexts(gScoreList->GetTileset()) ? tileSet.GetText() : "UNKNOWN");
 }
 
 void ScoresDialogDelegate::ShowTimeRange()
@@ -118,7 +99,7 @@ void ScoresDialogDelegate::ShowTimeRange()
 	static const char *const names[] = { "Today", "Recent", "All Time" };
 	const int scope = gScoreList->GetTimeScope();
 	if (scope >= 0 && scope < (int)SDL_arraysize(names)) {
-		SetText(m_timeRangeButton, names[scope]);
+		SetElementText(m_timeRangeButton, names[scope]);
 	}
 }
 
@@ -145,24 +126,19 @@ void ScoresDialogDelegate::RefreshScores()
 	for (ScoreRow &row : m_rows) {
 		row.row->Hide();
 	}
-	SetShown(m_loading, true);
-	SetShown(m_noScores, false);
+	SetElementShown(m_loading, true);
+	SetElementShown(m_noScores, false);
 	gScoreList->RequestScores(new ObjectScoreListCallback<ScoresDialogDelegate>(this, &ScoresDialogDelegate::OnScores));
 }
 
 void ScoresDialogDelegate::AddScoreRow()
 {
-	UIBaseElement *element = CreateTemplateElement(m_panel, "Area", "ScoreEntry");
-	if (!element || !element->IsA(UIElement::GetType())) {
-		delete element;
+	ScoreRow row;
+	UIArea *above = m_rows.length() > 0 ? m_rows[m_rows.length() - 1].row : m_topBar;
+	row.row = AddTemplateRow(m_panel, "ScoreEntry", above, 0);
+	if (!row.row) {
 		return;
 	}
-	ScoreRow row;
-	row.row = static_cast<UIElement *>(element);
-	row.row->Hide();
-	UIArea *above = m_rows.length() > 0 ? m_rows[m_rows.length() - 1].row : m_topBar;
-	row.row->SetAnchor(TOP, BOTTOM, above, 0, 0);
-	m_panel->AddChild(row.row);
 	row.glow = row.row->GetElement<UIElement>("glow");
 	row.name = row.row->GetElement<UIElement>("name");
 	row.score = row.row->GetElement<UIElement>("score");
@@ -178,18 +154,14 @@ int ScoresDialogDelegate::RowsThatFit()
 		AddScoreRow();
 	}
 	// Without a row (its template is missing) or with a flat one nothing can be listed.
-	const int rowHeight = m_rows.length() > 0 ? m_rows[0].row->Height() : 0;
-	if (rowHeight <= 0) {
-		return 0;
-	}
-	return (m_bottomBar->Y() - (m_topBar->Y() + m_topBar->Height())) / rowHeight;
+	return RowsBetween(*m_topBar, *m_bottomBar, m_rows.length() > 0 ? m_rows[0].row->Height() : 0, 0);
 }
 
 void ScoresDialogDelegate::OnScores(const array<ScoreRecord> &entries)
 {
-	SetShown(m_loading, false);
+	SetElementShown(m_loading, false);
 	if (entries.length() == 0) {
-		SetShown(m_noScores, true);
+		SetElementShown(m_noScores, true);
 		return;
 	}
 
@@ -219,15 +191,15 @@ void ScoresDialogDelegate::OnScores(const array<ScoreRecord> &entries)
 			--m;
 		}
 		row.row->Show();
-		SetShown(row.glow, lastGame);
+		SetElementShown(row.glow, lastGame);
 
 		char number[16];
-		SetText(row.name, entry.name.empty() ? "You" : entry.name.c_str());
+		SetElementText(row.name, entry.name.empty() ? "You" : entry.name.c_str());
 		SDL_snprintf(number, sizeof(number), "%d", (int)entry.score);
-		SetText(row.score, number);
+		SetElementText(row.score, number);
 		SDL_snprintf(number, sizeof(number), "%u", (unsigned)entry.skill);
-		SetText(row.skill, number);
-		SetText(row.when, GetTimeBucketName(GetTimeBucket(entry.time, now)));
+		SetElementText(row.skill, number);
+		SetElementText(row.when, GetTimeBucketName(GetTimeBucket(entry.time, now)));
 
 		row.gameId = entry.gameId;
 		if (row.play) {

@@ -1,5 +1,6 @@
 #include "game/ui/SumletUI.h"
 
+#include "game/ui/AchievementsDialogDelegate.h"
 #include "game/ui/BlankDialogDelegate.h"
 #include "game/ui/Display.h"
 #include "game/ui/GamePanelDelegate.h"
@@ -61,6 +62,7 @@ const DelegateFactory kDelegateFactories[] = {
 	{ "SwapDialog", MakeDelegate<SwapDialogDelegate> },
 	{ "GameOverDialog", MakeDelegate<GameOverDialogDelegate> },
 	{ "NetworkNotification", MakeDelegate<NetworkNotificationDelegate> },
+	{ "AchievementsDialog", MakeDelegate<AchievementsDialogDelegate> },
 	{ nullptr, nullptr }
 };
 

@@ -1,0 +1,145 @@
+#include "game/services/AchievementManagerLocal.h"
+
+#include "game/model/Game.h"
+#include "tests/common/CapturedReports.h"
+#include "tests/services/ServicesFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+uint32_t FixedClock()
+{
+	return 1766000000u;
+}
+
+class AchievementLocalTest : public ServicesTest
+{
+protected:
+	void SetUp() override
+	{
+		ServicesTest::SetUp();
+		WriteDataFile("Game", "achievements.xml",
+			"<Achievements>"
+			"<Achievement id='hand4' type='USE_ALL_TILES' value='1' winsNeeded='4' title='Four'/>"
+			"<Achievement id='hand3' type='USE_ALL_TILES' value='1' winsNeeded='3'/>"
+			"<Achievement id='score50' type='SINGLE_PLAY_SCORE' value='50'/>"
+			"</Achievements>");
+	}
+
+	// A manager as the shell makes it: definitions, then the saved progress.
+	std::unique_ptr<AchievementManagerLocal> Start()
+	{
+		std::unique_ptr<AchievementManagerLocal> manager(new AchievementManagerLocal(nullptr));
+		manager->SetClock(FixedClock);
+		EXPECT_TRUE(manager->Load());
+		manager->LoadProgress();
+		return manager;
+	}
+
+	static std::vector<std::string> Unlocked(AchievementManager &manager)
+	{
+		std::vector<std::string> ids;
+		std::string id;
+		while (manager.TakeUnlocked(id)) {
+			ids.push_back(id);
+		}
+		return ids;
+	}
+
+	CapturedReports reports;
+};
+
+} // namespace
+
+TEST_F(AchievementLocalTest, SharesAddUpAcrossRestartsAndCompleteOnce)
+{
+	{
+		auto manager = Start();
+		EXPECT_TRUE(manager->IsAvailable());
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		EXPECT_FLOAT_EQ(manager->GetPercentDone("hand4"), 50.0f);
+		EXPECT_TRUE(Unlocked(*manager).empty());
+	} // saved on the way out
+	{
+		auto manager = Start();
+		EXPECT_FLOAT_EQ(manager->GetPercentDone("hand4"), 50.0f);
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		// Three shares of 100 / 3 complete "hand3" although they add up to a little under 100.
+		EXPECT_EQ(Unlocked(*manager), std::vector<std::string>{ "hand3" });
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		EXPECT_EQ(Unlocked(*manager), std::vector<std::string>{ "hand4" });
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		EXPECT_TRUE(Unlocked(*manager).empty());
+		manager->Update();
+	}
+	auto manager = Start();
+	EXPECT_TRUE(manager->IsComplete("hand4"));
+	EXPECT_TRUE(manager->IsComplete("hand3"));
+	EXPECT_FALSE(manager->IsComplete("score50"));
+	const AchievementState *state = manager->GetState("hand4");
+	ASSERT_NE(state, nullptr);
+	EXPECT_EQ(state->completedTime, FixedClock());
+	EXPECT_FLOAT_EQ(manager->GetPercentDone("hand4"), 100.0f);
+	// Completions read back are not announced again.
+	EXPECT_TRUE(Unlocked(*manager).empty());
+	EXPECT_TRUE(reports.All().empty());
+}
+
+TEST_F(AchievementLocalTest, ACompletionRemembersTheGameItWasEarnedIn)
+{
+	auto manager = Start();
+	MakeCurrentGame(new Game(GameKind::Solo));
+	const uint32_t id = gGame->GetId();
+	manager->Progress(SINGLE_PLAY_SCORE, 64, nullptr);
+	DiscardCurrentGame();
+	const AchievementState *state = manager->GetState("score50");
+	ASSERT_NE(state, nullptr);
+	EXPECT_TRUE(state->complete);
+	EXPECT_EQ(state->completedGame, id);
+}
+
+TEST_F(AchievementLocalTest, ResetForgetsEverythingAtOnce)
+{
+	{
+		auto manager = Start();
+		manager->Progress(SINGLE_PLAY_SCORE, 64, nullptr);
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		manager->Reset();
+		EXPECT_FALSE(manager->IsComplete("score50"));
+		EXPECT_FLOAT_EQ(manager->GetPercentDone("hand4"), 0.0f);
+		EXPECT_TRUE(Unlocked(*manager).empty());
+	}
+	auto manager = Start();
+	EXPECT_FALSE(manager->IsComplete("score50"));
+	EXPECT_EQ(manager->GetState("hand4"), nullptr);
+}
+
+TEST_F(AchievementLocalTest, ADamagedProgressFileIsReportedAndReplaced)
+{
+	const std::string id = "score50";
+	// A count of entries beyond what the file holds, a truncated entry, a doubled id, extra bytes.
+	const std::vector<std::string> damaged = {
+		std::string("\x01\xff\xff\xff\x7f", 5),
+		std::string("\x01\x01\x00\x00\x00\x08\x00\x00\x00score50\x00\x01", 18),
+		std::string("\x01\x02\x00\x00\x00", 5) + std::string("\x08\x00\x00\x00score50\x00", 12) +
+			std::string(13, '\0') + std::string("\x08\x00\x00\x00score50\x00", 12) + std::string(13, '\0'),
+		std::string("\x01\x00\x00\x00\x00junk", 9),
+		std::string("\x07", 1),
+	};
+	for (const std::string &bytes : damaged) {
+		ASSERT_TRUE(fileSystem.WriteFile(kAchievementProgressFile, bytes));
+		reports.Clear();
+		auto manager = Start();
+		EXPECT_EQ(reports.All(), std::vector<std::string>{
+			"Your achievement progress in 'achievements.progress' is damaged and starts again." });
+		EXPECT_EQ(manager->GetState("score50"), nullptr);
+		manager.reset();
+		// The damaged file was replaced: the next start is quiet.
+		reports.Clear();
+		manager = Start();
+		EXPECT_TRUE(reports.All().empty());
+	}
+}

@@ -1,0 +1,141 @@
+#include "tests/ui/MainMenuFixture.h"
+
+#include "game/services/AchievementManagerLocal.h"
+#include "game/ui/AchievementsDialogDelegate.h"
+#include "game/ui/MessageBox.h"
+
+#include <string>
+
+namespace {
+
+uint32_t FixedClock()
+{
+	// 18 Dec 2026, 12:00 UTC: the same day in every time zone within 11 hours.
+	return 1797595200u;
+}
+
+class AchievementsScreenTest : public MainMenuFixture
+{
+protected:
+	AchievementManagerLocal *StartLocal()
+	{
+		StartMenus(nullptr, nullptr);
+		delete gAchievements;
+		AchievementManagerLocal *local = new AchievementManagerLocal(gUI);
+		local->SetClock(FixedClock);
+		EXPECT_TRUE(local->Load());
+		local->LoadProgress();
+		gAchievements = local;
+		return local;
+	}
+
+	AchievementsDialogDelegate *Screen() { return DelegateOf<AchievementsDialogDelegate>("achievements"); }
+
+	// The texts of a shown row's title and status.
+	static std::string RowText(const AchievementsDialogDelegate::AchievementRow &row)
+	{
+		return std::string(row.title->GetText()) + " | " + row.status->GetText();
+	}
+};
+
+} // namespace
+
+TEST_F(AchievementsScreenTest, TheMenuOpensTheScreenWithProgressAndEarnedDays)
+{
+	AchievementManagerLocal *achievements = StartLocal();
+	achievements->Progress(USE_ALL_TILES, 1, nullptr);
+	achievements->Progress(USE_ALL_TILES, 1, nullptr);
+	achievements->Progress(SINGLE_PLAY_SCORE, 45, nullptr);
+
+	UIPanel *menu = ShowPanel("main");
+	UIElement *button = menu->GetElement<UIElement>("achievements_button");
+	ASSERT_TRUE(button->IsShown());
+	ASSERT_TRUE(Click(button));
+	ASSERT_TRUE(IsShown("achievements"));
+
+	AchievementsDialogDelegate *screen = Screen();
+	ASSERT_NE(screen, nullptr);
+	EXPECT_EQ(screen->GetGroup(), GROUP_PLAYS);
+	std::vector<std::string> shown;
+	for (const auto &row : screen->GetRows()) {
+		if (row.row->IsShown()) {
+			shown.push_back(RowText(row));
+		}
+	}
+	ASSERT_GE(shown.size(), 5u);
+	// Single-play scores first, easiest first; the whole-hand goals count their events.
+	EXPECT_EQ(shown[0], "Good Move | Earned 18 Dec 2026");
+	EXPECT_EQ(shown[1], "Big Move | Earned 18 Dec 2026");
+	EXPECT_EQ(shown[2], "Power Play | Not yet");
+	EXPECT_EQ(screen->GetListed()[5], "sumlet.play.alltiles.1");
+	EXPECT_EQ(screen->GetListed()[6], "sumlet.play.alltiles.5");
+
+	// The plays need more than one page; the last page holds the rest.
+	ASSERT_GT(screen->GetPageCount(), 1);
+	UIElement *next = gUI->GetPanel("achievements")->GetElement<UIElement>("next_page");
+	ASSERT_TRUE(Click(next));
+	EXPECT_EQ(screen->GetPage(), 1);
+	const int pages = screen->GetPageCount();
+	for (int i = 0; i < pages + 2; ++i) {
+		screen->ShowPage(screen->GetPage() + 1);
+	}
+	EXPECT_EQ(screen->GetPage(), pages - 1);
+	EXPECT_TRUE(next->IsDisabled());
+
+	// A group of tile-set results: score, then skill, as achievements.xml has them.
+	ASSERT_TRUE(Click(gUI->GetPanel("achievements")->GetElement<UIElement>("group_original")));
+	EXPECT_EQ(screen->GetGroup(), GROUP_ORIGINAL);
+	EXPECT_EQ(screen->GetListed().size(), 8u);
+	EXPECT_EQ(screen->GetListed()[0], "sumlet.solo.original.score.75");
+	EXPECT_EQ(RowText(screen->GetRows()[0]), "Original Score Bronze | Not yet");
+}
+
+TEST_F(AchievementsScreenTest, CountedGoalsShowTheirShareAsABar)
+{
+	AchievementManagerLocal *achievements = StartLocal();
+	achievements->Progress(USE_ALL_TILES, 1, nullptr);
+	achievements->Progress(USE_ALL_TILES, 1, nullptr);
+	ShowPanel("achievements");
+	AchievementsDialogDelegate *screen = Screen();
+	const auto &listed = screen->GetListed();
+	const size_t five = (size_t)(std::find(listed.begin(), listed.end(), "sumlet.play.alltiles.5") - listed.begin());
+	ASSERT_LT(five, screen->GetRows().length());
+	const auto &row = screen->GetRows()[(unsigned)five];
+	EXPECT_EQ(RowText(row), "Clean Sweep | 2 / 5");
+	ASSERT_TRUE(row.bar->IsShown());
+	EXPECT_EQ(row.barFill->Width(), row.bar->Width() * 2 / 5);
+}
+
+TEST_F(AchievementsScreenTest, NetworkGoalsAreListedOnlyWithNetworkPlay)
+{
+	StartLocal();
+	ShowPanel("achievements");
+	UIPanel *panel = gUI->GetPanel("achievements");
+	EXPECT_FALSE(panel->GetElement<UIElement>("group_network")->IsShown());
+	Screen()->ShowGroup(GROUP_NETWORK);
+	EXPECT_EQ(Screen()->GetGroup(), GROUP_PLAYS);
+	// The summary counts what is listed: everything but the network goals.
+	int listed = 0;
+	for (const auto &entry : gAchievements->GetAchievements()) {
+		listed += entry.second->type == WIN_NETWORK_GAME ? 0 : 1;
+	}
+	ASSERT_LT(listed, gAchievements->GetAchievementCount());
+	EXPECT_EQ(panel->GetElement<UIElement>("summary")->GetText(), "0 of " + std::to_string(listed) + " earned");
+}
+
+TEST_F(AchievementsScreenTest, ResetAsksFirstThenClearsEverything)
+{
+	AchievementManagerLocal *achievements = StartLocal();
+	achievements->Progress(SINGLE_PLAY_SCORE, 45, nullptr);
+	ShowPanel("achievements");
+	UIPanel *panel = gUI->GetPanel("achievements");
+	ASSERT_TRUE(Click(panel->GetElement<UIElement>("reset_button")));
+	EXPECT_EQ(MessageShown(), "Start every achievement again? What you have earned so far will be lost.");
+	EXPECT_TRUE(achievements->IsComplete("sumlet.play.score.20")) << "nothing is cleared before the answer";
+
+	UIDialog *box = gUI->GetPanel<UIDialog>("message", false);
+	ASSERT_TRUE(Click(box->GetElement<UIElement>("button2")));
+	EXPECT_FALSE(achievements->IsComplete("sumlet.play.score.20"));
+	EXPECT_EQ(std::string(panel->GetElement<UIElement>("summary")->GetText()).substr(0, 5), "0 of ");
+	EXPECT_EQ(RowText(Screen()->GetRows()[0]), "Good Move | Not yet");
+}
