@@ -26,11 +26,21 @@ public:
 	}
 	~array() { release(); }
 
+	// Copies other's elements; storage that already holds them is reused, so that an array copied
+	// again and again (a move's spans each turn) allocates only when it grows.
 	array &operator=(const array &other)
 	{
-		if (this != &other) {
+		if (this == &other) {
+			return *this;
+		}
+		if (other.m_length > m_capacity) {
 			release();
 			copyFrom(other);
+			return *this;
+		}
+		clear();
+		for (; m_length < other.m_length; ++m_length) {
+			new (m_data + m_length) T(other.m_data[m_length]);
 		}
 		return *this;
 	}

@@ -154,6 +154,9 @@ private:
 	BoardCell cells[BOARD_SIZE][BOARD_SIZE];
 	EquationEvaluator evaluator;
 	array<BoardPos> placed;
+	// The lines ValidatePlay reads, kept so that their storage serves every play.
+	array<Tile> mainLine;
+	array<Tile> crossLine;
 	MoveData currentMove;
 	MoveData lastMove;
 };

@@ -64,12 +64,11 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 	currentMove.Clear();
 
 	int total = 0;
-	array<Tile> mainLine;
+	mainLine.clear();
 	CollectBefore(placed[0], vertical, mainLine);
 	bool connected = mainLine.length() > 0;
 	unsigned mainOffset = mainLine.length();
 
-	array<Tile> crossLine;
 	for (unsigned i = 0; i < count; ++i) {
 		const BoardPos &p = placed[i];
 		crossLine.clear();

@@ -42,6 +42,32 @@ static const SymbolDef kSymbols[SYMBOL_COUNT] = {
 static SymbolInfo sActiveTable[SYMBOL_COUNT];
 static const SymbolInfo kNoSymbolInfo = { 0, 0 };
 
+// The faces tiles show, by symbol, for a tile that scores (its symbol's score in the active table)
+// and for a blank (0): written when a score changes, so that laying and taking tiles, which
+// validation and the play finder do millions of times, only reads them.
+enum { FACE_SIZE = 20 };
+static struct FaceTable
+{
+	char scored[SYMBOL_COUNT][FACE_SIZE];
+	char blank[SYMBOL_COUNT][FACE_SIZE];
+
+	FaceTable()
+	{
+		for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+			Write(blank[symbol], symbol, 0);
+			Write(scored[symbol], symbol, 0);
+		}
+	}
+	static void Write(char *face, int symbol, int score)
+	{
+		if (symbol == SYMBOL_EQUALS) {
+			SDL_strlcpy(face, kSymbols[symbol].name, FACE_SIZE);
+		} else {
+			SDL_snprintf(face, FACE_SIZE, "%s,%d", kSymbols[symbol].name, score);
+		}
+	}
+} sFaces;
+
 const SymbolDef &GetSymbolDef(int symbol)
 {
 	if (!IsValidSymbol(symbol)) {
@@ -85,6 +111,7 @@ void SetSymbolInfo(int symbol, const SymbolInfo &info)
 {
 	if (IsValidSymbol(symbol)) {
 		sActiveTable[symbol] = info;
+		FaceTable::Write(sFaces.scored[symbol], symbol, info.score);
 	}
 }
 
@@ -97,7 +124,9 @@ SymbolTable SaveSymbolTable()
 
 void RestoreSymbolTable(const SymbolTable &table)
 {
-	SDL_memcpy(sActiveTable, table.entries, sizeof(sActiveTable));
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		SetSymbolInfo(symbol, table.entries[symbol]);
+	}
 }
 
 void Tile::SetSymbol(int value)
@@ -115,13 +144,14 @@ void Tile::SetSymbol(int value)
 void Tile::AssignSymbol(int value)
 {
 	symbol = IsValidSymbol(value) ? value : SYMBOL_NONE;
+}
+
+const char *Tile::GetFace() const
+{
 	if (symbol == SYMBOL_NONE) {
-		face[0] = '\0';
-	} else if (symbol == SYMBOL_EQUALS) {
-		SDL_strlcpy(face, kSymbols[symbol].name, sizeof(face));
-	} else {
-		SDL_snprintf(face, sizeof(face), "%s,%d", kSymbols[symbol].name, (int)GetScore());
+		return "";
 	}
+	return IsBlank() ? sFaces.blank[symbol] : sFaces.scored[symbol];
 }
 
 void Tile::RevertWildcard()

@@ -103,7 +103,8 @@ enum
 	TILE_FLAG_SCORING_BLANK = 0x02
 };
 
-// A tile: a symbol with its wildcard flags and the face text the screen draws. A plain value.
+// A tile: a symbol with its wildcard flags. A plain value of a few bytes; the face text the screen
+// draws comes from a table kept with the active scores.
 class Tile
 {
 public:
@@ -112,7 +113,7 @@ public:
 
 	// Sets the flags from the symbol (57: blank, 58: scoring blank, else none), then AssignSymbol.
 	void SetSymbol(int symbol);
-	// Sets the symbol and rebuilds the face; the flags stay. A wildcard takes its chosen symbol so.
+	// Sets the symbol; the flags stay. A wildcard takes its chosen symbol so.
 	void AssignSymbol(int symbol);
 	void Clear() { SetSymbol(SYMBOL_NONE); }
 	// A wildcard that was given a symbol shows its wildcard symbol again; other tiles are unchanged.
@@ -122,8 +123,9 @@ public:
 	bool IsEmpty() const { return symbol == SYMBOL_NONE; }
 	bool IsBlank() const { return (flags & TILE_FLAG_BLANK) != 0; }
 	uint8_t GetFlags() const { return flags; }
-	// Empty for no tile; the name alone for " = "; else "name,score" (score 0 for a blank).
-	const char *GetFace() const { return face; }
+	// Empty for no tile; the name alone for " = "; else "name,score" (score 0 for a blank), with the
+	// score of the active table. The text stays valid for the program's life.
+	const char *GetFace() const;
 	// The points this tile scores: 0 for a blank, else its symbol's score in the active table.
 	int GetScore() const;
 
@@ -136,14 +138,13 @@ public:
 	// then unchanged.
 	bool Read(Serializable &in);
 
-	// The same tile: equal flags and symbol (the face follows from them).
+	// The same tile: equal flags and symbol.
 	bool operator==(const Tile &other) const { return flags == other.flags && symbol == other.symbol; }
 	bool operator!=(const Tile &other) const { return !(*this == other); }
 
 private:
 	uint8_t flags;
 	int32_t symbol;
-	char face[20];
 };
 
 // True when the two lists have the same length and each tile of a can be matched to a distinct
