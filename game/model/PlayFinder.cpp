@@ -17,6 +17,7 @@
 #include "game/model/PlayFinderCheck.h"
 #include "game/model/PlayFinderReach.h"
 #include "game/model/PlayFinderSides.h"
+#include "utils/Processors.h"
 
 // Every legal play has a main line (its row or column) that either holds an equal sign with two
 // or more tiles, or does not. The search finds the two kinds apart:
@@ -1767,8 +1768,8 @@ void Search::Run(FinderResult &result)
 		most = std::min(most, (int)options.maxTiles);
 	}
 	// The other searches start from this one's rack and cross lines.
-	int workers = options.threads != 0 ? (int)options.threads : SDL_GetCPUCount();
-	workers = std::max(1, std::min(workers, (int)MAX_WORKERS));
+	unsigned wanted = options.threads != 0 ? options.threads : CountUsableProcessors();
+	int workers = (int)std::min(wanted, (unsigned)MAX_WORKERS);
 	rightsLimit = std::max(1u, (options.sidesInMemory != 0 ? options.sidesInMemory : (unsigned)RIGHTS_IN_MEMORY) / workers);
 	Search *helpers[MAX_WORKERS] = {};
 	for (int i = 1; i < workers; ++i) {
@@ -1840,6 +1841,12 @@ bool FindPlays(const Game &game, const FinderOptions &options, FinderResult &res
 	search.Run(result);
 	SDL_DestroyMutex(shared.lock);
 	return true;
+}
+
+unsigned FinderThreadsBesideGame()
+{
+	unsigned usable = CountUsableProcessors();
+	return std::max(1u, std::min(usable - 1, (unsigned)MAX_WORKERS));
 }
 
 PlayError MakeFoundPlay(Game &game, const FoundPlay &play, bool allowZeroScore, int &score)

@@ -52,8 +52,9 @@ struct FinderOptions
 	// Also list plays worth 0 points, which the game accepts only after the player confirms. They
 	// can be very many (every number and expression that fits), so leave this off outside tests.
 	bool includeZeroScore = false;
-	// How many threads search at once; 0 uses one for each processor (at most 16). The plays
-	// returned do not depend on it, only how soon they are found.
+	// How many threads search at once; 0 uses one for each processor the process may run on
+	// (CountUsableProcessors; at most 16). The calling thread is one of them. The plays returned do
+	// not depend on it, only how soon they are found.
 	unsigned threads = 0;
 	// The most sides of equations the search keeps in memory at once; 0 allows 2,000,000 (about
 	// 500 MB). When an equal sign has more, they are taken a share at a time, which costs time; a
@@ -89,6 +90,11 @@ struct FinderResult
 // touched. False (result empty) when nobody is to move, or when the search cannot be set up (no
 // memory for a lock).
 bool FindPlays(const Game &game, const FinderOptions &options, FinderResult &result);
+
+// The thread count for a search the running game starts beside its main thread (a computer
+// player, a hint): every usable processor but the one the main thread draws and reads input on,
+// at least 1, at most 16.
+unsigned FinderThreadsBesideGame();
 
 // Makes a found play in the game: recalls tiles laid this turn into the hand, takes the play's
 // tiles out of the current player's hand, lays them (wildcards given their symbols) and validates

@@ -104,6 +104,32 @@ TEST(ArrayTest, CopiesAreIndependent)
 	EXPECT_EQ(moved.length(), 3u);
 }
 
+// A copy into storage that already holds enough reuses it: the old elements must all be destroyed
+// and the new ones made, whether the copy is shorter or longer than what was there.
+TEST(ArrayTest, CopyingIntoUsedStorage)
+{
+	{
+		array<Tracked> target;
+		for (const char *text : { "a", "b", "c", "d" }) {
+			target.add(text);
+		}
+		array<Tracked> shorter;
+		shorter.add("x");
+		target = shorter;
+		EXPECT_EQ(Contents(target), (Strings{ "x" }));
+		EXPECT_EQ(Tracked::live, 2);
+
+		array<Tracked> longer;
+		for (const char *text : { "p", "q", "r" }) {
+			longer.add(text);
+		}
+		target = longer;
+		EXPECT_EQ(Contents(target), (Strings{ "p", "q", "r" }));
+		EXPECT_EQ(Tracked::live, 7);
+	}
+	EXPECT_EQ(Tracked::live, 0);
+}
+
 TEST(ArrayDeathTest, IndexPastTheEndStopsTheProgram)
 {
 	array<int> values;

@@ -11,12 +11,13 @@
 static int PrintHintUsage()
 {
 	fprintf(stderr,
-		"usage: sumlet-tool hint [--data DIR] FILE [--top N] [--budget-ms T]\n"
+		"usage: sumlet-tool hint [--data DIR] FILE [--top N] [--budget-ms T] [--threads N]\n"
 		"  prints the best plays for the player to move in a saved game, one a line:\n"
 		"  'SCORE across|down ROW,COLUMN TILE...' (a wildcard is shown as SYMBOL(blank) or SYMBOL(S)),\n"
 		"  then how many plays were found, whether the search was exhaustive, and the time taken.\n"
 		"  --top N         how many plays to print (default 10; 0 prints every play)\n"
 		"  --budget-ms T   stop searching after T milliseconds (default 2000; 0: no limit)\n"
+		"  --threads N     search on N threads (default 0: one for each processor this may use)\n"
 		"  %s\n",
 		kDataOptionUsage);
 	return 2;
@@ -84,14 +85,14 @@ static int RunWithData(int argc, char **argv)
 	options.budgetMs = 2000;
 	const char *path = nullptr;
 	for (int i = 1; i < argc; ++i) {
-		bool top = SDL_strcmp(argv[i], "--top") == 0;
-		if (top || SDL_strcmp(argv[i], "--budget-ms") == 0) {
-			unsigned value = 0;
-			if (i + 1 >= argc || !ParseCount(argv[i + 1], value)) {
+		unsigned *number = SDL_strcmp(argv[i], "--top") == 0 ? &options.maxPlays :
+			SDL_strcmp(argv[i], "--budget-ms") == 0 ? &options.budgetMs :
+			SDL_strcmp(argv[i], "--threads") == 0 ? &options.threads : nullptr;
+		if (number) {
+			if (i + 1 >= argc || !ParseCount(argv[i + 1], *number)) {
 				fprintf(stderr, "sumlet-tool hint: %s needs a number\n", argv[i]);
 				return PrintHintUsage();
 			}
-			(top ? options.maxPlays : options.budgetMs) = value;
 			++i;
 		} else if (!path && argv[i][0] != '-') {
 			path = argv[i];

@@ -44,7 +44,7 @@ int PrintSelfplayUsage()
 {
 	fprintf(stderr,
 		"usage: sumlet-tool selfplay [--data DIR] [--tileset NAME] [--games N] [--seed S] [--save DIR]\n"
-		"                            [--budget-ms T] [--check]\n"
+		"                            [--budget-ms T] [--threads N] [--check]\n"
 		"  plays whole hotseat games in which the finder makes every move (its best play; a swap or a\n"
 		"  pass when it finds none) and checks the game after every turn. Prints each game and a\n"
 		"  summary; exit status 1 when a check failed.\n"
@@ -53,6 +53,7 @@ int PrintSelfplayUsage()
 		"  --seed S        game i is dealt with the random seed S + i (default 1)\n"
 		"  --save DIR      write each finished game into DIR as selfplay-SET-SEED.sumlet\n"
 		"  --budget-ms T   the finder's time limit per move (default 100; 0: search to the end)\n"
+		"  --threads N     the finder's threads (default 0: one for each processor this may use)\n"
 		"  --check         also re-validate every play the finder lists, on every turn (slow)\n"
 		"  %s\n",
 		kDataOptionUsage);
@@ -400,6 +401,8 @@ int RunWithData(int argc, char **argv)
 			options.seed = number;
 		} else if (SDL_strcmp(option, "--budget-ms") == 0) {
 			options.finder.budgetMs = number;
+		} else if (SDL_strcmp(option, "--threads") == 0) {
+			options.finder.threads = number;
 		} else {
 			return PrintSelfplayUsage();
 		}
