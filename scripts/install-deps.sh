@@ -5,7 +5,8 @@ packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libphysfs-dev librapidxml-dev
   libgtest-dev libbenchmark-dev
   fonts-sil-andika fonts-open-sans fonts-lato fonts-quicksand
-  xvfb xauth)
+  xvfb xauth
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

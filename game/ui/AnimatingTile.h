@@ -6,7 +6,7 @@
 
 // A tile flying to the place its kind names (a hand slot, a board square or a free point), at
 // 600 pixels a second on an eased curve that arcs a little to the side of the straight line.
-class AnimatingTile : public VirtualTile
+class AnimatingTile final : public VirtualTile
 {
 public:
 	// Starts the flight at time (SDL ms) from screen point (x, y).

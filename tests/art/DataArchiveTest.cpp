@@ -160,7 +160,7 @@ protected:
 		return scale > 1 ? base + "@2x.bmp" : base + ".bmp";
 	}
 
-	TestFileSystem fileSystem{{SUMLET_BINARY_DIR "/Sumlet_Data.zip"}};
+	TestFileSystem fileSystem{ SUMLET_BINARY_DIR "/Sumlet_Data.zip" };
 	std::vector<Resolution> resolutions;
 };
 

@@ -474,6 +474,8 @@ TEST_F(SavedGameTest, WritesTheSeedCorpus)
 {
 	std::string directory = SUMLET_BINARY_DIR "/fuzz-corpus";
 	mkdir(directory.c_str(), 0755);
+	directory += "/saved_game";
+	mkdir(directory.c_str(), 0755);
 	auto write = [&](const char *name, Game &game) {
 		std::vector<uint8_t> bytes = BytesOf(game);
 		FILE *file = fopen((directory + "/" + name).c_str(), "wb");

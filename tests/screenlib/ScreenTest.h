@@ -79,7 +79,7 @@ protected:
 		return event;
 	}
 
-	TestFileSystem fileSystem{ { SUMLET_SOURCE_DIR "/tests/screenlib/fixtures" } };
+	TestFileSystem fileSystem{ SUMLET_SOURCE_DIR "/tests/screenlib/fixtures" };
 	FrameBuf *screen = nullptr;
 	std::vector<std::string> log;
 

@@ -104,7 +104,7 @@ protected:
 		return pixel & 0xFFFFFF;
 	}
 
-	TestFileSystem fileSystem{ { SUMLET_BINARY_DIR "/Sumlet_Data.zip" } };
+	TestFileSystem fileSystem{ SUMLET_BINARY_DIR "/Sumlet_Data.zip" };
 
 private:
 	void MakeDirectoryFor(const std::string &path)
