@@ -68,8 +68,16 @@ UIArea *UIBaseElement::GetAnchorElement(const char *name)
 	return m_parent->GetAnchorElement(name);
 }
 
+void UIBaseElement::RequestRedraw()
+{
+	if (m_ui) {
+		m_ui->RequestRedraw();
+	}
+}
+
 void UIBaseElement::OnRectChanged()
 {
+	RequestRedraw();
 	UIArea::OnRectChanged();
 	for (unsigned i = 0; i < m_children.length(); ++i) {
 		m_children[i]->AutoSize(m_width, m_height, true);
@@ -153,6 +161,7 @@ void UIBaseElement::SaveData(Prefs *prefs)
 void UIBaseElement::Show()
 {
 	m_shown = true;
+	RequestRedraw();
 	if (m_parent) {
 		m_parent->OnChildShown(this);
 	}
@@ -161,6 +170,7 @@ void UIBaseElement::Show()
 void UIBaseElement::Hide()
 {
 	m_shown = false;
+	RequestRedraw();
 	if (m_parent) {
 		m_parent->OnChildHidden(this);
 	}
@@ -206,6 +216,7 @@ void UIBaseElement::OnChildRectChanged(UIBaseElement *child)
 
 void UIBaseElement::OnDisabledChanged()
 {
+	RequestRedraw();
 	bool disabled = IsDisabled();
 	for (unsigned i = 0; i < m_children.length(); ++i) {
 		m_children[i]->SetParentDisabled(disabled);
@@ -263,6 +274,7 @@ void UIBaseElement::AddChild(UIBaseElement *child)
 {
 	child->m_parent = this;
 	m_children.add(child);
+	RequestRedraw();
 }
 
 bool UIBaseElement::RemoveChild(UIBaseElement *child)
@@ -271,6 +283,7 @@ bool UIBaseElement::RemoveChild(UIBaseElement *child)
 		return false;
 	}
 	child->m_parent = nullptr;
+	RequestRedraw();
 	return true;
 }
 
@@ -325,6 +338,7 @@ void UIBaseElement::SetParentDisabled(bool disabled)
 void UIBaseElement::SetDrawLevel(int drawLevel)
 {
 	m_drawLevel = drawLevel;
+	RequestRedraw();
 	for (unsigned i = 0; i < m_children.length(); ++i) {
 		m_children[i]->SetDrawLevel(drawLevel);
 	}

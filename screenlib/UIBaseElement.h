@@ -111,6 +111,9 @@ public:
 	void SetDrawLevel(int drawLevel);
 
 protected:
+	// Asks the manager for a frame: call on every change of what the element shows.
+	void RequestRedraw();
+
 	FrameBuf *m_screen;
 	UIManager *m_ui;
 	UIBaseElement *m_parent;

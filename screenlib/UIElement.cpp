@@ -278,6 +278,7 @@ void UIElement::SetText(const char *text)
 		return;
 	}
 	ReplaceString(m_text, text);
+	RequestRedraw();
 	if (m_drawEngine) {
 		m_drawEngine->OnTextChanged();
 	}
@@ -332,6 +333,7 @@ void UIElement::SetBorder(bool border)
 {
 	if (border != m_border) {
 		m_border = border;
+		RequestRedraw();
 		if (m_drawEngine) {
 			m_drawEngine->OnBorderChanged();
 		}
@@ -342,6 +344,7 @@ void UIElement::SetFill(bool fill)
 {
 	if (fill != m_fill) {
 		m_fill = fill;
+		RequestRedraw();
 		if (m_drawEngine) {
 			m_drawEngine->OnFillChanged();
 		}
@@ -352,6 +355,7 @@ void UIElement::SetFillColor(Uint32 color)
 {
 	if (color != m_fillColor) {
 		m_fillColor = color;
+		RequestRedraw();
 		if (m_drawEngine) {
 			m_drawEngine->OnFillColorChanged();
 		}
@@ -362,6 +366,7 @@ void UIElement::SetColor(Uint32 color)
 {
 	if (color != m_color) {
 		m_color = color;
+		RequestRedraw();
 		if (m_drawEngine && !IsDisabled()) {
 			m_drawEngine->OnColorChanged();
 		}
@@ -372,6 +377,7 @@ void UIElement::SetDisabledColor(Uint32 color)
 {
 	if (color != m_disabledColor) {
 		m_disabledColor = color;
+		RequestRedraw();
 		if (m_drawEngine && IsDisabled()) {
 			m_drawEngine->OnColorChanged();
 		}
@@ -389,6 +395,7 @@ void UIElement::SetFont(const char *fontName, int fontSize, UIFontStyle style)
 	ReplaceString(m_fontName, fontName);
 	m_fontSize = fontSize;
 	m_fontStyle = style;
+	RequestRedraw();
 	if (m_drawEngine) {
 		m_drawEngine->OnFontChanged();
 	}
@@ -440,11 +447,13 @@ void UIElement::SetTextShadowOffset(int x, int y)
 {
 	m_shadowOffsetX = x;
 	m_shadowOffsetY = y;
+	RequestRedraw();
 }
 
 void UIElement::SetTextShadowColor(Uint32 color)
 {
 	m_shadowColor = color;
+	RequestRedraw();
 }
 
 bool UIElement::GetTextShadowOffset(int *x, int *y) const
@@ -458,6 +467,7 @@ void UIElement::SetTextOffset(int x, int y)
 {
 	m_textOffsetX = x;
 	m_textOffsetY = y;
+	RequestRedraw();
 }
 
 void UIElement::ReleaseImage()
@@ -482,6 +492,7 @@ void UIElement::SetImage(UITexture *texture)
 		ReleaseImage();
 		m_image = texture;
 	}
+	RequestRedraw();
 	if (m_drawEngine) {
 		m_drawEngine->OnImageChanged();
 	}
@@ -502,6 +513,7 @@ void UIElement::SetBackground(UITexture *texture)
 	if (texture != m_background) {
 		ReleaseBackground();
 		m_background = texture;
+		RequestRedraw();
 	}
 }
 

@@ -83,6 +83,7 @@ void UIElementEditbox::SetHighlight(bool highlight)
 {
 	if (highlight != m_highlighted) {
 		m_highlighted = highlight;
+		RequestRedraw();
 		OnHighlightChanged();
 	}
 }

@@ -184,9 +184,7 @@ void UIManager::ShowPanel(UIPanel *panel)
 	m_visiblePanels.insert(panel, index);
 
 	panel->Show();
-	if (panel->IsFullscreen()) {
-		Draw(true);
-	}
+	RequestRedraw();
 	if (!panel->HasCursor()) {
 		SDL_ShowCursor(SDL_DISABLE);
 	}
@@ -203,6 +201,7 @@ void UIManager::HidePanel(UIPanel *panel)
 		return;
 	}
 	panel->Hide();
+	RequestRedraw();
 	if (!panel->HasCursor()) {
 		SDL_ShowCursor(SDL_ENABLE);
 	}
@@ -304,6 +303,13 @@ void UIManager::Draw(bool fullFrame)
 			panel->Tick();
 		}
 	}
+	// Asked for before the drawing starts, a change is in this frame. Changes made while drawing
+	// (a tile that lands) ask for the next one.
+	const Uint32 now = SDL_GetTicks();
+	m_redrawRequested = false;
+	if (m_timerSet && SDL_TICKS_PASSED(now, m_timer)) {
+		m_timerSet = false;
+	}
 	if (fullFrame) {
 		m_screen->Clear();
 	}
@@ -315,10 +321,37 @@ void UIManager::Draw(bool fullFrame)
 	if (fullFrame) {
 		m_screen->Present();
 	}
+	for (UIPanel *panel : m_visiblePanels) {
+		if (panel->IsAnimating()) {
+			RequestRedraw();
+		}
+	}
+}
+
+void UIManager::RequestRedrawAt(Uint32 ticks)
+{
+	if (!m_timerSet || SDL_TICKS_PASSED(m_timer, ticks)) {
+		m_timer = ticks;
+		m_timerSet = true;
+	}
+}
+
+bool UIManager::IsRedrawDue(Uint32 now) const
+{
+	return m_redrawRequested || (m_timerSet && SDL_TICKS_PASSED(now, m_timer));
+}
+
+int UIManager::GetTimeToTimer(Uint32 now) const
+{
+	if (!m_timerSet) {
+		return -1;
+	}
+	return SDL_TICKS_PASSED(now, m_timer) ? 0 : (int)(m_timer - now);
 }
 
 bool UIManager::HandleEvent(const SDL_Event &event)
 {
+	RequestRedraw();
 	if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED &&
 	    m_screen->IsResizable()) {
 		m_screen->ResetClipRect();

@@ -94,11 +94,24 @@ public:
 	// Polls the visible panels, then destroys the panels queued for deletion.
 	void Poll();
 	// Polls and ticks, then draws every visible panel bottom up, level by level. fullFrame clears
-	// the frame first and presents it afterwards.
+	// the frame first and presents it afterwards. What asked for this frame is settled by it
+	// (the ticks' own changes included); a panel still animating asks for the next one.
 	void Draw(bool fullFrame = true);
 	// Offers the event to the popup elements, then to the visible panels from the top down, at
-	// draw levels 2, 1, 0; nothing below a full-screen panel sees it. True when consumed.
+	// draw levels 2, 1, 0; nothing below a full-screen panel sees it. True when consumed. Every
+	// event asks for a frame: input, the services' events and window changes all may change
+	// what is shown.
 	bool HandleEvent(const SDL_Event &event);
+
+	// Frames are drawn only when something asked for one: an element that changes, a panel
+	// shown or hidden, an event, a game change the screens hear of, a panel that animates.
+	void RequestRedraw() { m_redrawRequested = true; }
+	// A timer: a frame once the tick counter reaches ticks; the earliest timer set counts.
+	void RequestRedrawAt(Uint32 ticks);
+	// Whether a frame is to be drawn at time now: one was asked for, or a timer has come.
+	bool IsRedrawDue(Uint32 now) const;
+	// Milliseconds from now to the timer (0 once it has come), or -1 with no timer set.
+	int GetTimeToTimer(Uint32 now) const;
 
 protected:
 	FrameBuf *m_screen;
@@ -110,6 +123,9 @@ protected:
 	array<UIPanel *> m_deletionQueue;
 	array<UIBaseElement *> m_popupElements;
 	HashTable<bool> m_conditions;
+	bool m_redrawRequested = true;
+	bool m_timerSet = false;
+	Uint32 m_timer = 0;
 
 private:
 	friend class UIPanel;

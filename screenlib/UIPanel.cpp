@@ -35,6 +35,11 @@ void UIPanel::Tick()
 	}
 }
 
+bool UIPanel::IsAnimating() const
+{
+	return m_delegate && m_delegate->IsAnimating();
+}
+
 bool UIPanel::Load(rapidxml::xml_node<> *node, const UITemplates *templates)
 {
 	if (!UIBaseElement::Load(node, templates)) {

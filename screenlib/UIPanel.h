@@ -22,6 +22,8 @@ public:
 	virtual void Poll();
 	// The delegate's OnTick.
 	virtual void Tick();
+	// The delegate's IsAnimating; false without a delegate.
+	virtual bool IsAnimating() const;
 
 	// Reads the panel attributes "fullscreen", "alwaysOnTop", "cursor", "enterSound" and
 	// "leaveSound" as well.

@@ -21,8 +21,12 @@ public:
 	virtual void OnHide() { }
 	// Whenever the manager polls while the panel is visible: keep it cheap.
 	virtual void OnPoll() { }
-	// Once per drawn frame, before drawing, while the panel is visible.
+	// Once per drawn frame, before drawing, while the panel is visible. Frames are drawn only
+	// when something changed: see IsAnimating.
 	virtual void OnTick() { }
+	// Asked after each frame: true while the panel moves by itself (something slides, flies or
+	// grows), so that the next frame follows at full pace.
+	virtual bool IsAnimating() const { return false; }
 	// After the panel drew its elements of one draw level.
 	virtual void OnDraw(int drawLevel) { (void)drawLevel; }
 	// At the panel's own draw level, after its elements of that level and above declined the

@@ -4,7 +4,8 @@
 # Further arguments go to the game (e.g. a saved game to show). Each run gets an empty per-user
 # directory, so no quick-save or preference of yours changes the picture.
 #   SUMLET_BUILD_DIR   build directory (default: build/)
-#   SUMLET_FRAMES      frames to run before quitting (default: 15, past every grow-in)
+#   SUMLET_FRAMES      most frames to run before quitting (default: 15); the game also quits once
+#                      nothing is left to draw, so the last frame is the settled screen
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUMLET_BUILD_DIR:-$root/build}

@@ -5,12 +5,12 @@
 #include "game/ui/SumletUI.h"
 #include "screenlib/FrameBuf.h"
 
-#include <SDL.h>
-
 // A frame starts once more than this many milliseconds have passed since the previous one began.
 static const Uint32 kFramePeriod = 32;
 
 static bool sRunning = false;
+static bool sFramed = false;
+static Uint32 sFrameStart = 0;
 
 bool IsRunning()
 {
@@ -22,26 +22,65 @@ void SetRunning(bool running)
 	sRunning = running;
 }
 
+void DispatchEvent(const SDL_Event &event)
+{
+	gScreen->ProcessEvent(event);
+	if (gUI->HandleEvent(event)) {
+		return;
+	}
+	if (event.type == SDL_DROPFILE) {
+		OpenGameFile(event.drop.file, false);
+		SDL_free(event.drop.file);
+	} else if (event.type == SDL_DROPTEXT) {
+		// Dropped text is no saved game, but SDL leaves its copy to whoever takes the event.
+		SDL_free(event.drop.file);
+	} else if (event.type == SDL_QUIT) {
+		sRunning = false;
+	}
+}
+
 void PumpEvents()
 {
-	gUI->Draw(true);
-
 	SDL_Event event;
 	while (SDL_PollEvent(&event)) {
-		gScreen->ProcessEvent(event);
-		if (gUI->HandleEvent(event)) {
-			continue;
-		}
-		if (event.type == SDL_DROPFILE) {
-			OpenGameFile(event.drop.file, false);
-			SDL_free(event.drop.file);
-		} else if (event.type == SDL_DROPTEXT) {
-			// Dropped text is no saved game, but SDL leaves its copy to whoever takes the event.
-			SDL_free(event.drop.file);
-		} else if (event.type == SDL_QUIT) {
-			sRunning = false;
-		}
+		DispatchEvent(event);
 	}
+}
+
+// Waits up to timeout ms (negative: without limit) for an event, then dispatches every pending one.
+static void WaitForEvents(int timeout)
+{
+	SDL_Event event;
+	if (timeout != 0 && SDL_WaitEventTimeout(&event, timeout)) {
+		DispatchEvent(event);
+	}
+	PumpEvents();
+}
+
+bool RunLoopStep(int maxWaitMs)
+{
+	PumpEvents();
+	while (sRunning) {
+		const Uint32 now = SDL_GetTicks();
+		if (!gUI->IsRedrawDue(now)) {
+			int wait = gUI->GetTimeToTimer(now);
+			if (maxWaitMs >= 0 && (wait < 0 || wait > maxWaitMs)) {
+				wait = maxWaitMs;
+			}
+			WaitForEvents(wait);
+			return false;
+		}
+		// Unsigned difference: correct across the wrap of the tick counter after 49 days.
+		const Uint32 elapsed = now - sFrameStart;
+		if (!sFramed || elapsed > kFramePeriod) {
+			sFramed = true;
+			sFrameStart = now;
+			gUI->Draw(true);
+			return true;
+		}
+		WaitForEvents((int)(kFramePeriod + 1 - elapsed));
+	}
+	return false;
 }
 
 static long FrameLimit()
@@ -54,19 +93,19 @@ void RunMainLoop()
 {
 	const long frameLimit = FrameLimit();
 	long frames = 0;
-	Uint32 periodStart = 0;
 	while (sRunning) {
-		PumpEvents();
-		if (frameLimit > 0 && ++frames >= frameLimit) {
+		if (frameLimit <= 0) {
+			RunLoopStep(-1);
+			continue;
+		}
+		if (RunLoopStep((int)kFramePeriod)) {
+			++frames;
+		} else if (gUI->GetTimeToTimer(SDL_GetTicks()) < 0 && !gUI->IsRedrawDue(SDL_GetTicks())) {
+			// Settled: nothing more will be drawn without input.
 			sRunning = false;
 		}
-
-		Uint32 now;
-		// Unsigned difference: correct across the wrap of the tick counter after 49 days.
-		while ((now = SDL_GetTicks()) - periodStart <= kFramePeriod) {
-			gUI->Poll();
-			SDL_Delay(1);
+		if (frames >= frameLimit) {
+			sRunning = false;
 		}
-		periodStart = now;
 	}
 }

@@ -414,6 +414,8 @@ void GamePanelDelegate::DrawFlights()
 		if (arrived) {
 			flight.Clear();
 			m_boardDirty = true;
+			// The board drawn this frame still shows the square empty.
+			m_panel->GetUI()->RequestRedraw();
 		}
 	}
 }
@@ -467,6 +469,8 @@ float GamePanelDelegate::AdvanceScorePopup(Uint32 now)
 	}
 	if (m_popupPhase == 2) {
 		if (elapsed <= kPopupHold) {
+			// Nothing moves while the badge holds: a frame when the hold is over.
+			m_panel->GetUI()->RequestRedrawAt(m_popupStart + kPopupHold + 1);
 			return 1.0f;
 		}
 		m_popupStart += kPopupHold;

@@ -131,6 +131,7 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 	Game *game = gGame;
 	m_quickSavePending = game && game->HasTileSet() && !game->IsRecorded() && !m_historyMode;
 	m_boardDirty = true;
+	m_panel->GetUI()->RequestRedraw();
 	UpdateButtons();
 	if (!game) {
 		return;
@@ -303,6 +304,12 @@ void GamePanelDelegate::UpdateStatus()
 	SetElementText(m_previousMove, text);
 }
 
+bool GamePanelDelegate::IsAnimating() const
+{
+	const bool popupMoving = m_popupPhase == 1 || m_popupPhase == 3;
+	return !IsCalm() || m_panning || popupMoving || m_historyForwardPending || m_historyBackPending;
+}
+
 bool GamePanelDelegate::IsCalm() const
 {
 	return !HasFlights() && !m_tutorialAnimator->IsMoving();
@@ -404,4 +411,5 @@ void GamePanelDelegate::LandAllFlights()
 		m_flights[i].Clear();
 	}
 	m_boardDirty = true;
+	m_panel->GetUI()->RequestRedraw();
 }

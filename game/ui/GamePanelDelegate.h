@@ -42,6 +42,9 @@ public:
 	// Installs a callback that drops every event.
 	void OnHide() override;
 	void OnTick() override;
+	// While tiles fly, the view pans, the tutorial box slides or the score badge grows or shrinks
+	// (its hold is a timer).
+	bool IsAnimating() const override;
 	// Level 0 the board, level 1 the hand and flights, level 2 the score pop-up and the held tile.
 	void OnDraw(int drawLevel) override;
 	bool HandleEvent(const SDL_Event &event) override;

@@ -40,6 +40,8 @@ public:
 
 	// Moves the sliding boxes, then announces every queued network game.
 	void OnTick() override;
+	// While a box slides.
+	bool IsAnimating() const override { return IsAnyMoving(); }
 	// The buttons of a shown box; an action from a box that is still moving is swallowed.
 	bool OnAction(UIBaseElement *sender, const char *action) override;
 

@@ -56,6 +56,11 @@ void SumletDialog::Draw(int drawLevel)
 	UIDialog::Draw(drawLevel);
 }
 
+bool SumletDialog::IsAnimating() const
+{
+	return IsExpanding() || UIDialog::IsAnimating();
+}
+
 float SumletDialog::EaseOut(float t)
 {
 	// x(s) and y(s) of the curve from (0, 0) to (1, 1) with control points (x1, y1), (x2, y2).

@@ -22,6 +22,8 @@ public:
 	// Restarts the grow-in.
 	void Show() override;
 	void Draw(int drawLevel) override;
+	// While growing in.
+	bool IsAnimating() const override;
 
 	bool IsExpanding() const { return m_step < EXPAND_STEPS; }
 	int GetStep() const { return m_step; }

@@ -3,6 +3,8 @@
 #include "screenlib/UITemplates.h"
 #include "utils/Prefs.h"
 
+#include <functional>
+
 class CoreManagerTest : public CoreUITest
 {
 protected:
@@ -40,7 +42,6 @@ TEST_F(CoreManagerTest, FullscreenPanelReplacesTheOtherAndGoesBelowOverlays)
 	ui->ShowPanel(menu);
 	EXPECT_EQ(VisibleNames(), std::vector<std::string>({ "menu", "dialog" }));
 	EXPECT_FALSE(ui->IsPanelShown(game));
-	// Drawing the new full frame follows.
 	ASSERT_GE(journal.size(), 2u);
 	EXPECT_EQ(journal[0], "hide:game");
 	EXPECT_EQ(journal[1], "show:menu");
@@ -312,4 +313,87 @@ TEST_F(CoreManagerTest, DrawDrawsEachPanelCompletelyBeforeTheOneAbove)
 	EXPECT_EQ(journal, Journal({
 		"draw0:game", "draw1:game", "draw2:game", "draw0:overlay", "draw1:overlay", "draw2:overlay",
 	}));
+}
+
+// Draws frames until the manager asks for no more (at most a few): how many were drawn.
+static int DrawUntilSettled(UIManager *ui)
+{
+	int frames = 0;
+	while (ui->IsRedrawDue(SDL_GetTicks()) && frames < 5) {
+		ui->Draw(false);
+		++frames;
+	}
+	return frames;
+}
+
+// A panel's delegate that animates for a given number of frames.
+class FramesDelegate : public UIPanelDelegate
+{
+public:
+	using UIPanelDelegate::UIPanelDelegate;
+	void OnTick() override { framesLeft = framesLeft > 0 ? framesLeft - 1 : 0; }
+	bool IsAnimating() const override { return framesLeft > 0; }
+	int framesLeft = 0;
+};
+
+TEST_F(CoreManagerTest, FramesAreAskedForOnlyByChangesEventsTimersAndAnimations)
+{
+	UIPanel *panel = MakePanel("game", true);
+	CoreTestElement *element = new CoreTestElement(panel, "thing", &journal);
+	panel->AddChild(element);
+	ui->ShowPanel(panel);
+	EXPECT_TRUE(ui->IsRedrawDue(SDL_GetTicks()));
+	EXPECT_EQ(1, DrawUntilSettled(ui));
+	// An idle panel asks for nothing, however often it is ticked.
+	ui->Poll();
+	EXPECT_FALSE(ui->IsRedrawDue(SDL_GetTicks()));
+	EXPECT_EQ(-1, ui->GetTimeToTimer(SDL_GetTicks()));
+
+	SDL_Event motion;
+	SDL_zero(motion);
+	motion.type = SDL_MOUSEMOTION;
+	SDL_Event user;
+	SDL_zero(user);
+	user.type = SDL_USEREVENT;
+	UIPanel *dialog = MakePanel("dialog", false);
+	const struct
+	{
+		const char *change;
+		std::function<void()> make;
+	} changes[] = {
+		{ "hidden", [&] { element->Hide(); } },
+		{ "shown", [&] { element->Show(); } },
+		{ "disabled", [&] { element->SetDisabled(true); } },
+		{ "moved", [&] { element->SetPosition(element->X() + 5, element->Y()); } },
+		{ "resized", [&] { element->SetSize(element->Width() / 2, element->Height(), false, false); } },
+		{ "input", [&] { ui->HandleEvent(motion); } },
+		{ "a service's event", [&] { ui->HandleEvent(user); } },
+		{ "dialog shown", [&] { ui->ShowPanel(dialog); } },
+		{ "dialog hidden", [&] { ui->HidePanel(dialog); } },
+	};
+	for (const auto &change : changes) {
+		change.make();
+		EXPECT_TRUE(ui->IsRedrawDue(SDL_GetTicks())) << change.change;
+		EXPECT_EQ(1, DrawUntilSettled(ui)) << change.change;
+	}
+	// Setting what already is changes nothing.
+	element->SetDisabled(true);
+	element->SetPosition(element->X(), element->Y());
+	EXPECT_FALSE(ui->IsRedrawDue(SDL_GetTicks()));
+
+	// An animation asks for each next frame until it ends.
+	FramesDelegate *animation = new FramesDelegate(panel);
+	panel->SetDelegate(animation, true);
+	animation->framesLeft = 3;
+	ui->RequestRedraw();
+	EXPECT_EQ(3, DrawUntilSettled(ui));
+
+	// A timer: nothing before it comes, a frame once it has, the earliest of two counting.
+	const Uint32 now = SDL_GetTicks();
+	ui->RequestRedrawAt(now + 100000);
+	ui->RequestRedrawAt(now + 50000);
+	EXPECT_FALSE(ui->IsRedrawDue(now));
+	EXPECT_EQ(50000, ui->GetTimeToTimer(now));
+	EXPECT_TRUE(ui->IsRedrawDue(now + 50000));
+	EXPECT_EQ(0, ui->GetTimeToTimer(now + 60000));
 }
