@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <algorithm>
 
 AchievementGroup GetAchievementGroup(const Achievement &achievement)
@@ -64,4 +66,18 @@ std::vector<std::string> ListAchievementGroup(const AchievementManager &manager,
 		ids.push_back(*entry.id);
 	}
 	return ids;
+}
+
+void FormatAchievementDay(uint32_t time, char *buffer, size_t size)
+{
+	const time_t when = (time_t)time;
+	struct tm local;
+	if (!localtime_r(&when, &local) || strftime(buffer, size, "%d %b %Y", &local) == 0) {
+		SDL_strlcpy(buffer, "", size);
+		return;
+	}
+	// "08 Dec" reads better as "8 Dec".
+	if (buffer[0] == '0') {
+		SDL_memmove(buffer, buffer + 1, SDL_strlen(buffer));
+	}
 }

@@ -2,6 +2,9 @@
 
 #include "game/services/Achievement.h"
 
+#include <stddef.h>
+#include <stdint.h>
+
 #include <string>
 #include <vector>
 
@@ -29,3 +32,7 @@ const char *GetAchievementGroupName(int group);
 // The ids of a group in the order the screen lists them: by type, then easiest first (by
 // threshold, then wins needed).
 std::vector<std::string> ListAchievementGroup(const AchievementManager &manager, AchievementGroup group);
+
+// "18 Dec 2026": the local day of a time in seconds since 1970, as the screens show when an
+// achievement was earned.
+void FormatAchievementDay(uint32_t time, char *buffer, size_t size);

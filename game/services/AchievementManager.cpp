@@ -167,6 +167,18 @@ float AchievementManager::GetPercentDone(const char *id) const
 	return SDL_min((float)state->events * share, 100.0f);
 }
 
+std::vector<std::string> AchievementManager::ListEarnedInGame(uint32_t gameId) const
+{
+	std::vector<std::string> ids;
+	for (const auto &entry : achievements) {
+		const AchievementState *state = GetState(entry.first.c_str());
+		if (entry.second->complete && state && state->complete && state->completedGame == gameId) {
+			ids.push_back(entry.first);
+		}
+	}
+	return ids;
+}
+
 bool AchievementManager::TakeUnlocked(std::string &id)
 {
 	if (unlocked.empty()) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Holds the achievement definitions, collects the counters of the play being validated (it is
 // the installed PlayObserver from construction to destruction) and reports matching events to
@@ -59,6 +60,10 @@ public:
 	// The progress of id in percent, 0 to 100: 100 once complete, else the events counted so far
 	// times the share of one.
 	float GetPercentDone(const char *id) const;
+
+	// The ids of the achievements completed in the game of that id, in id order (only a service
+	// that keeps states knows them).
+	std::vector<std::string> ListEarnedInGame(uint32_t gameId) const;
 
 	// The oldest completion not yet announced, taken from the queue: false when there is none.
 	// The screens announce each one once.

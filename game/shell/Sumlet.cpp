@@ -114,6 +114,7 @@ int RunSumlet(int argc, char *argv[])
 	// The game panel shows the current game, or what fits when there is none.
 	gUI->ShowPanel(gUI->GetPanel("game", true));
 	gUI->ShowPanel(gUI->GetPanel("network_notification", true));
+	gUI->ShowPanel(gUI->GetPanel("achievement_notice", true));
 
 	RunMainLoop();
 	Shutdown();

@@ -8,26 +8,11 @@
 #include "screenlib/UIManager.h"
 #include "utils/ReportError.h"
 
-#include <time.h>
 
 // Between the heading rule and the first row.
 static const int kFirstRowGap = 4;
 
 static const char *const kGroupWords[NUM_ACHIEVEMENT_GROUPS] = { "plays", "junior", "original", "advanced", "network" };
-
-void FormatAchievementDay(uint32_t time, char *buffer, size_t size)
-{
-	const time_t when = (time_t)time;
-	struct tm local;
-	if (!localtime_r(&when, &local) || strftime(buffer, size, "%d %b %Y", &local) == 0) {
-		SDL_strlcpy(buffer, "", size);
-		return;
-	}
-	// "08 Dec" reads better as "8 Dec".
-	if (buffer[0] == '0') {
-		SDL_memmove(buffer, buffer + 1, SDL_strlen(buffer));
-	}
-}
 
 AchievementsDialogDelegate::AchievementsDialogDelegate(UIPanel *panel)
 	: UIDialogDelegate(panel)

@@ -73,6 +73,3 @@ private:
 	int m_rowsPerPage = 0;
 	std::vector<std::string> m_listed;
 };
-
-// "18 Dec 2026": the local day of a time in seconds since 1970.
-void FormatAchievementDay(uint32_t time, char *buffer, size_t size);

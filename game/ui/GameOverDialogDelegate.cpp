@@ -1,6 +1,7 @@
 #include "game/ui/GameOverDialogDelegate.h"
 
 #include "game/model/Game.h"
+#include "game/services/AchievementManager.h"
 #include "game/services/ScoreRecord.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIPanel.h"
@@ -44,6 +45,7 @@ bool GameOverDialogDelegate::OnLoad()
 	m_winnerScore = m_panel->GetElement<UIElement>("winner_score");
 	m_loserName = m_panel->GetElement<UIElement>("loser_name");
 	m_loserScore = m_panel->GetElement<UIElement>("loser_score");
+	m_achievementsEarned = m_panel->GetElement<UIElement>("achievements_earned");
 	return true;
 }
 
@@ -57,6 +59,28 @@ void GameOverDialogDelegate::OnShow()
 	} else {
 		ShowMatchSummary(*gGame);
 	}
+	ShowAchievementsEarned(*gGame);
+}
+
+void GameOverDialogDelegate::ShowAchievementsEarned(const Game &game)
+{
+	if (!m_achievementsEarned) {
+		return;
+	}
+	std::string text;
+	if (gAchievements) {
+		for (const std::string &id : gAchievements->ListEarnedInGame(game.GetId())) {
+			const Achievement *achievement = gAchievements->GetAchievement(id.c_str());
+			text += text.empty() ? "Achievements earned: " : ", ";
+			text += achievement && !achievement->title.empty() ? achievement->title : id;
+		}
+	}
+	if (text.empty()) {
+		m_achievementsEarned->Hide();
+		return;
+	}
+	m_achievementsEarned->SetText(text.c_str());
+	m_achievementsEarned->Show();
 }
 
 void GameOverDialogDelegate::ShowSoloSummary(const Game &game)

@@ -7,7 +7,8 @@ class UIElement;
 
 // The "gameover" dialog: who won and the final scores of the current game, or for a solo game
 // its total score and skill rating, in the optional elements "winner_display", "winner_name",
-// "winner_score", "loser_name" and "loser_score". Its buttons' actions go on to the game screen.
+// "winner_score", "loser_name" and "loser_score", with the achievements earned in that game in
+// "achievements_earned". Its buttons' actions go on to the game screen.
 class GameOverDialogDelegate : public UIDialogDelegate
 {
 public:
@@ -24,7 +25,10 @@ private:
 	UIElement *m_winnerScore = nullptr;
 	UIElement *m_loserName = nullptr;
 	UIElement *m_loserScore = nullptr;
+	UIElement *m_achievementsEarned = nullptr;
 
 	void ShowSoloSummary(const Game &game);
 	void ShowMatchSummary(const Game &game);
+	// Names the achievements earned in the game in "achievements_earned", hidden when none was.
+	void ShowAchievementsEarned(const Game &game);
 };

@@ -336,6 +336,10 @@ void GamePanelDelegate::GameOverStep()
 		gAchievements->ReportSoloGame(score,
 			ComputeSkill(score, game->GetTurn(), (uint32_t)game->GetPlayerCount()), game->GetTileSet().GetName());
 	}
+	if (game->GetKind() == GameKind::Network && gAchievements && game->GetWinner() == game->GetLocalPlayer() &&
+		game->GetStanding(game->GetLocalPlayer()) == STANDING_AHEAD) {
+		gAchievements->Progress(WIN_NETWORK_GAME, 1, nullptr);
+	}
 	if (game->GetBoard().IsFirstPlay()) {
 		LeaveGame();
 	} else {

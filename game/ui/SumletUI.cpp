@@ -1,5 +1,6 @@
 #include "game/ui/SumletUI.h"
 
+#include "game/ui/AchievementNoticeDelegate.h"
 #include "game/ui/AchievementsDialogDelegate.h"
 #include "game/ui/BlankDialogDelegate.h"
 #include "game/ui/Display.h"
@@ -63,6 +64,7 @@ const DelegateFactory kDelegateFactories[] = {
 	{ "GameOverDialog", MakeDelegate<GameOverDialogDelegate> },
 	{ "NetworkNotification", MakeDelegate<NetworkNotificationDelegate> },
 	{ "AchievementsDialog", MakeDelegate<AchievementsDialogDelegate> },
+	{ "AchievementNotice", MakeDelegate<AchievementNoticeDelegate> },
 	{ nullptr, nullptr }
 };
 

@@ -143,3 +143,35 @@ TEST_F(AchievementLocalTest, ADamagedProgressFileIsReportedAndReplaced)
 		EXPECT_TRUE(reports.All().empty());
 	}
 }
+
+// sumlet-tool achievements, run as a program on the per-user directory of the test.
+TEST_F(AchievementLocalTest, TheToolPrintsAndResetsTheProgress)
+{
+	{
+		auto manager = Start();
+		manager->Progress(USE_ALL_TILES, 1, nullptr);
+		manager->Progress(SINGLE_PLAY_SCORE, 64, nullptr);
+	}
+	const std::string directory = fileSystem.RealPath("");
+	auto run = [&](const char *options) {
+		const std::string command = std::string("TZ=UTC '") + SUMLET_BINARY_DIR "/sumlet-tool' achievements --data '" +
+			directory + "' --user '" + directory + "' " + options;
+		FILE *pipe = popen(command.c_str(), "r");
+		std::string out;
+		char chunk[4096];
+		size_t count;
+		while (pipe && (count = fread(chunk, 1, sizeof(chunk), pipe)) > 0) {
+			out.append(chunk, count);
+		}
+		EXPECT_EQ(pipe ? pclose(pipe) : -1, 0) << command;
+		return out;
+	};
+	EXPECT_EQ(run(""),
+		"hand3\t\t1/3 33%\n"
+		"hand4\tFour\t1/4 25%\n"
+		"score50\t\tearned 17 Dec 2025\n"
+		"1 of 3 earned\n");
+	EXPECT_EQ(run("--reset"), "hand3\t\t0/3 0%\nhand4\tFour\t0/4 0%\nscore50\t\t0/1 0%\n0 of 3 earned\n");
+	auto manager = Start();
+	EXPECT_FALSE(manager->IsComplete("score50"));
+}

@@ -1,9 +1,12 @@
 #include "tests/ui/MainMenuFixture.h"
 
 #include "game/services/AchievementManagerLocal.h"
+#include "game/ui/AchievementNoticeDelegate.h"
 #include "game/ui/AchievementsDialogDelegate.h"
 #include "game/ui/MessageBox.h"
 
+#include <algorithm>
+#include <deque>
 #include <string>
 
 namespace {
@@ -138,4 +141,53 @@ TEST_F(AchievementsScreenTest, ResetAsksFirstThenClearsEverything)
 	EXPECT_FALSE(achievements->IsComplete("sumlet.play.score.20"));
 	EXPECT_EQ(std::string(panel->GetElement<UIElement>("summary")->GetText()).substr(0, 5), "0 of ");
 	EXPECT_EQ(RowText(Screen()->GetRows()[0]), "Good Move | Not yet");
+}
+
+TEST_F(AchievementsScreenTest, EachCompletionIsAnnouncedOnceWithoutTakingInput)
+{
+	AchievementManagerLocal *achievements = StartLocal();
+	ShowPanel("achievement_notice");
+	AchievementNoticeDelegate *notice = DelegateOf<AchievementNoticeDelegate>("achievement_notice");
+	ASSERT_NE(notice, nullptr);
+	DrawFrame();
+	EXPECT_EQ(notice->GetState(), AchievementNoticeDelegate::STATE_IDLE);
+
+	achievements->Progress(SINGLE_PLAY_SCORE, 45, nullptr);
+	DrawFrame();
+	EXPECT_EQ(notice->GetState(), AchievementNoticeDelegate::STATE_SLIDING_IN);
+	ASSERT_NE(notice->GetBox(), nullptr);
+	EXPECT_STREQ(notice->GetBox()->GetElement<UIElement>("title")->GetText(), "Good Move");
+	EXPECT_EQ(notice->GetWaiting(), std::deque<std::string>{ "Big Move" });
+	DrawFrame();
+	EXPECT_EQ(notice->GetWaiting().size(), 1u) << "announced once";
+	// The overlay saved the progress.
+	EXPECT_TRUE(PHYSFS_exists(kAchievementProgressFile));
+
+	// A click where the box is goes on to what lies beneath.
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = SDL_MOUSEBUTTONDOWN;
+	event.button.button = SDL_BUTTON_LEFT;
+	event.button.x = notice->GetBox()->X() + 10;
+	event.button.y = notice->GetBox()->Y() + 10;
+	EXPECT_FALSE(gUI->GetPanel("achievement_notice")->HandleEvent(event));
+}
+
+TEST_F(AchievementsScreenTest, GameOverNamesTheAchievementsEarnedInThatGame)
+{
+	AchievementManagerLocal *achievements = StartLocal();
+	MakeCurrentGame(new Game(GameKind::Solo));
+	ASSERT_TRUE(gGame->StartGame("junior"));
+	achievements->Progress(SINGLE_PLAY_SCORE, 45, nullptr);
+	ShowPanel("gameover");
+	UIElement *earned = gUI->GetPanel("gameover")->GetElement<UIElement>("achievements_earned");
+	ASSERT_NE(earned, nullptr);
+	EXPECT_TRUE(earned->IsShown());
+	EXPECT_STREQ(earned->GetText(), "Achievements earned: Good Move, Big Move");
+	gUI->HidePanel(gUI->GetPanel("gameover"));
+
+	MakeCurrentGame(new Game(GameKind::Solo));
+	ASSERT_TRUE(gGame->StartGame("junior"));
+	ShowPanel("gameover");
+	EXPECT_FALSE(earned->IsShown());
 }

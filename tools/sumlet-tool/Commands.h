@@ -3,6 +3,10 @@
 // The subcommands of sumlet-tool. Each gets the arguments after the command name (argv[0] is the
 // command name itself) and returns the process's exit status.
 
+// achievements [--reset] [--user DIR]: prints the player's achievements and progress (after
+// resetting them).
+int RunAchievementsCommand(int argc, char **argv);
+
 // dump FILE: prints a saved game as one JSON object.
 int RunDumpCommand(int argc, char **argv);
 

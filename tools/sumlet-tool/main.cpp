@@ -13,6 +13,7 @@ struct Command
 };
 
 static const Command kCommands[] = {
+	{ "achievements", RunAchievementsCommand, "achievements [--reset] ...      the player's achievements (and reset them)" },
 	{ "dump", RunDumpCommand, "dump FILE                       print a saved game as JSON" },
 	{ "eval", RunEvalCommand, "eval [--tileset NAME] TILE...   check one line of tiles" },
 	{ "hint", RunHintCommand, "hint FILE [--top N] ...         the best plays in a saved game" },
