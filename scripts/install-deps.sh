@@ -6,7 +6,8 @@ packages=(build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   fonts-sil-andika fonts-open-sans fonts-lato fonts-quicksand
   xvfb xauth
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev
+  zlib1g-dev desktop-file-utils appstream libxml2-utils shared-mime-info file man-db dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -22,7 +22,28 @@ bool MountFileSystem(const char *argv0)
 		ReportError("Couldn't get preferences path for this platform\n");
 		return false;
 	}
-	return MountSearchPath(userDir, PHYSFS_getBaseDir(), argv0);
+	std::string dataDir = ChooseDataDirectory(PHYSFS_getBaseDir(), SUMLET_INSTALL_DATA_RELATIVE);
+	return MountSearchPath(userDir, dataDir.c_str(), argv0);
+}
+
+static bool HasArchive(const std::string &directory)
+{
+	SDL_RWops *file = SDL_RWFromFile((directory + kDataArchiveName).c_str(), "rb");
+	if (!file) {
+		SDL_ClearError();
+		return false;
+	}
+	SDL_RWclose(file);
+	return true;
+}
+
+std::string ChooseDataDirectory(const char *baseDir, const char *installRelative)
+{
+	std::string installed = std::string(baseDir) + installRelative;
+	if (!HasArchive(baseDir) && HasArchive(installed)) {
+		return installed;
+	}
+	return baseDir;
 }
 
 bool MountSearchPath(const char *userDir, const char *baseDir, const char *argv0)

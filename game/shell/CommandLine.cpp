@@ -2,12 +2,21 @@
 
 #include "utils/ReportError.h"
 
-static void PrintUsage(const char *program)
+#include <stdio.h>
+
+static const char kOptions[] =
+	"Where <options> can be any of:\n\n"
+	"\t-fullscreen\t\t# Run Sumlet in full-screen mode\n"
+	"\t-windowed\t\t# Run Sumlet in windowed mode\n"
+	"\t-geometry WxH\t\t# Run Sumlet in a window of that size\n"
+	"\t--help\t\t\t# Print this text and exit\n"
+	"\t--version\t\t# Print the version and exit\n"
+	"\nA saved game (a .sumlet file) named after the options is opened.\n";
+
+static void ReportUsage(const char *program)
 {
-	ReportError("Usage: %s <options>\n\n", program);
-	ReportError("Where <options> can be any of:\n\n"
-		"\t-fullscreen\t\t# Run Sumlet in full-screen mode\n"
-		"\t-windowed\t\t# Run Sumlet in windowed mode\n");
+	ReportError("Usage: %s <options> [FILE]\n\n", program);
+	ReportError("%s", kOptions);
 	ReportError("\n");
 }
 
@@ -22,6 +31,15 @@ bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine)
 			commandLine.windowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE;
 		} else if (SDL_strcmp(arg, "-windowed") == 0) {
 			commandLine.windowFlags = SDL_WINDOW_RESIZABLE;
+		} else if (SDL_strcmp(arg, "--help") == 0) {
+			// Asked for, so it goes to standard output, and the program ends without starting.
+			printf("Usage: %s <options> [FILE]\n\n%s", commandLine.program, kOptions);
+			commandLine.answered = true;
+			return true;
+		} else if (SDL_strcmp(arg, "--version") == 0) {
+			printf("sumlet %s\n", SUMLET_VERSION);
+			commandLine.answered = true;
+			return true;
 		} else if (SDL_strncmp(arg, "-geo", 4) == 0) {
 			if (i + 1 < argc) {
 				++i;
@@ -35,7 +53,7 @@ bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine)
 				++i;
 			}
 		} else if (arg[0] == '-') {
-			PrintUsage(commandLine.program);
+			ReportUsage(commandLine.program);
 			return false;
 		} else {
 			commandLine.gameFile = arg;

@@ -10,8 +10,10 @@ struct CommandLine
 	int height = 0;
 	Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
 	const char *gameFile = nullptr;		// saved game to open, or null
+	bool answered = false;			// "--help" or "--version" printed its text: exit with 0
 };
 
 // Reads the options after the program name into commandLine. Returns false after reporting the
-// usage text for an unknown option; the caller then exits with status 1.
+// usage text for an unknown option; the caller then exits with status 1. "--help" and "--version"
+// print to standard output and set `answered`; the options after them are not read.
 bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine);

@@ -96,14 +96,21 @@ static void OpenFirstGame(const CommandLine &commandLine)
 
 int RunSumlet(int argc, char *argv[])
 {
+	// The command line comes first, so "--help" and "--version" answer even without the data.
+	CommandLine commandLine;
+	if (!ParseCommandLine(argc, argv, commandLine)) {
+		return 1;
+	}
+	if (commandLine.answered) {
+		return 0;
+	}
 	if (!MountFileSystem(argc > 0 ? argv[0] : nullptr)) {
 		return 1;
 	}
 	// Every random choice of the game (the bags, shuffling the rack) comes from this generator.
 	srand((unsigned)time(nullptr));
 
-	CommandLine commandLine;
-	if (!ParseCommandLine(argc, argv, commandLine) || !StartUp(commandLine)) {
+	if (!StartUp(commandLine)) {
 		Shutdown();
 		return 1;
 	}

@@ -87,12 +87,39 @@ TEST(CommandLine, UnknownOptionReportsTheUsageWithoutGeometry)
 	CapturedReports reports;
 	Parsed parsed = Parse({ "-geometry", "10x10", "-help" });
 	EXPECT_FALSE(parsed.ok);
+	EXPECT_FALSE(parsed.commandLine.answered);
 	ASSERT_EQ(3u, reports.All().size());
-	EXPECT_EQ("Usage: sumlet <options>\n", reports.All()[0]);
-	EXPECT_EQ("Where <options> can be any of:\n\n"
+	EXPECT_EQ("Usage: sumlet <options> [FILE]\n", reports.All()[0]);
+	EXPECT_EQ(0u, reports.All()[1].rfind("Where <options> can be any of:\n\n"
 		"\t-fullscreen\t\t# Run Sumlet in full-screen mode\n"
-		"\t-windowed\t\t# Run Sumlet in windowed mode", reports.All()[1]);
+		"\t-windowed\t\t# Run Sumlet in windowed mode\n", 0)) << reports.All()[1];
 	EXPECT_EQ("", reports.All()[2]);
+}
+
+// --help and --version answer on standard output and end the command line there; nothing is
+// reported, so a desktop never shows them as errors.
+TEST(CommandLine, HelpAndVersionAnswerAndStop)
+{
+	const struct
+	{
+		std::initializer_list<const char *> args;
+		const char *printed;	// the start of what goes to standard output
+	} cases[] = {
+		{ { "--help" }, "Usage: sumlet <options> [FILE]\n\nWhere <options> can be any of:" },
+		{ { "-fullscreen", "--version", "-x" }, "sumlet " SUMLET_VERSION "\n" },
+		{ { "--version", "--help" }, "sumlet " SUMLET_VERSION "\n" },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.printed);
+		CapturedReports reports;
+		testing::internal::CaptureStdout();
+		Parsed parsed = Parse(c.args);
+		std::string printed = testing::internal::GetCapturedStdout();
+		EXPECT_TRUE(parsed.ok);
+		EXPECT_TRUE(parsed.commandLine.answered);
+		EXPECT_EQ(0u, printed.rfind(c.printed, 0)) << printed;
+		EXPECT_TRUE(reports.All().empty());
+	}
 }
 
 }

@@ -186,3 +186,36 @@ TEST_F(MountTest, Failures)
 	EXPECT_EQ(reports.Last().rfind("Couldn't set write directory to " + missing + ": ", 0), 0u)
 		<< reports.Last();
 }
+
+// The archive beside the program wins (a build tree); else the install data directory found from
+// the program's directory; with neither, the program's directory, whose mount then reports.
+TEST_F(MountTest, DataDirectoryBesideTheProgramOrInstalled)
+{
+	ASSERT_TRUE(PHYSFS_mkdir("share/sumlet"));
+	const std::string installed = baseDir + "../share/sumlet/";
+	const struct
+	{
+		std::vector<const char *> archives; // where the test puts one
+		std::string chosen;
+	} cases[] = {
+		{ {}, baseDir },
+		{ { "base/Sumlet_Data.zip" }, baseDir },
+		{ { "share/sumlet/Sumlet_Data.zip" }, installed },
+		{ { "base/Sumlet_Data.zip", "share/sumlet/Sumlet_Data.zip" }, baseDir },
+		{ { "share/Sumlet_Data.zip" }, baseDir },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.archives.size() ? c.archives.back() : "none");
+		for (const char *archive : c.archives) {
+			ASSERT_TRUE(fileSystem.WriteFile(archive, kArchive));
+		}
+		EXPECT_EQ(ChooseDataDirectory(baseDir.c_str(), "../share/sumlet/"), c.chosen);
+		for (const char *archive : c.archives) {
+			ASSERT_EQ(remove(fileSystem.RealPath(archive).c_str()), 0);
+		}
+	}
+	ASSERT_TRUE(fileSystem.WriteFile("share/sumlet/Sumlet_Data.zip", kArchive));
+	EXPECT_TRUE(MountSearchPath(userDir.c_str(), installed.c_str(), nullptr));
+	EXPECT_EQ(Read("same.txt"), "archive");
+	EXPECT_TRUE(reports.All().empty());
+}

@@ -178,9 +178,9 @@ Color Canvas::Pixel(int x, int y) const
 	return Color{s[0] / s[3], s[1] / s[3], s[2] / s[3], s[3]};
 }
 
-static Uint8 ToByte(float v)
+unsigned char ToByte(float v)
 {
-	return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+	return (unsigned char)(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 bool Canvas::Save(const char *path, bool opaque) const

@@ -196,10 +196,10 @@ static Canvas DrawDropdownArrow(Art &art)
 	return canvas;
 }
 
-Canvas DrawIcon(Art &art)
+Canvas DrawIcon(Art &art, int size)
 {
-	Canvas canvas(64, 64);
-	DrawTile(canvas, art, " = ", 0, 0, 64);
+	Canvas canvas(size, size);
+	DrawTile(canvas, art, " = ", 0, 0, float(size));
 	return canvas;
 }
 

@@ -16,5 +16,6 @@ struct Picture
 // Every image the screens load by name.
 const std::vector<Picture> &Pictures();
 
-// The window icon, "icon.bmp" at the archive root: one size only, 64 pixels.
-Canvas DrawIcon(Art &art);
+// The game's icon, `size` pixels square: at 64 it is the window icon, "icon.bmp" at the archive
+// root; the desktop's icon theme gets it at every size it asks for.
+Canvas DrawIcon(Art &art, int size);

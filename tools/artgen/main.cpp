@@ -1,7 +1,9 @@
-// artgen: draws every picture of the data archive, at 1x and 2x, and the atlas description.
+// artgen: draws every picture of the data archive, at 1x and 2x, the atlas description, and the
+// desktop icons (Icons/sumlet-<size>.png, installed in the icon theme, not packed in the archive).
 // Usage: artgen <output directory> <tile font> <label font> <title font>
 
 #include "tools/artgen/Pictures.h"
+#include "tools/artgen/Png.h"
 #include "tools/artgen/Tiles.h"
 
 #include <SDL.h>
@@ -33,11 +35,15 @@ static bool WriteText(const std::string &path, const std::string &text)
 	return ok;
 }
 
+// The sizes of the icon theme's fixed-size folders (packaging/CMakeLists.txt installs each).
+static const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+
 static bool Generate(const std::string &out, const FontFiles &fonts)
 {
 	std::error_code error;
 	std::filesystem::create_directories(out + "/Images", error);
 	std::filesystem::create_directories(out + "/Game", error);
+	std::filesystem::create_directories(out + "/Icons", error);
 	if (error) {
 		std::fprintf(stderr, "artgen: couldn't create %s: %s\n", out.c_str(), error.message().c_str());
 		return false;
@@ -54,8 +60,12 @@ static bool Generate(const std::string &out, const FontFiles &fonts)
 		}
 	}
 	Art art{type, fonts, 1};
-	Canvas icon = DrawIcon(art);
-	return !art.failed && Save(icon, out + "/icon.bmp", false) &&
+	for (int size : kIconSizes) {
+		if (!SavePNG(DrawIcon(art, size), (out + "/Icons/sumlet-" + std::to_string(size) + ".png").c_str())) {
+			return false;
+		}
+	}
+	return !art.failed && Save(DrawIcon(art, 64), out + "/icon.bmp", false) &&
 		WriteText(out + "/Game/atlas.xml", AtlasXML("tiles"));
 }
 

@@ -5,12 +5,32 @@
 
 #include "game/model/Serializable.h"
 #include "game/model/Tile.h"
+#include "utils/FileSystem.h"
 
-const char kDataOptionUsage[] = "--data DIR   the data directory (default " SUMLET_DATA_DIR ")";
+#include <string>
+
+const char kDataOptionUsage[] = "--data DIR   the data directory or archive (default: the game's "
+	"Sumlet_Data.zip, found as the game finds it, else " SUMLET_DATA_DIR ")";
+
+// Mounts what "--data" named, else the archive the game itself would use (beside the tool in a
+// build tree, in the install data directory once installed), else the source tree's data.
+static bool MountData(const char *named)
+{
+	if (named) {
+		if (PHYSFS_mount(named, nullptr, 1)) {
+			return true;
+		}
+		fprintf(stderr, "Couldn't mount the data directory %s: %s\n", named,
+			PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+		return false;
+	}
+	std::string archive = ChooseDataDirectory(PHYSFS_getBaseDir(), SUMLET_INSTALL_DATA_RELATIVE) + kDataArchiveName;
+	return PHYSFS_mount(archive.c_str(), nullptr, 1) || MountData(SUMLET_DATA_DIR);
+}
 
 bool MountDataDirectory(int &argc, char **argv)
 {
-	const char *directory = SUMLET_DATA_DIR;
+	const char *directory = nullptr;
 	for (int i = 1; i < argc; ++i) {
 		if (SDL_strcmp(argv[i], "--data") != 0) {
 			continue;
@@ -31,9 +51,7 @@ bool MountDataDirectory(int &argc, char **argv)
 			PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
 		return false;
 	}
-	if (!PHYSFS_mount(directory, nullptr, 1)) {
-		fprintf(stderr, "Couldn't mount the data directory %s: %s\n", directory,
-			PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+	if (!MountData(directory)) {
 		PHYSFS_deinit();
 		return false;
 	}

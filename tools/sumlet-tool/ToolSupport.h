@@ -7,7 +7,8 @@ class Tile;
 // What every sumlet-tool command shares: the data directory and the names of tiles.
 
 // Takes "--data DIR" out of argv (argc shrinks), initialises the virtual file system and mounts DIR
-// read-only (by default the source tree's data directory), so that "Game/tilesets.xml" is found.
+// read-only (by default the game's data archive, else the source tree's data directory), so that
+// "Game/tilesets.xml" is found.
 // False, after a message on standard error, when that fails.
 bool MountDataDirectory(int &argc, char **argv);
 void UnmountDataDirectory();

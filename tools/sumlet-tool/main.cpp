@@ -20,19 +20,27 @@ static const Command kCommands[] = {
 	{ "selfplay", RunSelfplayCommand, "selfplay [--games N] ...        games the finder plays for both sides" },
 };
 
-static int PrintUsage()
+// The usage goes to standard output when asked for (status 0), else to standard error (status 2).
+static int PrintUsage(FILE *out, int status)
 {
-	fprintf(stderr, "usage: sumlet-tool COMMAND [--data DIR] ARGS...\ncommands:\n");
+	fprintf(out, "usage: sumlet-tool COMMAND [--data DIR] ARGS...\n       sumlet-tool --help | --version\ncommands:\n");
 	for (const Command &command : kCommands) {
-		fprintf(stderr, "  %s\n", command.summary);
+		fprintf(out, "  %s\n", command.summary);
 	}
-	return 2;
+	return status;
 }
 
 int main(int argc, char **argv)
 {
 	if (argc < 2) {
-		return PrintUsage();
+		return PrintUsage(stderr, 2);
+	}
+	if (SDL_strcmp(argv[1], "--help") == 0) {
+		return PrintUsage(stdout, 0);
+	}
+	if (SDL_strcmp(argv[1], "--version") == 0) {
+		printf("sumlet-tool %s\n", SUMLET_VERSION);
+		return 0;
 	}
 	for (const Command &command : kCommands) {
 		if (SDL_strcmp(argv[1], command.name) == 0) {
@@ -41,5 +49,5 @@ int main(int argc, char **argv)
 		}
 	}
 	fprintf(stderr, "sumlet-tool: unknown command '%s'\n", argv[1]);
-	return PrintUsage();
+	return PrintUsage(stderr, 2);
 }
