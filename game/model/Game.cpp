@@ -9,9 +9,9 @@
 Game *gGame = nullptr;
 GameEventCallback *gGameEventCallback = nullptr;
 
-static const SerializableInfo kGameInfo = { "Game", 6, 4 };
+static const SerializableInfo kGameInfo = { "Game", 7, 4 };
 
-static const char *const kGameKindNames[NUM_GAME_KINDS] = { "solo", "hotseat", "network", "tutorial" };
+static const char *const kGameKindNames[NUM_GAME_KINDS] = { "solo", "hotseat", "network", "tutorial", "computer" };
 
 const char *GetGameKindName(GameKind kind)
 {
@@ -105,6 +105,8 @@ bool Game::StartGame(const char *tileSetName)
 	}
 	turn = 0;
 	board->Reset();
+	reviews.clear();
+	hintsUsed = 0;
 	for (int player = 0; player < (int)playerCount; ++player) {
 		players[player].Reset();
 		RefillHand(player);
@@ -146,6 +148,7 @@ void Game::EndTurn(int points, bool passedTurn, const array<int> *returnedTiles)
 	}
 	players[current].AddScore(points);
 	passed[current] = passedTurn;
+	AddReviews(current);
 	if (returnedTiles || passedTurn) {
 		board->ResetLastMove();
 	}
@@ -169,9 +172,46 @@ void Game::EndTurn(int points, bool passedTurn, const array<int> *returnedTiles)
 		return;
 	}
 	if (kind == GameKind::Solo || kind == GameKind::Hotseat) {
+		// A computer game stays with player 0 at this machine.
 		localPlayer = GetCurrentPlayer();
 	}
 	SendGameEvent(GameEvent::TurnEnded);
+}
+
+void Game::AddReviews(int player)
+{
+	const int moves = board->GetHistory()->GetMoveCount();
+	while ((int)reviews.length() < moves) {
+		MoveReview review;
+		review.player = player;
+		reviews.add(review);
+	}
+}
+
+MoveReview Game::GetMoveReview(int index) const
+{
+	return index >= 0 && index < (int)reviews.length() ? reviews[(unsigned)index] : MoveReview();
+}
+
+void Game::SetBestScore(int index, int32_t best)
+{
+	if (index >= 0 && index < (int)reviews.length() && best >= 0) {
+		reviews[(unsigned)index].best = best;
+	}
+}
+
+void Game::CountBestMoves(int player, int &best, int &known) const
+{
+	best = known = 0;
+	const GameHistory &history = *board->GetHistory();
+	for (unsigned index = 0; index < reviews.length(); ++index) {
+		MoveData move;
+		if (reviews[index].player != player || reviews[index].best < 0 || !history.GetMove((int)index, move)) {
+			continue;
+		}
+		++known;
+		best += move.GetScore() >= reviews[index].best ? 1 : 0;
+	}
 }
 
 void Game::Resign(int player)
@@ -284,6 +324,15 @@ bool Game::WriteData()
 	for (int player = 0; player < (int)playerCount; ++player) {
 		ok = ok && WriteBool(passed[player]) && WriteRecord(players[player]);
 	}
+	// One review per recorded move, also for moves a tutorial or the network recorded without a
+	// turn of this game (their reviews are unknown).
+	const int moves = board->GetHistory()->GetMoveCount();
+	ok = ok && moves <= 0xFFFF && WriteUInt8((uint8_t)computerLevel) && WriteUInt32(hintsUsed) &&
+		WriteUInt16((uint16_t)moves);
+	for (int index = 0; ok && index < moves; ++index) {
+		const MoveReview review = GetMoveReview(index);
+		ok = WriteUInt8((uint8_t)review.player) && WriteSInt32(review.best);
+	}
 	return ok;
 }
 
@@ -315,7 +364,9 @@ int Game::ReadFields(uint8_t version)
 		(version >= 6 && !ReadBool(storedRecorded))) {
 		return Corrupt;
 	}
-	if (storedKind >= NUM_GAME_KINDS || storedCount < 1 || storedCount > 2 || storedLocal >= storedCount ||
+	// The computer kind came with version 7.
+	const int kinds = version >= 7 ? NUM_GAME_KINDS : (int)GameKind::Computer;
+	if (storedKind >= kinds || storedCount < 1 || storedCount > 2 || storedLocal >= storedCount ||
 		(storedWinner >= storedCount && storedWinner != NO_PLAYER)) {
 		return Corrupt;
 	}
@@ -340,8 +391,48 @@ int Game::ReadFields(uint8_t version)
 	if (result == Ok && (uint32_t)(history.GetPosition() + 1) > turn) {
 		result = Corrupt;
 	}
+	if (result == Ok) {
+		result = ReadReviews(version);
+	}
 	// The flag is not stored, but a game saved with its history stepped back is still being
 	// replayed: without it a finished game has no player to give the points of the moves back to.
 	replaying = result == Ok && history.GetPosition() < history.GetMoveCount() - 1;
 	return result;
+}
+
+int Game::ReadReviews(uint8_t version)
+{
+	const int moves = board->GetHistory()->GetMoveCount();
+	reviews.clear();
+	if (version < 7) {
+		computerLevel = ComputerLevel::Medium;
+		hintsUsed = 0;
+		MoveReview review;
+		review.player = kind == GameKind::Solo ? 0 : NO_PLAYER;
+		for (int index = 0; index < moves; ++index) {
+			reviews.add(review);
+		}
+		return Ok;
+	}
+	uint8_t storedLevel;
+	uint32_t storedHints;
+	uint16_t count;
+	if (!ReadUInt8(storedLevel) || !ReadUInt32(storedHints) || !ReadUInt16(count) ||
+		storedLevel >= NUM_COMPUTER_LEVELS || count != moves) {
+		return Corrupt;
+	}
+	for (uint16_t index = 0; index < count; ++index) {
+		uint8_t player;
+		MoveReview review;
+		if (!ReadUInt8(player) || !ReadSInt32(review.best) || (player >= playerCount && player != NO_PLAYER) ||
+			review.best < -1) {
+			reviews.clear();
+			return Corrupt;
+		}
+		review.player = player;
+		reviews.add(review);
+	}
+	computerLevel = (ComputerLevel)storedLevel;
+	hintsUsed = storedHints;
+	return Ok;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/model/Board.h"
+#include "game/model/ComputerLevel.h"
 #include "game/model/Player.h"
 #include "game/model/Serializable.h"
 #include "game/model/TileSet.h"
@@ -17,14 +18,15 @@ enum class GameKind : int
 	Solo = 0,
 	Hotseat = 1,
 	Network = 2,
-	Tutorial = 3
+	Tutorial = 3,
+	Computer = 4 // player 0 at this machine against the computer, player 1
 };
-enum { NUM_GAME_KINDS = 4 };
+enum { NUM_GAME_KINDS = 5 };
 
 // The kind a game made only to be read from a file is constructed with; the read replaces it.
 inline constexpr GameKind kPlaceholderGameKind = static_cast<GameKind>(255);
 
-// "solo", "hotseat", "network", "tutorial"; "" for any other value.
+// "solo", "hotseat", "network", "tutorial", "computer"; "" for any other value.
 const char *GetGameKindName(GameKind kind);
 
 // What the current game tells the installed callback, synchronously.
@@ -96,6 +98,14 @@ enum
 // GetCurrentPlayer when nobody is to move.
 enum { NO_PLAYER = 2 };
 
+// What the game keeps about one recorded move beside the history: who made it, and the best score
+// that rack could have made there (worked out in the background after the move).
+struct MoveReview
+{
+	int player = NO_PLAYER; // NO_PLAYER when a file older than version 7 did not say
+	int32_t best = -1;		// -1 while not known
+};
+
 // One game: board (with its history), two players of which the first playerCount take part, the
 // tile set with its bags, the turn counter, and the rules of a turn's end and the game's end.
 class Game : public Serializable
@@ -165,11 +175,33 @@ public:
 	// Takes ownership of tutorial, destroying the previous one.
 	void SetTutorial(GameTutorial *value);
 
-	// Serializable: the saved-game record (versions 4 to 6 read). Reading refuses a kind above 3, a
+	// The computer's seat: player 1 in a computer game, NO_PLAYER in every other kind.
+	int GetComputerPlayer() const { return kind == GameKind::Computer ? 1 : NO_PLAYER; }
+	bool IsComputerTurn() const { return GetComputerPlayer() != NO_PLAYER && GetCurrentPlayer() == GetComputerPlayer(); }
+	ComputerLevel GetComputerLevel() const { return computerLevel; }
+	void SetComputerLevel(ComputerLevel value) { computerLevel = value; }
+	// Hints the player at this machine asked for (each press that showed or laid a play).
+	uint32_t GetHintsUsed() const { return hintsUsed; }
+	void CountHint() { ++hintsUsed; }
+
+	// One review per move of the history (the index of GetMove); a default review outside it.
+	MoveReview GetMoveReview(int index) const;
+	int GetReviewCount() const { return (int)reviews.length(); }
+	// Records the best score possible at the move; ignored for an index outside the history or a
+	// negative score.
+	void SetBestScore(int index, int32_t best);
+	// Of player's moves whose best is known: how many (known) and how many scored the best (best).
+	void CountBestMoves(int player, int &best, int &known) const;
+
+	// Serializable: the saved-game record (versions 4 to 7 read). Reading refuses a kind above 3
+	// (above 4 in version 7), a
 	// player count other than 1 or 2, a local player or winner (other than 2) that names no player,
 	// and passes up any failure of an inner record; on failure the active symbol table is restored
 	// to what it was before the read. A game whose history was saved stepped back is read as
-	// replaying.
+	// replaying. Version 7 adds the computer's level, the hints used and one review per move; a
+	// level above Expert, a review count other than the history's, a review's player that takes
+	// no part or a best below -1 is Corrupt. Older versions read level Medium, no hints, and
+	// reviews of unknown best (by player 0 in a solo game, of unknown player otherwise).
 	const SerializableInfo *GetInfo() const override;
 	bool WriteData() override;
 	int ReadData(uint8_t version) override;
@@ -177,6 +209,9 @@ public:
 private:
 	bool IsTakingPart(int player) const { return player >= 0 && player < (int)playerCount; }
 	int ReadFields(uint8_t version);
+	int ReadReviews(uint8_t version);
+	// Adds a review for each move the history gained, made by player.
+	void AddReviews(int player);
 
 	uint32_t id;
 	std::string name;
@@ -191,6 +226,9 @@ private:
 	int winner = NO_PLAYER;
 	bool replaying = false;
 	bool recorded = false;
+	ComputerLevel computerLevel = ComputerLevel::Medium;
+	uint32_t hintsUsed = 0;
+	array<MoveReview> reviews;
 	GameTutorial *tutorial = nullptr; // owned
 };
 

@@ -188,7 +188,9 @@ int ScoreList::RecordGame(const Game &game, bool save)
 	for (int i = 0; i < lastGameCount; ++i) {
 		const ScoreRecord &record = lastGame[i];
 		bool resigned = game.GetPlayer(i).IsResigned() && game.GetKind() != GameKind::Solo;
-		if (record.score > 0 && record.skill != 0 && !resigned) {
+		// The list is of the players' scores, not the computer's.
+		bool computer = i == game.GetComputerPlayer();
+		if (record.score > 0 && record.skill != 0 && !resigned && !computer) {
 			AddRecord(record);
 		}
 	}

@@ -83,7 +83,8 @@ bool ScoresDialogDelegate::OnLoad()
 
 void ScoresDialogDelegate::ShowGameType()
 {
-	static const char *const names[] = { "Solo", "Play & Pass", "Multiplayer" };
+	// By kind; tutorials keep no scores.
+	static const char *const names[] = { "Solo", "Play & Pass", "Multiplayer", "UNKNOWN", "Computer" };
 	const int kind = gScoreList->GetGameType();
 	SetElementText(m_gameTypeButton, kind >= 0 && kind < (int)SDL_arraysize(names) ? names[kind] : "UNKNOWN");
 }
@@ -218,8 +219,8 @@ bool ScoresDialogDelegate::OnAction(UIBaseElement *sender, const char *action)
 	}
 	const char *word;
 	if ((word = AfterPrefix(action, "gametype_")) != nullptr) {
-		static const char *const kinds[] = { "solo", "hotseat", "network" };
-		const int kind = FindWord(word, kinds);
+		static const char *const kinds[] = { "solo", "hotseat", "network", "", "computer" };
+		const int kind = word[0] ? FindWord(word, kinds) : -1;
 		if (kind >= 0) {
 			gScoreList->SetGameType(kind);
 		}

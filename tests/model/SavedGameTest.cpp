@@ -55,7 +55,7 @@ Bytes MoveRecord(uint32_t score, const std::vector<Span> &spans)
 // move; player 1 to move.
 struct Parts
 {
-	uint8_t version = 6;
+	uint8_t version = 7;
 	uint32_t id = 0x12345678;
 	std::string name = "net";
 	unsigned kind = 1, playerCount = 2, turn = 1, localPlayer = 1, winner = 2, recorded = 1;
@@ -77,6 +77,11 @@ struct Parts
 	unsigned slotCount = 2;
 	std::vector<unsigned> slots = { 1, 0xFF };
 	bool truncateLastPlayer = false;
+	// Version 7: the computer's level, the hints used, and per move its player and best score.
+	unsigned level = 2;
+	uint32_t hints = 3;
+	std::vector<std::pair<unsigned, int32_t>> reviews = { { 0, 9 } };
+	int reviewCount = -1; // -1: the size of reviews
 
 	Bytes TileSet() const
 	{
@@ -147,6 +152,12 @@ struct Parts
 			}
 			bytes.u8(player).block(record);
 		}
+		if (version >= 7) {
+			bytes.u8(level).u32(hints).u16(reviewCount < 0 ? (unsigned)reviews.size() : (unsigned)reviewCount);
+			for (const auto &review : reviews) {
+				bytes.u8(review.first).u32((uint32_t)review.second);
+			}
+		}
 		return bytes;
 	}
 };
@@ -189,7 +200,7 @@ TEST_F(SavedGameTest, RoundTripReproducesTheSameBytes)
 	Game &game = PlayedGame();
 	std::vector<uint8_t> saved = BytesOf(game);
 	EXPECT_EQ(BytesOf(game), saved) << "Serialize twice";
-	ASSERT_EQ(saved[0], 6);
+	ASSERT_EQ(saved[0], 7);
 
 	Game loaded(kPlaceholderGameKind);
 	ASSERT_EQ(Load(loaded, saved), Ok);
@@ -294,7 +305,7 @@ TEST_F(SavedGameTest, OlderVersionsLoad)
 		uint8_t version;
 		bool keepsId;
 		bool recorded;
-	} cases[] = { { 4, false, false }, { 5, true, false }, { 6, true, true } };
+	} cases[] = { { 4, false, false }, { 5, true, false }, { 6, true, true }, { 7, true, true } };
 	for (const Case &c : cases) {
 		Parts parts;
 		parts.version = c.version;
@@ -307,13 +318,20 @@ TEST_F(SavedGameTest, OlderVersionsLoad)
 		EXPECT_EQ(game.GetCurrentPlayer(), 1);
 		EXPECT_EQ(game.GetBoard().GetTile(9, 9), Tile(2));
 		EXPECT_EQ(HandNames(game.GetPlayer(1)), "1 _");
-		EXPECT_EQ(BytesOf(game)[0], 6) << "always written as the newest version";
+		// Before version 7 the level is Medium, no hint was used and no move's best is known.
+		const bool reviewed = c.version >= 7;
+		EXPECT_EQ(game.GetComputerLevel(), reviewed ? ComputerLevel::Hard : ComputerLevel::Medium);
+		EXPECT_EQ(game.GetHintsUsed(), reviewed ? 3u : 0u);
+		EXPECT_EQ(game.GetReviewCount(), 1);
+		EXPECT_EQ(game.GetMoveReview(0).best, reviewed ? 9 : -1);
+		EXPECT_EQ(game.GetMoveReview(0).player, reviewed ? 0 : (int)NO_PLAYER);
+		EXPECT_EQ(BytesOf(game)[0], 7) << "always written as the newest version";
 	}
 }
 
 TEST_F(SavedGameTest, VersionsOutsideTheRangeAreRefused)
 {
-	for (uint8_t version : { 3, 7 }) {
+	for (uint8_t version : { 3, 8 }) {
 		Parts parts;
 		parts.version = version;
 		std::vector<uint8_t> bytes = parts.Game();
@@ -321,7 +339,7 @@ TEST_F(SavedGameTest, VersionsOutsideTheRangeAreRefused)
 		Game game(kPlaceholderGameKind);
 		EXPECT_EQ(game.Deserialize(bytes.data(), (uint32_t)bytes.size(), false), version < 4 ? TooOld : TooNew);
 		EXPECT_EQ(reports.Last(), "Error: Game data version invalid (found " + std::to_string(version) +
-				", expected 6)");
+				", expected 7)");
 	}
 }
 
@@ -337,7 +355,30 @@ TEST_F(SavedGameTest, DamagedRecordsAreCorrupt)
 		{ "undamaged", [](Parts &) {}, Ok },
 		{ "history move without spans", [](Parts &p) { p.spansPresent = 0; }, Ok },
 		{ "winner named", [](Parts &p) { p.winner = 1; }, Ok },
-		{ "kind 4", [](Parts &p) { p.kind = 4; }, Corrupt },
+		{ "computer kind", [](Parts &p) { p.kind = 4; }, Ok },
+		{ "computer kind before version 7",
+			[](Parts &p) {
+				p.kind = 4;
+				p.version = 6;
+			},
+			Corrupt },
+		{ "kind 5", [](Parts &p) { p.kind = 5; }, Corrupt },
+		{ "level Expert", [](Parts &p) { p.level = 3; }, Ok },
+		{ "level 4", [](Parts &p) { p.level = 4; }, Corrupt },
+		{ "review of unknown player and best", [](Parts &p) { p.reviews = { { 2, -1 } }; }, Ok },
+		{ "review of player 3", [](Parts &p) { p.reviews = { { 3, 9 } }; }, Corrupt },
+		{ "review best -2", [](Parts &p) { p.reviews = { { 1, -2 } }; }, Corrupt },
+		{ "fewer reviews than moves", [](Parts &p) { p.reviews.clear(); }, Corrupt },
+		{ "more reviews than moves", [](Parts &p) { p.reviews.push_back({ 1, 4 }); }, Corrupt },
+		{ "review count past the data", [](Parts &p) { p.reviewCount = 2; }, Corrupt },
+		{ "solo review by player 1",
+			[](Parts &p) {
+				p.kind = 0;
+				p.playerCount = 1;
+				p.localPlayer = 0;
+				p.reviews = { { 1, 9 } };
+			},
+			Corrupt },
 		{ "no players", [](Parts &p) { p.playerCount = 0; }, Corrupt },
 		{ "three players", [](Parts &p) { p.playerCount = 3; }, Corrupt },
 		{ "local player 2", [](Parts &p) { p.localPlayer = 2; }, Corrupt },
@@ -543,15 +584,16 @@ TEST_F(DumpToolTest, PrintsASavedGameAsJson)
 	Run run = Dump(parts.Game());
 	ASSERT_EQ(run.status, 0) << run.err;
 	EXPECT_EQ(run.out,
-		"{\"version\":6, \"id\":305419896, \"name\":\"net\", \"kind\":\"hotseat\", \"playerCount\":2, "
-		"\"turn\":1, \"localPlayer\":1, \"winner\":2, \"recorded\":true, "
+		"{\"version\":7, \"id\":305419896, \"name\":\"net\", \"kind\":\"hotseat\", \"playerCount\":2, "
+		"\"turn\":1, \"localPlayer\":1, \"winner\":2, \"recorded\":true, \"computerLevel\":\"Hard\", "
+		"\"hintsUsed\":3, "
 		"\"tileSet\":{\"name\":\"debug\", \"operators\":[\"+\"], \"numbers\":[\"1\", \"2\"]}, "
 		"\"players\":[{\"name\":\"\", \"score\":4, \"resigned\":false, \"passed\":false, \"hand\":[\"1\", null]}, "
 		"{\"name\":\"\", \"score\":0, \"resigned\":false, \"passed\":true, \"hand\":[\"1\", null]}], "
 		"\"board\":{\"firstPlay\":false, \"tiles\":[{\"row\":9, \"column\":9, \"tile\":\"2\", \"blank\":false}], "
 		"\"placed\":[], \"lastMove\":{\"score\":4, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
 		"\"vertical\":false}]}, \"currentMove\":{\"score\":0, \"spans\":[]}}, "
-		"\"history\":{\"position\":0, \"moves\":[{\"score\":4, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
+		"\"history\":{\"position\":0, \"moves\":[{\"score\":4, \"player\":0, \"best\":9, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
 		"\"vertical\":false}], \"tiles\":[{\"row\":9, \"column\":9, \"tile\":\"2\", \"blank\":false}]}]}}\n");
 }
 

@@ -362,6 +362,19 @@ TEST_F(ScoreListTest, ResignedPlayersAreRecordedOnlyInSoloGames)
 	EXPECT_EQ(list->GetEntries()[0].gameId, solo->GetId());
 }
 
+TEST_F(ScoreListTest, AComputerGameGoesToItsOwnListWithoutTheComputersScore)
+{
+	std::unique_ptr<Game> game(FinishedGame(GameKind::Computer, "original", 4, { 12, 30 }));
+	list->RecordGame(*game, true);
+	EXPECT_EQ(list->GetGameType(), (int)GameKind::Computer);
+	char name[64];
+	list->GetFileName(name, sizeof(name));
+	EXPECT_STREQ(name, "computer-original.scores");
+	ASSERT_EQ(list->Load(), Ok);
+	ASSERT_EQ(list->GetEntries().length(), 1u);
+	EXPECT_EQ(list->GetEntries()[0].name, "Ann");
+}
+
 TEST_F(ScoreListTest, LastGameRecordsSurviveRequestsUntilTheNextGame)
 {
 	std::unique_ptr<Game> game(FinishedGame(GameKind::Solo, "junior", 3, { 25 }));

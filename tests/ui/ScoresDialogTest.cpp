@@ -158,6 +158,7 @@ TEST_F(ScoresDialogTest, TheChoicesChangeWhatIsListed)
 		Record("solo-junior-week", 10, 1, 3 * kDay, 3) });
 	WriteScores(1, "junior", { Record("hotseat-junior", 40, 4, 60, 4) });
 	WriteScores(1, "original", { Record("hotseat-original", 50, 5, 60, 5) });
+	WriteScores(4, "original", { Record("computer-original", 60, 6, 60, 6) });
 	struct Case
 	{
 		const char *action;
@@ -171,8 +172,10 @@ TEST_F(ScoresDialogTest, TheChoicesChangeWhatIsListed)
 		{ "timerange_alltime", "timerange_button", "All Time", { "solo-junior-old", "solo-junior-now", "solo-junior-week" } },
 		{ "gametype_hotseat", "gametype_button", "Play & Pass", { "hotseat-junior" } },
 		{ "tileset_original", "tileset_button", "Original", { "hotseat-original" } },
+		{ "gametype_computer", "gametype_button", "Computer", { "computer-original" } },
 		{ "gametype_network", "gametype_button", "Multiplayer", {} },
 		{ "gametype_nosuch", "gametype_button", "Multiplayer", {} },
+		{ "gametype_", "gametype_button", "Multiplayer", {} },
 		{ "tileset_nosuch", "tileset_button", "UNKNOWN", {} },
 		{ "GAMETYPE_SOLO", "gametype_button", "Solo", {} },
 		{ "tileset_junior", "tileset_button", "Junior", { "solo-junior-old", "solo-junior-now", "solo-junior-week" } },

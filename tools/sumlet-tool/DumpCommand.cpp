@@ -138,13 +138,26 @@ static void PrintBoard(FILE *out, const Board &board)
 	fputs("}", out);
 }
 
-static void PrintHistory(FILE *out, const GameHistory &history)
+static void PrintHistory(FILE *out, const Game &game)
 {
+	const GameHistory &history = *game.GetBoard().GetHistory();
 	fprintf(out, "{\"position\":%d, \"moves\":[", history.GetPosition());
 	for (int index = 0; index < history.GetMoveCount(); ++index) {
 		MoveData move;
 		history.GetMove(index, move);
-		fprintf(out, "%s{\"score\":%d, \"spans\":", index ? ", " : "", move.GetScore());
+		const MoveReview review = game.GetMoveReview(index);
+		fprintf(out, "%s{\"score\":%d, \"player\":", index ? ", " : "", move.GetScore());
+		if (review.player == NO_PLAYER) {
+			fputs("null", out);
+		} else {
+			fprintf(out, "%d", review.player);
+		}
+		if (review.best < 0) {
+			fputs(", \"best\":null", out);
+		} else {
+			fprintf(out, ", \"best\":%d", (int)review.best);
+		}
+		fputs(", \"spans\":", out);
 		PrintSpans(out, move.GetSpans());
 		fputs(", \"tiles\":[", out);
 		const array<PlacedTile> &tiles = *history.GetMoveTiles(index);
@@ -166,6 +179,8 @@ static void PrintGame(FILE *out, int version, const Game &game)
 	fprintf(out, ", \"playerCount\":%d, \"turn\":%u, \"localPlayer\":%d, \"winner\":%d, \"recorded\":%s",
 		game.GetPlayerCount(), (unsigned)game.GetTurn(), game.GetLocalPlayer(), game.GetWinner(),
 		Bool(game.IsRecorded()));
+	fprintf(out, ", \"computerLevel\":\"%s\", \"hintsUsed\":%u", GetComputerLevelName(game.GetComputerLevel()),
+		(unsigned)game.GetHintsUsed());
 	const TileSet &tileSet = game.GetTileSet();
 	fputs(", \"tileSet\":{\"name\":", out);
 	PrintJsonString(out, tileSet.GetName());
@@ -178,7 +193,7 @@ static void PrintGame(FILE *out, int version, const Game &game)
 	fputs(", \"board\":", out);
 	PrintBoard(out, game.GetBoard());
 	fputs(", \"history\":", out);
-	PrintHistory(out, *game.GetBoard().GetHistory());
+	PrintHistory(out, game);
 	fputs("}\n", out);
 }
 

@@ -1,0 +1,333 @@
+#include "game/model/ComputerPlayer.h"
+
+#include "game/model/Game.h"
+#include "game/model/LeaveTable.h"
+
+namespace {
+
+// The swap dialog lists at most this many tiles of a hand.
+enum { MAX_SWAP_TILES = 9 };
+
+// How many plays of each length Expert weighs, and how many lengths below the longest best play.
+enum { kExpertPlays = 16, kExpertShorterLengths = 4 };
+
+// How many of the best plays each level looks at, and the most tiles it lays.
+struct LevelSearch
+{
+	unsigned maxPlays;
+	unsigned maxTiles;
+	uint32_t budgetMs;
+};
+const LevelSearch kLevelSearch[NUM_COMPUTER_LEVELS] = {
+	{ 30, 4, 600 },	  // Easy: short plays only, of which it takes a weak one
+	{ 60, 0, 1000 },  // Medium: a good play clearly below the best
+	{ 1, 0, 1500 },	  // Hard
+	// Expert: the best plays, and the best of each of a few shorter lengths (AddShorterPlays),
+	// weighed with what they keep.
+	{ kExpertPlays, 0, 1500 },
+};
+
+// Medium plays the best play worth at most this percentage of the best play.
+const int kMediumShare = 80;
+
+// A number that follows from the position alone, so that a level that picks among plays picks the
+// same in the same position (and a match replays exactly for a seed).
+uint32_t HashPosition(const Game &game, const Player &player)
+{
+	uint32_t hash = 2166136261u;
+	auto mix = [&hash](uint32_t value) {
+		for (int i = 0; i < 4; ++i) {
+			hash = (hash ^ ((value >> (8 * i)) & 0xFF)) * 16777619u;
+		}
+	};
+	mix(game.GetTurn());
+	for (const Tile &tile : player.GetHand()) {
+		mix((uint32_t)tile.GetSymbol());
+	}
+	const Board &board = game.GetBoard();
+	for (int row = 0; row < BOARD_SIZE; ++row) {
+		for (int column = 0; column < BOARD_SIZE; ++column) {
+			if (!board.GetTile(row, column).IsEmpty()) {
+				mix((uint32_t)(row * BOARD_SIZE + column));
+				mix((uint32_t)board.GetTile(row, column).GetSymbol());
+			}
+		}
+	}
+	return hash;
+}
+
+// The rack's symbols as they are in the hand, one per occupied slot.
+array<int> RackSymbols(const Player &player)
+{
+	array<int> symbols;
+	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+		if (player.GetTileSymbol(slot) != SYMBOL_NONE) {
+			symbols.add(player.GetTileSymbol(slot));
+		}
+	}
+	return symbols;
+}
+
+// The rack's symbols the play does not lay.
+array<int> KeptAfter(const array<int> &rack, const FoundPlay &play)
+{
+	array<int> kept = rack;
+	for (unsigned i = 0; i < play.count; ++i) {
+		for (unsigned k = 0; k < kept.length(); ++k) {
+			if (kept[k] == play.tiles[i].handSymbol) {
+				kept[k] = SYMBOL_NONE;
+				break;
+			}
+		}
+	}
+	return kept;
+}
+
+int BagCount(const Game &game)
+{
+	return game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft();
+}
+
+// The worth of keeping symbols: the learned leave while the bags can refill the rack; once they
+// are empty, the points the kept tiles will cost at the end.
+double KeptWorth(const Game &game, const LeaveTable *leaves, const array<int> &kept)
+{
+	if (BagCount(game) == 0) {
+		double cost = 0.0;
+		for (int symbol : kept) {
+			cost += symbol == SYMBOL_NONE ? 0 : Tile(symbol).GetScore();
+		}
+		return -cost;
+	}
+	return leaves ? leaves->Value(kept) : 0.0;
+}
+
+// Every tile but the equal sign, up to what the dialog and the bags allow.
+void SwapAll(const Player &player, int limit, array<int> &slots)
+{
+	slots.clear();
+	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+		int symbol = player.GetTileSymbol(slot);
+		if (symbol != SYMBOL_NONE && symbol != SYMBOL_EQUALS && (int)slots.length() < limit &&
+			slots.length() < MAX_SWAP_TILES) {
+			slots.add(slot);
+		}
+	}
+}
+
+// The swap that keeps the most worth: starting from keeping everything, gives back one tile at a
+// time while that raises the worth of what is kept. Returns the worth kept; slots empty when no
+// tile is worth giving back.
+double BestSwap(const Game &game, const LeaveTable &leaves, const Player &player, array<int> &slots)
+{
+	const int limit = BagCount(game) < MAX_SWAP_TILES ? BagCount(game) : MAX_SWAP_TILES;
+	array<int> kept;
+	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+		kept.add(player.GetTileSymbol(slot));
+	}
+	slots.clear();
+	double worth = leaves.Value(kept);
+	while ((int)slots.length() < limit) {
+		int bestSlot = -1;
+		double bestWorth = worth;
+		for (unsigned slot = 0; slot < kept.length(); ++slot) {
+			int symbol = kept[slot];
+			if (symbol == SYMBOL_NONE || symbol == SYMBOL_EQUALS) {
+				continue;
+			}
+			kept[slot] = SYMBOL_NONE;
+			double value = leaves.Value(kept);
+			kept[slot] = symbol;
+			if (value > bestWorth) {
+				bestWorth = value;
+				bestSlot = (int)slot;
+			}
+		}
+		if (bestSlot < 0) {
+			break;
+		}
+		kept[(unsigned)bestSlot] = SYMBOL_NONE;
+		slots.add(bestSlot);
+		worth = bestWorth;
+	}
+	return worth;
+}
+
+// The best plays of one length are mostly one equation written in its several orders, which keep
+// the same tiles. Plays that keep more of the rack come from searches limited to fewer tiles: for
+// each of a few lengths below the longest best play, its best plays join the list (within what is
+// left of the time limit).
+void AddShorterPlays(const Game &game, const FinderOptions &options, FinderResult &found)
+{
+	unsigned longest = 0;
+	for (const FoundPlay &play : found.plays) {
+		longest = play.count > longest ? play.count : longest;
+	}
+	FinderOptions shorter = options;
+	for (int tiles = (int)longest - 1; tiles >= 2 && tiles + kExpertShorterLengths >= (int)longest; --tiles) {
+		if (options.budgetMs != 0) {
+			if (found.elapsedMs >= options.budgetMs) {
+				break;
+			}
+			shorter.budgetMs = options.budgetMs - (uint32_t)found.elapsedMs;
+		}
+		shorter.maxTiles = (unsigned)tiles;
+		FinderResult more;
+		if (!FindPlays(game, shorter, more)) {
+			break;
+		}
+		found.elapsedMs += more.elapsedMs;
+		found.exhaustive = found.exhaustive && more.exhaustive;
+		for (const FoundPlay &play : more.plays) {
+			found.plays.add(play);
+		}
+	}
+}
+
+} // namespace
+
+uint32_t GetComputerBudget(ComputerLevel level)
+{
+	int index = (int)level;
+	return index >= 0 && index < NUM_COMPUTER_LEVELS ? kLevelSearch[index].budgetMs : kLevelSearch[0].budgetMs;
+}
+
+bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable *leaves,
+	const ComputerOptions &options, ComputerMove &move)
+{
+	move = ComputerMove();
+	const int index = (int)level >= 0 && (int)level < NUM_COMPUTER_LEVELS ? (int)level : 0;
+	const LevelSearch &search = kLevelSearch[index];
+	FinderOptions finder;
+	finder.maxPlays = search.maxPlays;
+	finder.maxTiles = search.maxTiles;
+	finder.budgetMs = options.budgetMs ? options.budgetMs : search.budgetMs;
+	finder.threads = options.threads;
+	FinderResult found;
+	if (!FindPlays(game, finder, found)) {
+		return false;
+	}
+	if (found.plays.length() == 0 && finder.maxTiles != 0) {
+		// No short play: a longer one rather than a swap.
+		finder.maxTiles = 0;
+		double spent = found.elapsedMs;
+		FindPlays(game, finder, found);
+		found.elapsedMs += spent;
+	}
+	if (level == ComputerLevel::Expert) {
+		AddShorterPlays(game, finder, found);
+	}
+	move.elapsedMs = found.elapsedMs;
+	move.exhaustive = found.exhaustive;
+	const Player &player = game.GetPlayer(game.GetCurrentPlayer());
+	const unsigned count = found.plays.length();
+	const uint32_t hash = HashPosition(game, player);
+
+	int chosen = -1;
+	if (count > 0) {
+		switch (level) {
+		case ComputerLevel::Easy:
+			// The weaker half of the short plays it found.
+			chosen = (int)(count / 2 + hash % (count - count / 2));
+			break;
+		case ComputerLevel::Medium: {
+			// The best plays worth at most this share of the best; else the weakest it found.
+			const int ceiling = found.plays[0].score * kMediumShare / 100;
+			unsigned first = 0;
+			while (first < count && found.plays[first].score > ceiling) {
+				++first;
+			}
+			if (first == count) {
+				first = count - 1;
+			}
+			unsigned last = first;
+			while (last + 1 < count && found.plays[last + 1].score == found.plays[first].score) {
+				++last;
+			}
+			chosen = (int)(first + hash % (last - first + 1));
+			break;
+		}
+		case ComputerLevel::Hard:
+			chosen = 0;
+			break;
+		case ComputerLevel::Expert: {
+			const array<int> rack = RackSymbols(player);
+			double best = 0.0;
+			for (unsigned i = 0; i < count; ++i) {
+				double equity = found.plays[i].score + KeptWorth(game, leaves, KeptAfter(rack, found.plays[i]));
+				if (chosen < 0 || equity > best) {
+					best = equity;
+					chosen = (int)i;
+				}
+			}
+			break;
+		}
+		}
+	}
+	if (chosen >= 0) {
+		move.kind = FinderTurnKind::Play;
+		move.play = found.plays[(unsigned)chosen];
+		move.equity = level == ComputerLevel::Expert ?
+			move.play.score + KeptWorth(game, leaves, KeptAfter(RackSymbols(player), move.play)) :
+			move.play.score;
+	}
+
+	const int bag = BagCount(game);
+	if (bag > 0 && level == ComputerLevel::Expert && leaves && leaves->loaded) {
+		array<int> slots;
+		double worth = BestSwap(game, *leaves, player, slots);
+		if (slots.length() > 0 && (chosen < 0 || worth > move.equity)) {
+			move.kind = FinderTurnKind::Swap;
+			move.swapSlots = slots;
+			move.equity = worth;
+			return true;
+		}
+	}
+	if (chosen < 0 && bag > 0) {
+		SwapAll(player, bag, move.swapSlots);
+		move.kind = move.swapSlots.length() > 0 ? FinderTurnKind::Swap : FinderTurnKind::Pass;
+	}
+	return true;
+}
+
+PlayError MakeComputerMove(Game &game, const ComputerMove &move, int &score)
+{
+	score = 0;
+	const int current = game.GetCurrentPlayer();
+	if (current == NO_PLAYER) {
+		return ERROR_INVALID_PLACEMENT;
+	}
+	switch (move.kind) {
+	case FinderTurnKind::Play: {
+		// The board takes tiles only from the player at this machine; the computer's seat is not,
+		// so it stands in for the laying of the play (the seat is given back before the turn ends).
+		const int local = game.GetLocalPlayer();
+		game.SetLocalPlayer(current);
+		PlayError error = MakeFoundPlay(game, move.play, move.play.score == 0, score);
+		game.SetLocalPlayer(local);
+		if (error == ERROR_NONE) {
+			game.EndTurn(score, false, nullptr);
+		}
+		return error;
+	}
+	case FinderTurnKind::Swap: {
+		Player &player = game.GetPlayer(current);
+		for (int slot : move.swapSlots) {
+			int symbol = player.GetTileSymbol(slot);
+			if (symbol == SYMBOL_NONE || symbol == SYMBOL_EQUALS) {
+				return ERROR_INVALID_PLACEMENT;
+			}
+		}
+		array<int> symbols;
+		for (int slot : move.swapSlots) {
+			symbols.add(player.TakeTile(slot).GetSymbol());
+		}
+		game.EndTurn(0, false, &symbols);
+		return ERROR_NONE;
+	}
+	case FinderTurnKind::Pass:
+		game.EndTurn(0, true, nullptr);
+		return ERROR_NONE;
+	}
+	return ERROR_NONE;
+}

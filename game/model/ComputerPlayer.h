@@ -1,0 +1,54 @@
+#pragma once
+
+#include <stdint.h>
+
+#include "game/model/ComputerLevel.h"
+#include "game/model/PlayError.h"
+#include "game/model/PlayFinder.h"
+#include "game/model/PlayFinderTurn.h"
+#include "utils/array.h"
+
+class Game;
+class LeaveTable;
+
+struct ComputerOptions
+{
+	// Threads of the finder; 0: one per processor.
+	unsigned threads = 0;
+	// The finder's time limit in milliseconds; 0: the level's own (GetComputerBudget).
+	uint32_t budgetMs = 0;
+};
+
+// What the computer decided for its turn.
+struct ComputerMove
+{
+	FinderTurnKind kind = FinderTurnKind::Pass;
+	// The play (kind Play), as the finder found it.
+	FoundPlay play;
+	// The rack slots whose tiles go back to the bags (kind Swap).
+	array<int> swapSlots;
+	// Expert: the move's score plus the worth of what it keeps; the other levels: its score.
+	double equity = 0.0;
+	// The searches behind the decision: how long they took, and whether they were complete.
+	double elapsedMs = 0.0;
+	bool exhaustive = true;
+};
+
+// The finder's time limit a level thinks within by default, in milliseconds.
+uint32_t GetComputerBudget(ComputerLevel level);
+
+// Decides the move of the player to move at the level. It looks only at what a player in that seat
+// can know: the board, its own rack and how many tiles the bags still hold — never the other
+// player's rack or the order of the bags. Easy picks among the weaker short plays, Medium one of
+// the good plays below the best, Hard the highest score, Expert the highest equity with leaves (the
+// swap when keeping the best part of the rack is worth more than any play; leaves may be null or
+// empty: every leave is then worth 0). Without a play it swaps (when the bags hold tiles) or passes.
+// The same position always gives the same decision. Only reads game, so it may run on another
+// thread while nothing changes the game. False when nobody is to move.
+bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable *leaves,
+	const ComputerOptions &options, ComputerMove &move);
+
+// Makes the decided move as the player to move: lays and validates the play (MakeFoundPlay) and
+// ends the turn with its score, or swaps the slots' tiles, or passes. ERROR_NONE with score set on
+// success; otherwise the game's refusal, with the turn not ended and the hand whole.
+PlayError MakeComputerMove(Game &game, const ComputerMove &move, int &score);

@@ -1,0 +1,275 @@
+#include "tests/finder/FinderFixture.h"
+
+#include <stdlib.h>
+
+#include <functional>
+
+#include "game/model/ComputerPlayer.h"
+#include "game/model/LeaveTable.h"
+
+namespace {
+
+// A position the levels are asked about: the first play on an empty board with a rich rack, and
+// a board with an equation to build on.
+const char kRack[] = "1 2 3 4 5 6 + x - =";
+const std::vector<Square> kBoard = { { 9, 7, "3" }, { 9, 8, "+" }, { 9, 9, "4" }, { 9, 10, "=" }, { 9, 11, "7" } };
+
+class ComputerTest : public FinderTest
+{
+protected:
+	static ComputerOptions Exact()
+	{
+		// No time limit: the decision must not depend on the machine's speed.
+		ComputerOptions options;
+		options.budgetMs = 0;
+		return options;
+	}
+
+	static FinderResult Best(const Game &game, unsigned count, unsigned maxTiles = 0)
+	{
+		FinderOptions options;
+		options.maxPlays = count;
+		options.maxTiles = maxTiles;
+		FinderResult result;
+		EXPECT_TRUE(FindPlays(game, options, result));
+		return result;
+	}
+
+	static ComputerMove Choose(const Game &game, ComputerLevel level, const LeaveTable *leaves = nullptr)
+	{
+		ComputerMove move;
+		ComputerOptions options = Exact();
+		options.budgetMs = 1000000;
+		EXPECT_TRUE(ChooseComputerMove(game, level, leaves, options, move));
+		return move;
+	}
+};
+
+// Each level's choice in fixed positions, by the property that level promises.
+TEST_F(ComputerTest, EachLevelChoosesItsKindOfPlay)
+{
+	struct Case
+	{
+		const char *what;
+		std::vector<Square> board;
+		ComputerLevel level;
+		std::function<void(const Game &, const ComputerMove &)> check;
+	};
+	auto easy = [](const Game &game, const ComputerMove &move) {
+		FinderResult shortPlays = Best(game, 30, 4);
+		if (shortPlays.plays.length() == 0) {
+			shortPlays = Best(game, 30);
+		}
+		ASSERT_EQ(move.kind, FinderTurnKind::Play);
+		EXPECT_LE(move.play.count, std::max(4u, (unsigned)shortPlays.plays[0].count)) << "short equations";
+		// In the weaker half of the short plays, far below the best play of all.
+		EXPECT_LE(move.play.score, shortPlays.plays[shortPlays.plays.length() / 2].score);
+	};
+	auto medium = [](const Game &game, const ComputerMove &move) {
+		FinderResult good = Best(game, 60);
+		ASSERT_EQ(move.kind, FinderTurnKind::Play);
+		// The best play worth at most 80 % of the best.
+		int expected = good.plays[good.plays.length() - 1].score;
+		for (const FoundPlay &play : good.plays) {
+			if (play.score * 100 <= good.plays[0].score * 80) {
+				expected = play.score;
+				break;
+			}
+		}
+		EXPECT_EQ(move.play.score, expected);
+	};
+	auto hard = [](const Game &game, const ComputerMove &move) {
+		ASSERT_EQ(move.kind, FinderTurnKind::Play);
+		EXPECT_EQ(KeyOf(move.play), KeyOf(Best(game, 1).plays[0]));
+	};
+	const Case cases[] = {
+		{ "easy, first play", {}, ComputerLevel::Easy, easy },
+		{ "easy, on the board", kBoard, ComputerLevel::Easy, easy },
+		{ "medium, first play", {}, ComputerLevel::Medium, medium },
+		{ "medium, on the board", kBoard, ComputerLevel::Medium, medium },
+		{ "hard, first play", {}, ComputerLevel::Hard, hard },
+		{ "hard, on the board", kBoard, ComputerLevel::Hard, hard },
+		// Without leave values Expert weighs plays by their score alone, as Hard does.
+		{ "expert without leaves", kBoard, ComputerLevel::Expert, hard },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Game &game = Position("original", c.board, kRack);
+		ComputerMove move = Choose(game, c.level);
+		c.check(game, move);
+		// The same position always gives the same decision, and the game accepts it as found.
+		EXPECT_EQ(KeyOf(Choose(game, c.level).play), KeyOf(move.play));
+		int score = -1;
+		EXPECT_EQ(MakeComputerMove(game, move, score), ERROR_NONE);
+		EXPECT_EQ(score, move.play.score);
+		EXPECT_EQ(game.GetTurn(), 1u);
+		EXPECT_EQ(game.GetPlayer(0).GetScore(), score);
+	}
+}
+
+TEST_F(ComputerTest, ExpertWeighsWhatAPlayKeeps)
+{
+	Game &game = Position("original", kBoard, kRack);
+	ComputerMove hard = Choose(game, ComputerLevel::Hard);
+	ASSERT_EQ(hard.kind, FinderTurnKind::Play);
+
+	// Keeping the 6 is worth more than any play's points: Expert keeps it, and plays the best
+	// of the plays that do.
+	LeaveTable keepSix;
+	keepSix.first[6] = 500.0;
+	keepSix.loaded = true;
+	ComputerMove expert = Choose(game, ComputerLevel::Expert, &keepSix);
+	ASSERT_EQ(expert.kind, FinderTurnKind::Play);
+	for (unsigned i = 0; i < expert.play.count; ++i) {
+		EXPECT_NE(expert.play.tiles[i].handSymbol, 6);
+	}
+	EXPECT_GT(expert.equity, 500.0);
+	EXPECT_LT(expert.play.score, hard.play.score);
+
+	// Without operators and with one pair, the only plays are "1 = 1" and its like; keeping the
+	// rest is a burden bigger than their points: it gives back all it can.
+	Game &poor = Position("original", {}, "1 1 2 3 4 5 6 7 8 =");
+	ComputerMove play = Choose(poor, ComputerLevel::Expert);
+	ASSERT_EQ(play.kind, FinderTurnKind::Play);
+	EXPECT_EQ(play.play.count, 3u);
+	LeaveTable burden;
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		burden.first[symbol] = burden.more[symbol] = -900.0;
+	}
+	burden.loaded = true;
+	ComputerMove swap = Choose(poor, ComputerLevel::Expert, &burden);
+	ASSERT_EQ(swap.kind, FinderTurnKind::Swap);
+	EXPECT_EQ(swap.swapSlots.length(), 9u) << "every tile but the equal sign";
+	EXPECT_DOUBLE_EQ(swap.equity, 0.0);
+	int inBags = poor.GetTileSet().OperatorsLeft() + poor.GetTileSet().NumbersLeft();
+	int score = -1;
+	EXPECT_EQ(MakeComputerMove(poor, swap, score), ERROR_NONE);
+	EXPECT_EQ(poor.GetTileSet().OperatorsLeft() + poor.GetTileSet().NumbersLeft(), inBags);
+	EXPECT_EQ(poor.GetTurn(), 1u);
+	EXPECT_EQ(poor.GetPlayer(0).GetTileCount(), 10);
+}
+
+TEST_F(ComputerTest, WithoutAPlayItSwapsOrPasses)
+{
+	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {
+		SCOPED_TRACE(GetComputerLevelName(level));
+		// Without an equal sign no play scores.
+		Game &game = Position("original", {}, "1 2 +");
+		ComputerMove move = Choose(game, level);
+		EXPECT_EQ(move.kind, FinderTurnKind::Swap);
+		EXPECT_EQ(move.swapSlots.length(), 3u);
+
+		array<Tile> drawn;
+		game.GetTileSet().DrawTiles(1000, drawn);
+		move = Choose(game, level);
+		EXPECT_EQ(move.kind, FinderTurnKind::Pass);
+		int score = -1;
+		EXPECT_EQ(MakeComputerMove(game, move, score), ERROR_NONE);
+		EXPECT_TRUE(game.HasPassed(0));
+	}
+}
+
+// What the other player holds and the order of the bags never change the decision.
+TEST_F(ComputerTest, DecidesFromWhatItsSeatCanKnow)
+{
+	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {
+		SCOPED_TRACE(GetComputerLevelName(level));
+		PlayKey first;
+		for (unsigned seed = 1; seed <= 3; ++seed) {
+			srand(seed);
+			Game &game = Position("original", kBoard, kRack);
+			Player &other = game.GetPlayer(1);
+			array<Tile> hand = other.GetHand();
+			other.ClearHand();
+			game.GetTileSet().ReturnTiles(array<int>());
+			array<Tile> drawn;
+			game.GetTileSet().DrawTiles(9, drawn);
+			other.AddTile(Tile(SYMBOL_EQUALS));
+			other.AddTiles(drawn);
+			PlayKey key = KeyOf(Choose(game, level).play);
+			if (seed == 1) {
+				first = key;
+			}
+			EXPECT_EQ(key, first);
+		}
+	}
+}
+
+// Whole computer games on the small debug set: player 0 stays at this machine, every move is
+// reviewed with the player who made it, and the game reads back as saved.
+TEST_F(ComputerTest, PlaysWholeComputerGames)
+{
+	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {
+		SCOPED_TRACE(GetComputerLevelName(level));
+		delete gGame;
+		gGame = new Game(GameKind::Computer);
+		Game &game = *gGame;
+		srand(7);
+		ASSERT_TRUE(game.StartGame("debug"));
+		game.SetComputerLevel(level);
+		std::vector<int> movers;
+		for (int turn = 0; turn < 60 && game.IsInProgress(); ++turn) {
+			const int mover = game.GetCurrentPlayer();
+			EXPECT_EQ(game.IsComputerTurn(), mover == 1);
+			ComputerMove move;
+			ASSERT_TRUE(ChooseComputerMove(game, mover == 1 ? level : ComputerLevel::Hard, nullptr, Exact(), move));
+			int score = 0;
+			ASSERT_EQ(MakeComputerMove(game, move, score), ERROR_NONE);
+			if (move.kind == FinderTurnKind::Play) {
+				movers.push_back(mover);
+			}
+			EXPECT_EQ(game.GetLocalPlayer(), 0);
+		}
+		EXPECT_FALSE(game.IsInProgress());
+		ASSERT_EQ(game.GetReviewCount(), (int)movers.size());
+		for (size_t i = 0; i < movers.size(); ++i) {
+			EXPECT_EQ(game.GetMoveReview((int)i).player, movers[i]);
+		}
+		game.SetBestScore(0, 99);
+		ASSERT_TRUE(game.Serialize());
+		std::vector<uint8_t> saved(game.GetBuffer(), game.GetBuffer() + game.GetSize());
+		Game loaded(kPlaceholderGameKind);
+		ASSERT_EQ(loaded.Deserialize(saved.data(), (uint32_t)saved.size(), true), Ok);
+		EXPECT_EQ(loaded.GetKind(), GameKind::Computer);
+		EXPECT_EQ(loaded.GetComputerLevel(), level);
+		EXPECT_EQ(loaded.GetMoveReview(0).best, 99);
+		ASSERT_TRUE(loaded.Serialize());
+		EXPECT_EQ(std::vector<uint8_t>(loaded.GetBuffer(), loaded.GetBuffer() + loaded.GetSize()), saved);
+	}
+}
+
+TEST_F(ComputerTest, LeaveFilesAreReadStrictly)
+{
+	struct Case
+	{
+		const char *what;
+		const char *text;
+		bool ok;
+	} cases[] = {
+		{ "values", "<Leaves><Set name='original'><Tile symbol='54' first='2.5' more='-1'/>"
+					"<Operators count='3' value='-4'/><Numbers count='10' value='1e1'/></Set></Leaves>", true },
+		{ "another set only", "<Leaves><Set name='junior'><Tile symbol='1' first='1' more='1'/></Set></Leaves>", false },
+		{ "symbol 59", "<Leaves><Set name='original'><Tile symbol='59' first='1' more='1'/></Set></Leaves>", false },
+		{ "count 11", "<Leaves><Set name='original'><Operators count='11' value='1'/></Set></Leaves>", false },
+		{ "not a number", "<Leaves><Set name='original'><Tile symbol='1' first='x' more='1'/></Set></Leaves>", false },
+		{ "too large", "<Leaves><Set name='original'><Tile symbol='1' first='1e9' more='1'/></Set></Leaves>", false },
+		{ "not finite", "<Leaves><Set name='original'><Tile symbol='1' first='nan' more='1'/></Set></Leaves>", false },
+		{ "missing value", "<Leaves><Set name='original'><Tile symbol='1' first='1'/></Set></Leaves>", false },
+		{ "unknown element", "<Leaves><Set name='original'><Rack value='1'/></Set></Leaves>", false },
+		{ "malformed", "<Leaves><Set name='original'>", false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		LeaveTable table;
+		std::string text = c.text;
+		EXPECT_EQ(table.Parse(&text[0], "Original"), c.ok);
+		EXPECT_EQ(table.loaded, c.ok);
+		array<int> kept;
+		kept.add(SYMBOL_MULTIPLY);
+		kept.add(SYMBOL_MULTIPLY);
+		kept.add(SYMBOL_EQUALS);
+		EXPECT_DOUBLE_EQ(table.Value(kept), c.ok ? 2.5 - 1.0 : 0.0);
+	}
+}
+
+} // namespace
