@@ -150,7 +150,7 @@ TEST_F(NetworkTest, ADamagedRecordIsRefusedWithItsCode)
 	struct Case { std::vector<uint8_t> record; int result; };
 	const Case cases[] = {
 		{ GameRecord(0, "\x03 old"), 2 },
-		{ GameRecord(0, "\x07 new"), 3 },
+		{ GameRecord(0, "\x08 new"), 3 },
 		{ cut, 1 },
 	};
 	for (const Case &c : cases) {
