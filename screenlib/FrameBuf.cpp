@@ -35,8 +35,9 @@ int FrameBuf::Initialize(int width, int height, Uint32 windowFlags, Uint32 rende
 	m_baseWidth = width;
 	m_baseHeight = height;
 	if (m_resizable) {
+		ReadDensity();
 		int w, h;
-		SDL_GetWindowSize(m_window, &w, &h);
+		GetPixelSize(&w, &h);
 		SetOutputSize(w, h);
 		UpdateViewport();
 	} else {
@@ -45,18 +46,81 @@ int FrameBuf::Initialize(int width, int height, Uint32 windowFlags, Uint32 rende
 	return 0;
 }
 
-void FrameBuf::ProcessEvent(const SDL_Event &event)
+bool FrameBuf::ProcessEvent(const SDL_Event &event)
 {
-	if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_RESIZED) {
-		return;
+	if (event.type != SDL_WINDOWEVENT) {
+		return false;
 	}
+	switch (event.window.event) {
+	case SDL_WINDOWEVENT_RESIZED:
+	case SDL_WINDOWEVENT_SIZE_CHANGED:
+	// A display of another density changes the pixels behind the same points.
+	case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+		return UpdateWindowMetrics();
+	default:
+		return false;
+	}
+}
+
+bool FrameBuf::UpdateWindowMetrics()
+{
+	const SDL_Rect oldOutput = m_output;
+	const float oldScale = m_scale;
 	int w = m_baseWidth;
 	int h = m_baseHeight;
 	if (m_resizable) {
-		SDL_GetWindowSize(m_window, &w, &h);
+		ReadDensity();
+		GetPixelSize(&w, &h);
 		SDL_RenderSetViewport(m_renderer, nullptr);
+		if (m_minWidth > 0 && m_minHeight > 0) {
+			m_scale = AutoScale(m_density, (int)(w / m_density), (int)(h / m_density), m_minWidth, m_minHeight);
+		}
 	}
 	ApplyScaledSize(w, h);
+	return oldOutput.w != m_output.w || oldOutput.h != m_output.h || oldScale != m_scale;
+}
+
+void FrameBuf::ReadDensity()
+{
+	int pointWidth, pointHeight, pixelWidth, pixelHeight;
+	GetWindowSize(&pointWidth, &pointHeight);
+	GetPixelSize(&pixelWidth, &pixelHeight);
+	m_pixelRatio = (pointWidth > 0 && pixelWidth > 0) ? (float)pixelWidth / pointWidth : 1.0f;
+	m_density = m_pixelRatio * DisplayScaleOverride();
+}
+
+float FrameBuf::DisplayScaleOverride()
+{
+	const char *value = SDL_getenv("SUMLET_DISPLAY_SCALE");
+	const double scale = value ? SDL_strtod(value, nullptr) : 1.0;
+	return (scale >= 0.5 && scale <= 4.0) ? (float)scale : 1.0f;
+}
+
+float FrameBuf::AutoScale(float density, int pointWidth, int pointHeight, int minWidth, int minHeight)
+{
+	float share = 1.0f;
+	if (pointWidth > 0 && pointHeight > 0 && minWidth > 0 && minHeight > 0) {
+		share = SDL_min(share, SDL_min((float)pointWidth / minWidth, (float)pointHeight / minHeight));
+	}
+	return density * share;
+}
+
+void FrameBuf::SetAutoScale(int minWidth, int minHeight)
+{
+	m_minWidth = minWidth;
+	m_minHeight = minHeight;
+	UpdateWindowMetrics();
+}
+
+bool FrameBuf::SetFullscreen(bool fullscreen)
+{
+	// Desktop full screen: the window covers its display without a change of video mode.
+	return SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool FrameBuf::IsFullscreen() const
+{
+	return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void FrameBuf::SetLogicalSize(int width, int height)
@@ -90,10 +154,11 @@ void FrameBuf::SetScale(float scale)
 	}
 
 	m_scale = scale;
+	m_minWidth = m_minHeight = 0;
 	int w = m_baseWidth;
 	int h = m_baseHeight;
 	if (m_resizable) {
-		GetWindowSize(&w, &h);
+		GetPixelSize(&w, &h);
 	}
 	ApplyScaledSize(w, h);
 }
@@ -129,6 +194,18 @@ void FrameBuf::GetWindowSize(int *width, int *height)
 	SDL_GetWindowSize(m_window, width, height);
 }
 
+void FrameBuf::GetPixelSize(int *width, int *height)
+{
+	if (!m_renderer || SDL_GetRendererOutputSize(m_renderer, width, height) < 0) {
+		GetWindowSize(width, height);
+	}
+}
+
+bool FrameBuf::GetUsableBounds(int display, SDL_Rect *bounds)
+{
+	return SDL_GetDisplayUsableBounds(display, bounds) == 0 && bounds->w > 0 && bounds->h > 0;
+}
+
 void FrameBuf::GetDesktopSize(int *width, int *height)
 {
 	SDL_DisplayMode mode;
@@ -148,8 +225,9 @@ void FrameBuf::ConvertWindowPosition(int windowX, int windowY, int *x, int *y)
 	if (scaleX <= 0.0f || scaleY <= 0.0f) {
 		scaleX = scaleY = 1.0f;
 	}
-	*x = (int)(windowX / scaleX) - m_viewport.x;
-	*y = (int)(windowY / scaleY) - m_viewport.y;
+	// Positions come in points; the renderer works in device pixels.
+	*x = (int)(windowX * m_pixelRatio / scaleX) - m_viewport.x;
+	*y = (int)(windowY * m_pixelRatio / scaleY) - m_viewport.y;
 	// An empty viewport (no renderer yet) leaves the position unscaled.
 	if (m_viewport.w > 0) {
 		*x = *x * m_output.w / m_viewport.w;
@@ -218,9 +296,29 @@ void FrameBuf::FillRect(int x, int y, int w, int h, Uint32 color)
 	SDL_RenderFillRect(m_renderer, &rect);
 }
 
+SDL_FRect FrameBuf::SnapToPixels(const SDL_Rect &rect)
+{
+	float sx = 1.0f, sy = 1.0f;
+	SDL_RenderGetScale(m_renderer, &sx, &sy);
+	if (sx <= 0.0f || sy <= 0.0f) {
+		sx = sy = 1.0f;
+	}
+	// Both edges go to the nearest device pixel, so that rectangles sharing an edge (the slices of
+	// a picture) meet at any scale. A quarter pixel more on each keeps a renderer that truncates
+	// from landing one pixel short.
+	const float left = SDL_roundf(rect.x * sx), right = SDL_roundf((rect.x + rect.w) * sx);
+	const float top = SDL_roundf(rect.y * sy), bottom = SDL_roundf((rect.y + rect.h) * sy);
+	return SDL_FRect{ (left + 0.25f) / sx, (top + 0.25f) / sy, (right - left + 0.25f) / sx, (bottom - top + 0.25f) / sy };
+}
+
 void FrameBuf::DrawTexture(SDL_Texture *texture, const SDL_Rect *source, const SDL_Rect *destination)
 {
-	SDL_RenderCopy(m_renderer, texture, source, destination);
+	if (!destination) {
+		SDL_RenderCopy(m_renderer, texture, source, nullptr);
+		return;
+	}
+	const SDL_FRect snapped = SnapToPixels(*destination);
+	SDL_RenderCopyF(m_renderer, texture, source, &snapped);
 }
 
 bool FrameBuf::ClipImage(const SDL_Rect &clip, SDL_Rect *source, SDL_Rect *destination)
@@ -247,7 +345,8 @@ void FrameBuf::DrawImage(SDL_Texture *texture, int srcX, int srcY, int srcW, int
 	if (!unclipped && !ClipImage(m_clip, &source, &destination)) {
 		return;
 	}
-	SDL_RenderCopy(m_renderer, texture, &source, &destination);
+	const SDL_FRect snapped = SnapToPixels(destination);
+	SDL_RenderCopyF(m_renderer, texture, &source, &snapped);
 }
 
 SDL_Texture *FrameBuf::LoadImage(const char *path)

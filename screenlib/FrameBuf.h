@@ -17,8 +17,13 @@ public:
 	// Creates the window (untitled, centred) and its renderer. The icon stays the caller's.
 	// Returns 0, or -1 with the error text set.
 	int Initialize(int width, int height, Uint32 windowFlags, Uint32 rendererFlags, SDL_Surface *icon);
-	// Must see every polled event before the UI manager; only window resizes are handled.
-	void ProcessEvent(const SDL_Event &event);
+	// Must see every polled event before the UI manager; only window events that change the
+	// window's size or density are handled. True when the output size or the scale changed, so
+	// that the UI must be laid out again.
+	bool ProcessEvent(const SDL_Event &event);
+	// Reads the window's size and density again and lays the output out in them; true when the
+	// output size or the scale changed.
+	bool UpdateWindowMetrics();
 
 	void SetLogicalSize(int width, int height);
 	// The renderer's logical size, or the output size while none is set.
@@ -27,9 +32,31 @@ public:
 	// target is selected, only the renderer's logical size is set to target size / scale.
 	void SetScale(float scale);
 	float GetScale() const { return m_scale; }
+	// Makes the scale of a resizable window follow it: device pixels per point (the window
+	// system's density times the display-scale override), times the share of the layout's
+	// minimum logical size that the window offers when it is smaller. So the layout never gets
+	// smaller than minWidth x minHeight logical units and is drawn at device resolution.
+	void SetAutoScale(int minWidth, int minHeight);
+	// The scale SetAutoScale gives a window of points (pointWidth x pointHeight) at a density.
+	static float AutoScale(float density, int pointWidth, int pointHeight, int minWidth, int minHeight);
+	// Device pixels per point of the window (1 before there is one).
+	float GetDensity() const { return m_density; }
+	// Switches between desktop full screen and a window; true on success.
+	bool SetFullscreen(bool fullscreen);
+	bool IsFullscreen() const;
+	// The window's size in points (the window system's screen coordinates).
 	void GetWindowSize(int *width, int *height);
+	// The window's size in device pixels: what the renderer draws into.
+	void GetPixelSize(int *width, int *height);
 	// Desktop mode of display 0; both 0 if it can't be queried. Needs SDL video, not a window.
 	static void GetDesktopSize(int *width, int *height);
+	// The usable area (without task bars and docks) of the display, in points; false if it
+	// can't be queried.
+	static bool GetUsableBounds(int display, SDL_Rect *bounds);
+	// The display multiplier set by the environment variable SUMLET_DISPLAY_SCALE (for window
+	// systems that report no density, and for pictures of the high-density look); 1 when unset
+	// or not a number between 0.5 and 4.
+	static float DisplayScaleOverride();
 	bool IsResizable() const { return m_resizable; }
 	bool IsFaded() const { return m_faded != 0; }
 
@@ -48,7 +75,7 @@ public:
 	void GetMouseState(int *x, int *y);
 	// A touch event's position in logical coordinates; false if its touch device is unknown.
 	bool GetTouchPosition(const SDL_TouchFingerEvent &event, int *x, int *y);
-	// Window pixel position to logical coordinates (the conversion behind the two above).
+	// Window position in points to logical coordinates (the conversion behind the two above).
 	void ConvertWindowPosition(int windowX, int windowY, int *x, int *y);
 
 	// Fills the whole target with opaque black.
@@ -104,6 +131,13 @@ private:
 	SDL_Rect m_viewport = { 0, 0, 0, 0 };
 	bool m_resizable = false;
 	float m_scale = 0.0f;
+	// The scale follows the window (SetAutoScale) with this minimum layout; 0 when it doesn't.
+	int m_minWidth = 0;
+	int m_minHeight = 0;
+	// Device pixels per point: m_pixelRatio (what the window system reports) times the
+	// override. Mouse positions come in points and need the ratio alone.
+	float m_density = 1.0f;
+	float m_pixelRatio = 1.0f;
 	// A fixed-size window's size before scaling, so that scaling again starts from it.
 	int m_baseWidth = 0;
 	int m_baseHeight = 0;
@@ -111,6 +145,9 @@ private:
 	void SetOutputSize(int width, int height);
 	void UpdateViewport();
 	void ApplyScaledSize(int width, int height);
+	void ReadDensity();
 	void SetDrawColor(Uint32 color);
+	// A logical rectangle whose edges fall on device pixels at the renderer's current scale.
+	SDL_FRect SnapToPixels(const SDL_Rect &rect);
 	void ApplyGammaRamp(const Uint16 ramp[GAMMA_RAMP_SIZE]);
 };

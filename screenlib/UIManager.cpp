@@ -29,7 +29,8 @@ static int GetPanelPriority(const UIPanel *panel)
 }
 
 UIManager::UIManager(FrameBuf *screen, Prefs *prefs)
-	: UIArea(nullptr, screen->GetOutputWidth(), screen->GetOutputHeight()), m_screen(screen), m_prefs(prefs)
+	: UIArea(nullptr, screen->GetOutputWidth(), screen->GetOutputHeight()), m_screen(screen), m_prefs(prefs),
+	  m_layoutScale(screen->GetScale())
 {
 	AddSearchPath(".");
 }
@@ -47,6 +48,28 @@ void UIManager::OnRectChanged()
 	for (unsigned i = 0; i < m_panels.length(); ++i) {
 		m_panels[i]->AutoSize(m_width, m_height, true);
 	}
+}
+
+bool UIManager::Relayout()
+{
+	const int width = m_screen->GetOutputWidth();
+	const int height = m_screen->GetOutputHeight();
+	const float scale = m_screen->GetScale();
+	if (width == m_width && height == m_height && scale == m_layoutScale) {
+		return false;
+	}
+	m_screen->ResetClipRect();
+	if (scale != m_layoutScale) {
+		m_layoutScale = scale;
+		OnScaleChanged();
+	}
+	SetSize(width, height);
+	RequestRedraw();
+	return true;
+}
+
+void UIManager::OnScaleChanged()
+{
 }
 
 UIPanel *UIManager::CreatePanel(const char *typeName, const char *panelName)
@@ -352,10 +375,8 @@ int UIManager::GetTimeToTimer(Uint32 now) const
 bool UIManager::HandleEvent(const SDL_Event &event)
 {
 	RequestRedraw();
-	if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED &&
-	    m_screen->IsResizable()) {
-		m_screen->ResetClipRect();
-		SetSize(m_screen->GetOutputWidth(), m_screen->GetOutputHeight());
+	if (event.type == SDL_WINDOWEVENT) {
+		Relayout();
 	}
 
 	Poll();

@@ -100,8 +100,14 @@ public:
 	// Offers the event to the popup elements, then to the visible panels from the top down, at
 	// draw levels 2, 1, 0; nothing below a full-screen panel sees it. True when consumed. Every
 	// event asks for a frame: input, the services' events and window changes all may change
-	// what is shown.
+	// what is shown. A window event that changed the frame buffer's output lays the UI out
+	// again (Relayout) first.
 	bool HandleEvent(const SDL_Event &event);
+	// The one way the UI follows the frame buffer's output: takes its size (panels that follow
+	// the manager re-lay out through the anchors, none is loaded again), and when the scale
+	// changed since the last layout lets OnScaleChanged redo what depends on it. Does nothing
+	// when neither changed; true when it did something.
+	bool Relayout();
 
 	// Frames are drawn only when something asked for one: an element that changes, a panel
 	// shown or hidden, an event, a game change the screens hear of, a panel that animates.
@@ -114,6 +120,10 @@ public:
 	int GetTimeToTimer(Uint32 now) const;
 
 protected:
+	// The scale of the frame buffer changed: texts and images drawn at the old device
+	// resolution are to be made again. The base version does nothing.
+	virtual void OnScaleChanged();
+
 	FrameBuf *m_screen;
 	Prefs *m_prefs;
 	array<char *> m_searchPaths;
@@ -128,6 +138,9 @@ protected:
 	Uint32 m_timer = 0;
 
 private:
+	// The frame buffer's scale at the last layout.
+	float m_layoutScale;
+
 	friend class UIPanel;
 	// For UIPanel's constructor and destructor.
 	void RegisterPanel(UIPanel *panel);

@@ -35,6 +35,20 @@ UITexture::UITexture(SDL_Texture *texture, float scale) :
 	}
 }
 
+void UITexture::Replace(SDL_Texture *texture, float scale)
+{
+	const int border = m_sliced ? (int)(m_border / m_scale) : 0;
+	m_texture = texture;
+	m_width = m_height = 0;
+	m_scale = scale > 0.0f ? scale : 1.0f;
+	if (texture) {
+		SDL_QueryTexture(texture, NULL, NULL, &m_width, &m_height);
+	}
+	if (m_sliced) {
+		SetSliceBorder(border);
+	}
+}
+
 void UITexture::SetSliceBorder(int border)
 {
 	m_sliced = true;

@@ -27,6 +27,10 @@ public:
 	int LogicalWidth() const { return (int)(m_width / m_scale); }
 	int LogicalHeight() const { return (int)(m_height / m_scale); }
 
+	// Takes another renderer texture of the same picture at another scale (the old one stays
+	// the caller's to destroy); a nine-slice border keeps its logical size. Null draws nothing.
+	void Replace(SDL_Texture *texture, float scale);
+
 	// Border in logical units; switches to nine-slice drawing.
 	void SetSliceBorder(int border);
 	bool IsSliced() const { return m_sliced; }

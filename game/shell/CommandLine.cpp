@@ -28,9 +28,12 @@ bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine)
 	for (int i = 1; i < argc; ++i) {
 		const char *arg = argv[i];
 		if (SDL_strcmp(arg, "-fullscreen") == 0) {
-			commandLine.windowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE;
+			// Desktop full screen: the window covers the display without a change of video mode.
+			commandLine.windowFlags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
+			commandLine.windowModeGiven = true;
 		} else if (SDL_strcmp(arg, "-windowed") == 0) {
 			commandLine.windowFlags = SDL_WINDOW_RESIZABLE;
+			commandLine.windowModeGiven = true;
 		} else if (SDL_strcmp(arg, "--help") == 0) {
 			// Asked for, so it goes to standard output, and the program ends without starting.
 			printf("Usage: %s <options> [FILE]\n\n%s", commandLine.program, kOptions);

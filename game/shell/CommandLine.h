@@ -9,6 +9,7 @@ struct CommandLine
 	int width = 0;				// requested window size; 0 when "-geometry" gave none
 	int height = 0;
 	Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
+	bool windowModeGiven = false;		// "-fullscreen" or "-windowed" was given
 	const char *gameFile = nullptr;		// saved game to open, or null
 	bool answered = false;			// "--help" or "--version" printed its text: exit with 0
 };

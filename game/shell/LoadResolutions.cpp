@@ -14,8 +14,13 @@ static const char *kResolutionsFile = "resolutions.xml";
 
 bool QueryDesktopSize(int &width, int &height)
 {
-	FrameBuf::GetDesktopSize(&width, &height);
-	return width > 0 && height > 0;
+	SDL_Rect bounds;
+	if (!FrameBuf::GetUsableBounds(0, &bounds)) {
+		return false;
+	}
+	width = bounds.w;
+	height = bounds.h;
+	return true;
 }
 
 static bool ReadEntry(rapidxml::xml_node<> *node, ResolutionInfo &entry)
@@ -57,6 +62,9 @@ static bool LoadResolutionTable()
 	return ok;
 }
 
+// The share of the desktop's height that a first window takes.
+static const float kFirstWindowShare = 0.85f;
+
 bool LoadResolutions(int &width, int &height, DesktopSizeQuery queryDesktop)
 {
 	if (!LoadResolutionTable()) {
@@ -65,25 +73,28 @@ bool LoadResolutions(int &width, int &height, DesktopSizeQuery queryDesktop)
 	if (width != 0 && height != 0) {
 		return true;
 	}
-	const char *preferred = gPrefs ? gPrefs->GetString("Resolution", nullptr) : nullptr;
-	if (preferred) {
-		SDL_sscanf(preferred, "%dx%d", &width, &height);
-		return true;
-	}
 
 	int desktopWidth, desktopHeight;
 	if (!queryDesktop(desktopWidth, desktopHeight)) {
 		ReportError("Couldn't get current display mode\n");
 		return false;
 	}
-	gResolutionIndex = FindResolution(desktopWidth, desktopHeight);
-	if (gResolutionIndex < 0) {
-		ReportError("Couldn't find any supported resolutions\n");
-		return false;
+	// A remembered size serves as far as today's desktop holds it; one that is no size at all is
+	// forgotten.
+	const char *preferred = gPrefs ? gPrefs->GetString("Resolution", nullptr) : nullptr;
+	int preferredWidth = 0, preferredHeight = 0;
+	if (preferred && SDL_sscanf(preferred, "%dx%d", &preferredWidth, &preferredHeight) == 2 &&
+	    preferredWidth > 0 && preferredHeight > 0) {
+		width = SDL_min(preferredWidth, desktopWidth);
+		height = SDL_min(preferredHeight, desktopHeight);
+	} else {
+		// A generous share of the desktop in the layout's shape, as far as the width allows.
+		int layoutWidth, layoutHeight;
+		GetLayoutMinimum(gResolutions.length() > 0 ? (int)gResolutions.length() - 1 : -1, &layoutWidth, &layoutHeight);
+		height = SDL_max((int)(desktopHeight * kFirstWindowShare), 1);
+		width = SDL_clamp((int)((double)height * layoutWidth / layoutHeight), 1, desktopWidth);
 	}
-	const ResolutionInfo &entry = gResolutions[(unsigned)gResolutionIndex];
-	width = entry.w;
-	height = SDL_min(entry.h, desktopHeight);
+	gResolutionIndex = ResolutionForWindow(width, height);
 	return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/MainLoop.h"
 
 #include "game/shell/OpenGameFile.h"
+#include "game/shell/WindowPlacement.h"
 #include "game/ui/Display.h"
 #include "game/ui/SumletUI.h"
 #include "screenlib/FrameBuf.h"
@@ -25,7 +26,8 @@ void SetRunning(bool running)
 void DispatchEvent(const SDL_Event &event)
 {
 	gScreen->ProcessEvent(event);
-	if (gUI->HandleEvent(event)) {
+	TrackWindow(event);
+	if (HandleWindowKey(event) || gUI->HandleEvent(event)) {
 		return;
 	}
 	if (event.type == SDL_DROPFILE) {

@@ -10,6 +10,7 @@
 #include "game/shell/OpenGameFile.h"
 #include "game/shell/Shutdown.h"
 #include "game/shell/StartupGames.h"
+#include "game/shell/WindowPlacement.h"
 #include "game/ui/Display.h"
 #include "game/ui/SumletUI.h"
 #include "game/ui/TileAtlas.h"
@@ -49,7 +50,12 @@ static bool StartUp(const CommandLine &commandLine)
 	int width = commandLine.width;
 	int height = commandLine.height;
 	bool ok = LoadResolutions(width, height);
-	if (ok && gScreen->Initialize(width, height, commandLine.windowFlags, SDL_RENDERER_PRESENTVSYNC, icon) < 0) {
+	// The window works in device pixels on high-density screens; the layout follows its size.
+	Uint32 windowFlags = (commandLine.windowFlags & ~SDL_WINDOW_FULLSCREEN_DESKTOP) | SDL_WINDOW_ALLOW_HIGHDPI;
+	if (StartsFullscreen(commandLine.windowModeGiven, (commandLine.windowFlags & SDL_WINDOW_FULLSCREEN) != 0)) {
+		windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+	}
+	if (ok && gScreen->Initialize(width, height, windowFlags, SDL_RENDERER_PRESENTVSYNC, icon) < 0) {
 		ReportError("Fatal: %s\n", gScreen->GetError());
 		ok = false;
 	}
@@ -58,14 +64,22 @@ static bool StartUp(const CommandLine &commandLine)
 		return false;
 	}
 	SDL_SetWindowTitle(gScreen->GetWindow(), "Sumlet Game");
+	int x, y;
+	if (RememberedWindowPosition(width, height, &x, &y)) {
+		SDL_SetWindowPosition(gScreen->GetWindow(), x, y);
+	}
 
-	gResolutionIndex = ResolutionForWindow(gScreen->GetOutputWidth(), gScreen->GetOutputHeight());
+	int pixelWidth, pixelHeight;
+	gScreen->GetPixelSize(&pixelWidth, &pixelHeight);
+	gResolutionIndex = ResolutionForWindow(pixelWidth, pixelHeight);
 	if (gResolutionIndex < 0) {
 		// Only an empty table gets here: there is no scale or directory to use.
 		ReportError("Couldn't find any supported resolutions\n");
 		return false;
 	}
-	gScreen->SetScale(gResolutions[(unsigned)gResolutionIndex].scale);
+	int minimumWidth, minimumHeight;
+	GetLayoutMinimum(gResolutionIndex, &minimumWidth, &minimumHeight);
+	gScreen->SetAutoScale(minimumWidth, minimumHeight);
 
 	gUI = new SumletUI(gScreen, gPrefs);
 	gAtlas = new TileAtlas();

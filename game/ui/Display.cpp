@@ -21,3 +21,22 @@ int FindResolution(int width, int height)
 	}
 	return -1;
 }
+
+void GetLayoutMinimum(int index, int *width, int *height)
+{
+	// Beyond any window a window system makes: a damaged table cannot ask for absurd layouts.
+	const int kLargest = 16384;
+	*width = 1024;
+	*height = 768;
+	if (index < 0 || (unsigned)index >= gResolutions.length()) {
+		return;
+	}
+	const ResolutionInfo &entry = gResolutions[(unsigned)index];
+	const float scale = entry.scale > 0.0f ? entry.scale : 1.0f;
+	const float w = entry.w / scale;
+	const float h = entry.h / scale;
+	if (w >= 1.0f && h >= 1.0f && w <= kLargest && h <= kLargest) {
+		*width = (int)w;
+		*height = (int)h;
+	}
+}

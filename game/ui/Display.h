@@ -30,3 +30,7 @@ extern int gResolutionIndex;
 // (truncated) <= height; pass 2, only w <= width. Entries of width or height 0 never fit.
 // Returns the index, or -1 when no entry is narrow enough.
 int FindResolution(int width, int height);
+
+// The logical size that the layouts of entry index are made for (its size over its scale), which
+// the frame buffer keeps as the least it lays out in; 1024 x 768 without a usable entry.
+void GetLayoutMinimum(int index, int *width, int *height);

@@ -20,7 +20,8 @@ const float kBoardMiddle = 384.0f;
 
 const Uint32 kBoardFill = 0x8DB2DE;
 const Uint32 kFrameColor = 0x009F96;
-const Uint32 kWhite = 0xFFFFFF;
+// Around the board, between the bars: the table the board lies on.
+const Uint32 kTableColor = 0xD6ECEC;
 const Uint32 kBlack = 0x000000;
 const Uint32 kScoreColor = 0xFF52146B;
 const char kScoreFont[] = "GandhiSans-Regular";
@@ -63,9 +64,8 @@ void GamePanelDelegate::GetBoardView(SDL_Rect *source, SDL_Rect *destination, bo
 		m_centreY = kBoardMiddle;
 		m_zoomed = false;
 	}
-	if (m_zoom > 1.0f) {
-		m_zoom = 1.0f;
-	}
+	// Zooming in goes as far as board tiles the size of hand tiles, or the fit when larger.
+	m_zoom = std::min(m_zoom, std::max(fit, HandZoom()));
 	const int side = (int)(m_zoom * BOARD_PIXELS);
 
 	if (side < areaHeight) {
@@ -135,6 +135,11 @@ void GamePanelDelegate::SquareToScreen(int row, int column, int *x, int *y)
 	*y = destination.y + (BOARD_FRAME + row * size) * destination.h / source.h;
 }
 
+float GamePanelDelegate::HandZoom() const
+{
+	return m_handSlots[0] ? (float)m_handSlots[0]->Width() / TileSize() : 1.0f;
+}
+
 void GamePanelDelegate::ToggleZoom()
 {
 	if (m_zoomed) {
@@ -142,7 +147,7 @@ void GamePanelDelegate::ToggleZoom()
 		return;
 	}
 	m_zoomed = true;
-	m_zoom = m_handSlots[0] ? (float)m_handSlots[0]->Width() / TileSize() : 1.0f;
+	m_zoom = HandZoom();
 }
 
 void GamePanelDelegate::ResetView()
@@ -250,6 +255,38 @@ bool GamePanelDelegate::IsSquareAway(int row, int column) const
 		(m_cursor.GetKind() == VirtualTile::KIND_BOARD && m_cursor.ShowsSquare(row, column));
 }
 
+int GamePanelDelegate::BoardTargetSide(float zoom, float screenScale)
+{
+	// Twice the board's pixels (drawn from the 2x tiles) once a board pixel covers more than one
+	// device pixel, so that a large or zoomed board stays sharp.
+	return (zoom * screenScale > 1.0f) ? 2 * BOARD_PIXELS : BOARD_PIXELS;
+}
+
+float GamePanelDelegate::BoardTargetScale() const
+{
+	return (float)m_boardTargetSide / BOARD_PIXELS;
+}
+
+bool GamePanelDelegate::FitBoardTarget()
+{
+	FrameBuf *screen = m_panel->GetScreen();
+	const int side = BoardTargetSide(m_zoom, RenderScale(screen));
+	if (m_boardTarget && side == m_boardTargetSide) {
+		return true;
+	}
+	SDL_Texture *target = screen->CreateRenderTarget(side, side);
+	if (!target) {
+		return m_boardTarget != nullptr;
+	}
+	if (m_boardTarget) {
+		screen->FreeRenderTarget(m_boardTarget);
+	}
+	m_boardTarget = target;
+	m_boardTargetSide = side;
+	m_boardDirty = true;
+	return true;
+}
+
 void GamePanelDelegate::DrawSquare(const Board &board, int row, int column, int size, bool highlighted)
 {
 	const char *image = board.GetCellImage(row, column, IsSquareAway(row, column));
@@ -263,7 +300,7 @@ void GamePanelDelegate::RenderBoard()
 	if (screen->SetRenderTarget(m_boardTarget) < 0) {
 		return;
 	}
-	screen->SetScale(RenderScale(screen));
+	screen->SetScale(BoardTargetScale());
 
 	if (!gGame && !m_emptyBoard) {
 		m_emptyBoard = new Board();
@@ -327,13 +364,14 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 	}
 	switch (drawLevel) {
 	case DRAWLEVEL_BACKGROUND: {
-		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kWhite);
+		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kTableColor);
+		SDL_Rect source, destination;
+		GetBoardView(&source, &destination, true);
+		FitBoardTarget();
 		if (m_boardDirty) {
 			RenderBoard();
 		}
-		SDL_Rect source, destination;
-		GetBoardView(&source, &destination, true);
-		const float scale = RenderScale(screen);
+		const float scale = BoardTargetScale();
 		SDL_Rect pixels = { (int)(source.x * scale), (int)(source.y * scale),
 			(int)(source.w * scale), (int)(source.h * scale) };
 		screen->DrawTexture(m_boardTarget, &pixels, &destination);

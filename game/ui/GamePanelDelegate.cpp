@@ -93,10 +93,11 @@ bool GamePanelDelegate::OnLoad()
 
 	FrameBuf *screen = m_panel->GetScreen();
 	m_background = m_panel->GetUI()->LoadImage("background");
-	m_boardTargetSide = (int)(BOARD_PIXELS * RenderScale(screen));
-	m_boardTarget = screen->CreateRenderTarget(m_boardTargetSide, m_boardTargetSide);
-	if (!m_boardTarget) {
-		ReportError("Couldn't create %dx%d render target\n", m_boardTargetSide, m_boardTargetSide);
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, false);
+	if (!FitBoardTarget()) {
+		const int side = BoardTargetSide(m_zoom, RenderScale(screen));
+		ReportError("Couldn't create %dx%d render target\n", side, side);
 		return false;
 	}
 	m_scoreImage = m_panel->GetUI()->LoadImage("score");
@@ -109,8 +110,8 @@ void GamePanelDelegate::OnShow()
 {
 	SetGameEventCallback(new ObjectGameEventCallback<GamePanelDelegate>(this,
 		&GamePanelDelegate::HandleGameEventFromGame));
+	// The whole board at first sight.
 	ResetView();
-	ToggleZoom();
 
 	if (!gGame) {
 		if (!(gNetwork && gNetwork->waitingForGame)) {

@@ -164,7 +164,17 @@ private:
 	static int TileSize();
 	// Texture pixels per logical pixel: the frame buffer's scale, 1 when it has none.
 	static float RenderScale(FrameBuf *screen);
+	// The side in texture pixels of the board's render target for a view at zoom on a screen of
+	// that scale.
+	static int BoardTargetSide(float zoom, float screenScale);
+	// Texture pixels per board pixel of the render target.
+	float BoardTargetScale() const;
+	// Makes the render target the size the current view needs (marking the board dirty when it
+	// changes); false when there is none and none can be made.
+	bool FitBoardTarget();
 	void RenderBoard();
+	// The zoom at which board tiles are as large as hand tiles.
+	float HandZoom() const;
 	void DrawSquare(const Board &board, int row, int column, int size, bool highlighted);
 	void UpdatePan(Uint32 now);
 	void ResetView();

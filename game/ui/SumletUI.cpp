@@ -35,7 +35,9 @@
 #include "utils/PhysFSStream.h"
 #include "utils/ReportError.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 SumletUI *gUI = nullptr;
 
@@ -239,27 +241,32 @@ SDL_RWops *SumletUI::OpenFontFile(const char *path)
 	return SDL_RWFromConstMem(file.bytes, (int)file.size);
 }
 
-UITexture *SumletUI::CreateText(const char *text, const char *fontName, int fontSize, int wrapWidth,
-	UIFontStyle style, Uint32 color)
+std::string SumletUI::TextKey(const LiveTexture &source, int pixelSize)
 {
-	const float scale = ScreenScale(m_screen);
-	const int pixelSize = (int)(fontSize * scale);
-	const std::string key = Format("%s:%d:%c:%8.8x:%s", fontName, pixelSize, '0' + (int)style, color, text);
+	return Format("%s:%d:%c:%8.8x:%s", source.font.c_str(), pixelSize, '0' + (int)source.style, source.color,
+		source.text.c_str());
+}
+
+SDL_Texture *SumletUI::RenderText(const LiveTexture &source, float scale)
+{
+	const int pixelSize = (int)(source.fontSize * scale);
+	const std::string key = TextKey(source, pixelSize);
 	SDL_Texture *texture = nullptr;
 	if (m_texts.Find(key.c_str(), &texture)) {
-		return new UITexture(texture, scale);
+		return texture;
 	}
 
-	TTF_Font *font = GetFont(fontName, pixelSize);
+	TTF_Font *font = GetFont(source.font.c_str(), pixelSize);
 	if (!font) {
-		SetError("Couldn't find font %s size %d\n", fontName, pixelSize);
+		SetError("Couldn't find font %s size %d\n", source.font.c_str(), pixelSize);
 		return nullptr;
 	}
 	static const int styles[] = { TTF_STYLE_NORMAL, TTF_STYLE_BOLD, TTF_STYLE_UNDERLINE, TTF_STYLE_ITALIC };
-	TTF_SetFontStyle(font, (unsigned)style < SDL_arraysize(styles) ? styles[style] : TTF_STYLE_NORMAL);
+	TTF_SetFontStyle(font, (unsigned)source.style < SDL_arraysize(styles) ? styles[source.style] : TTF_STYLE_NORMAL);
 
-	const SDL_Color textColor = { (Uint8)(color >> 16), (Uint8)(color >> 8), (Uint8)color, 255 };
-	SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, text, textColor, (Uint32)(wrapWidth * scale));
+	const SDL_Color textColor = { (Uint8)(source.color >> 16), (Uint8)(source.color >> 8), (Uint8)source.color, 255 };
+	SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, source.text.c_str(), textColor,
+		(Uint32)(source.wrapWidth * scale));
 	if (!surface) {
 		SetError("Couldn't render text: %s", TTF_GetError());
 		return nullptr;
@@ -271,43 +278,103 @@ UITexture *SumletUI::CreateText(const char *text, const char *fontName, int font
 		return nullptr;
 	}
 	m_texts.Insert(key.c_str(), texture);
-	return new UITexture(texture, scale);
+	return texture;
+}
+
+UITexture *SumletUI::CreateText(const char *text, const char *fontName, int fontSize, int wrapWidth,
+	UIFontStyle style, Uint32 color)
+{
+	LiveTexture source;
+	source.isText = true;
+	source.text = text;
+	source.font = fontName;
+	source.fontSize = fontSize;
+	source.wrapWidth = wrapWidth;
+	source.style = style;
+	source.color = color;
+	const float scale = ScreenScale(m_screen);
+	SDL_Texture *texture = RenderText(source, scale);
+	if (!texture) {
+		return nullptr;
+	}
+	UITexture *result = new UITexture(texture, scale);
+	m_live[result] = source;
+	return result;
 }
 
 void SumletUI::FreeText(UITexture *texture)
 {
 	// The rendered texture stays in the cache for the next use of the same text.
+	m_live.erase(texture);
 	delete texture;
+}
+
+int SumletUI::ArtScale(int minimum) const
+{
+	// The pictures come at 1x and 2x: the 2x art serves every scale above 1.
+	return SDL_max(minimum, m_screen->GetScale() > 1.0f ? 2 : 1);
+}
+
+SDL_Texture *SumletUI::LoadArtTexture(const char *name, int artScale, bool nearest, int *loadedScale)
+{
+	// Nearest-pixel sampling keeps the slice edges of a background from bleeding into each other
+	// when stretched; everything else is filtered when scaled.
+	if (nearest) {
+		SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+	}
+	SDL_Texture *texture = nullptr;
+	for (unsigned i = (unsigned)SDL_max(gResolutionIndex, 0); i < gResolutions.length() && !texture; ++i) {
+		const char *suffix = gResolutions[i].path_suffix;
+		if (artScale > 1 && (texture = m_screen->LoadImage(Format("Images%s/%s@%dx.bmp", suffix, name, artScale).c_str()))) {
+			*loadedScale = artScale;
+		} else if ((texture = m_screen->LoadImage(Format("Images%s/%s.bmp", suffix, name).c_str()))) {
+			*loadedScale = 1;
+		}
+	}
+	if (nearest) {
+		SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "best");
+	}
+	return texture;
+}
+
+UITexture *SumletUI::LoadLiveImage(const char *name, bool background, int minimumArtScale)
+{
+	int loadedScale = 1;
+	const int artScale = ArtScale(minimumArtScale);
+	SDL_Texture *texture = LoadArtTexture(name, artScale, background, &loadedScale);
+	if (!texture) {
+		SetError("Couldn't find image %s", name);
+		return nullptr;
+	}
+	UITexture *image = new UITexture(texture, (float)loadedScale);
+	// Backgrounds, and dialog buttons that stretch to their labels, keep their corners.
+	static const char kDialogButtonPrefix[] = "dialog_button_";
+	if (background || SDL_strncasecmp(name, kDialogButtonPrefix, sizeof(kDialogButtonPrefix) - 1) == 0) {
+		image->SetSliceBorder(image->LogicalWidth() / 3);
+	}
+	LiveTexture source;
+	source.name = name;
+	source.background = background;
+	source.minimumArtScale = minimumArtScale;
+	source.artScale = artScale;
+	m_live[image] = source;
+	return image;
 }
 
 UITexture *SumletUI::LoadImage(const char *name)
 {
-	const int s = SDL_max((int)m_screen->GetScale(), 1);
-	UITexture *image = nullptr;
-	for (unsigned i = (unsigned)SDL_max(gResolutionIndex, 0); i < gResolutions.length() && !image; ++i) {
-		const char *suffix = gResolutions[i].path_suffix;
-		SDL_Texture *texture = nullptr;
-		if (s > 1 && (texture = m_screen->LoadImage(Format("Images%s/%s@%dx.bmp", suffix, name, s).c_str()))) {
-			image = new UITexture(texture, (float)s);
-		} else if ((texture = m_screen->LoadImage(Format("Images%s/%s.bmp", suffix, name).c_str()))) {
-			image = new UITexture(texture, 1.0f);
-		}
-	}
-	if (!image) {
-		SetError("Couldn't find image %s", name);
-		return nullptr;
-	}
-	// Dialog buttons stretch to their labels without distorting their corners.
-	static const char kDialogButtonPrefix[] = "dialog_button_";
-	if (SDL_strncasecmp(name, kDialogButtonPrefix, sizeof(kDialogButtonPrefix) - 1) == 0) {
-		image->SetSliceBorder(image->LogicalWidth() / 3);
-	}
-	return image;
+	return LoadLiveImage(name, false, 1);
+}
+
+UITexture *SumletUI::LoadSharpImage(const char *name)
+{
+	return LoadLiveImage(name, false, 2);
 }
 
 void SumletUI::FreeImage(UITexture *texture)
 {
 	if (texture) {
+		m_live.erase(texture);
 		m_screen->FreeImage(texture->Texture());
 		delete texture;
 	}
@@ -315,19 +382,50 @@ void SumletUI::FreeImage(UITexture *texture)
 
 UITexture *SumletUI::LoadBackground(const char *name)
 {
-	// Nearest-pixel sampling keeps the slice edges from bleeding into each other when stretched.
-	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-	UITexture *background = LoadImage(name);
-	if (background) {
-		background->SetSliceBorder(background->LogicalWidth() / 3);
-	}
-	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "best");
-	return background;
+	return LoadLiveImage(name, true, 1);
 }
 
 void SumletUI::FreeBackground(UITexture *texture)
 {
 	FreeImage(texture);
+}
+
+void SumletUI::OnScaleChanged()
+{
+	const float scale = ScreenScale(m_screen);
+	std::set<std::string> keep;
+	for (auto &live : m_live) {
+		UITexture *texture = live.first;
+		LiveTexture &source = live.second;
+		if (source.isText) {
+			// Text is drawn from glyphs at the device's pixel size, never from scaled pixels.
+			texture->Replace(RenderText(source, scale), scale);
+			keep.insert(TextKey(source, (int)(source.fontSize * scale)));
+			continue;
+		}
+		const int artScale = ArtScale(source.minimumArtScale);
+		if (source.artScale == artScale) {
+			continue;
+		}
+		source.artScale = artScale;
+		int loadedScale = 1;
+		SDL_Texture *picture = LoadArtTexture(source.name.c_str(), artScale, source.background, &loadedScale);
+		if (picture) {
+			SDL_Texture *old = texture->Texture();
+			texture->Replace(picture, (float)loadedScale);
+			m_screen->FreeImage(old);
+		}
+	}
+	// Texts of the old scale that nothing shows any more would only fill the memory.
+	std::vector<std::string> stale;
+	m_texts.ForEach([&](const char *key, SDL_Texture *) {
+		if (keep.find(key) == keep.end()) {
+			stale.push_back(key);
+		}
+	});
+	for (const std::string &key : stale) {
+		m_texts.Remove(key.c_str());
+	}
 }
 
 void SumletUI::PlaySound(int sound)

@@ -7,6 +7,9 @@
 
 #include <SDL_ttf.h>
 
+#include <map>
+#include <string>
+
 class FrameBuf;
 class Prefs;
 
@@ -32,14 +35,16 @@ public:
 	UIBaseElement *CreateElement(UIBaseElement *parent, const char *typeName, const char *name) override;
 
 	// Text is rendered at fontSize * scale pixels and cached: the same text, font, size, style and
-	// colour is rendered once per run. FreeText deletes only the UITexture.
+	// colour is rendered once per scale. FreeText deletes only the UITexture.
 	UITexture *CreateText(const char *text, const char *fontName, int fontSize, int wrapWidth,
 		UIFontStyle style, Uint32 color) override;
 	void FreeText(UITexture *texture) override;
-	// "Images<suffix>/<name>@<N>x.bmp" (N the integer scale, when above 1), then
-	// "Images<suffix>/<name>.bmp", for each resolution from the chosen one on; images named
-	// "dialog_button_..." come nine-sliced. Null with the error text when nothing loads.
+	// "Images<suffix>/<name>@2x.bmp" when the scale is above 1, then "Images<suffix>/<name>.bmp",
+	// for each resolution from the chosen one on; images named "dialog_button_..." come
+	// nine-sliced. Null with the error text when nothing loads. Textures are filtered when scaled.
 	UITexture *LoadImage(const char *name) override;
+	// LoadImage with the 2x art at every scale, for pictures that are drawn enlarged (tiles).
+	UITexture *LoadSharpImage(const char *name);
 	void FreeImage(UITexture *texture) override;
 	// LoadImage with nearest-pixel sampling, nine-sliced with a third of its width.
 	UITexture *LoadBackground(const char *name) override;
@@ -63,15 +68,44 @@ public:
 		size_t size;
 	};
 
+protected:
+	// Every text and image handed out and not yet freed is made again for the new scale in
+	// place: texts at the new pixel size, images from the art of the new scale when that
+	// changed. Cached texts of the old scale go.
+	void OnScaleChanged() override;
+
 private:
+	// What a handed-out texture was made from, so that it can be made again at another scale.
+	struct LiveTexture
+	{
+		bool isText = false;
+		std::string text;
+		std::string font;
+		int fontSize = 0;
+		int wrapWidth = 0;
+		UIFontStyle style = UIFONT_NORMAL;
+		Uint32 color = 0;
+		std::string name;
+		bool background = false;
+		int minimumArtScale = 1;
+		int artScale = 1;	// the art asked for when it was last loaded
+	};
+
 	// A stream over the font file's bytes, read into memory at the first use of the file; null
 	// when it can't be read.
 	SDL_RWops *OpenFontFile(const char *path);
+	static std::string TextKey(const LiveTexture &source, int pixelSize);
+	// The cached texture of the text at that scale, rendered when absent; null with the error.
+	SDL_Texture *RenderText(const LiveTexture &source, float scale);
+	int ArtScale(int minimum) const;
+	SDL_Texture *LoadArtTexture(const char *name, int artScale, bool nearest, int *loadedScale);
+	UITexture *LoadLiveImage(const char *name, bool background, int minimumArtScale);
 
 	HashTable<TTF_Font *> m_fonts;
 	HashTable<SDL_Texture *> m_texts;
 	// The whole contents of each font file opened, by path, kept while any font may read them.
 	HashTable<FontFile> m_fontFiles;
+	std::map<UITexture *, LiveTexture> m_live;
 };
 
 // The game's UI manager: null until the shell creates it, null again after shutdown.

@@ -53,12 +53,12 @@ bool TileAtlas::Load()
 	if (!LoadSheet()) {
 		return false;
 	}
-	m_scores = gUI->LoadImage("scores");
+	m_scores = gUI->LoadSharpImage("scores");
 	if (!m_scores) {
 		ReportError("Couldn't load Images/scores.bmp");
 		return false;
 	}
-	m_glow = gUI->LoadImage("glow");
+	m_glow = gUI->LoadSharpImage("glow");
 	if (!m_glow) {
 		ReportError("Couldn't load Images/glow.bmp");
 		return false;
@@ -85,7 +85,7 @@ bool TileAtlas::LoadSheet()
 	const char *tileSize = root ? GetAttributeValue(root, "tilesize") : nullptr;
 	if (!file) {
 		ReportError("Couldn't get atlas file attribute\n");
-	} else if (!(m_atlas = gUI->LoadImage(file))) {
+	} else if (!(m_atlas = gUI->LoadSharpImage(file))) {
 		ReportError("Couldn't load atlas texture %s\n", file);
 	} else if (!tileSize || (m_tileSize = (int)SDL_strtol(tileSize, nullptr, 0)) <= 0) {
 		// Every tile and glow position is a fraction of the tile size: it must be usable.

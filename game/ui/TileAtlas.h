@@ -9,7 +9,8 @@ class UITexture;
 
 // Draws every tile the game shows from one sheet of square cells named by symbol, with the tile's
 // score from the "scores" sheet over its lower-right quarter, and the "glow" that marks a tile.
-// The images come from the UI manager (gUI) and go back to it when the atlas is destroyed, so the
+// The images are the 2x art at every scale, since tiles are drawn larger than their cells (the hand,
+// a zoomed board). They come from the UI manager (gUI) and go back to it when the atlas is destroyed, so the
 // atlas must be destroyed before gUI.
 class TileAtlas
 {

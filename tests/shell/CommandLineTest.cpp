@@ -45,7 +45,7 @@ struct Case
 TEST(CommandLine, OptionsTable)
 {
 	const Uint32 windowed = SDL_WINDOW_RESIZABLE;
-	const Uint32 fullscreen = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE;
+	const Uint32 fullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE;
 	const Case cases[] = {
 		{ "nothing", {}, true, 0, 0, windowed, nullptr },
 		{ "fullscreen", { "-fullscreen" }, true, 0, 0, fullscreen, nullptr },

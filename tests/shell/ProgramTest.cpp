@@ -188,7 +188,7 @@ TEST_F(ProgramTest, StartWithoutUsableDataEndsWithItsReason)
 	const std::string archive = ReadFile(kArchive);
 	ASSERT_GT(archive.size(), 1000u);
 	const std::string fits = "<R><E w='1024' h='768' path_suffix='' scale='1'/></R>";
-	const std::string tooBig = "<R><E w='4096' h='3072' path_suffix='' scale='1'/></R>";
+	const std::string empty = "<R></R>";
 	// A directory mounts like the archive it stands for, so it holds just the files a case needs.
 	const std::string data = "Sumlet_Data.zip";
 	struct Case
@@ -202,8 +202,8 @@ TEST_F(ProgramTest, StartWithoutUsableDataEndsWithItsReason)
 		{ "not an archive", { { data, "not a zip archive" } }, "Couldn't find Sumlet_Data.zip" },
 		{ "cut short", { { data, archive.substr(0, archive.size() / 2) } }, "Couldn't find Sumlet_Data.zip" },
 		{ "no icon", { { data + "/", "" } }, "Fatal: Couldn't load icon: " },
-		{ "no resolution fits", { { data + "/", "" }, { data + "/icon.bmp", IconBMP() },
-			{ data + "/resolutions.xml", tooBig } }, "Couldn't find any supported resolutions" },
+		{ "no resolution at all", { { data + "/", "" }, { data + "/icon.bmp", IconBMP() },
+			{ data + "/resolutions.xml", empty } }, "Couldn't find any supported resolutions" },
 		{ "no atlas", { { data + "/", "" }, { data + "/icon.bmp", IconBMP() },
 			{ data + "/resolutions.xml", fits } }, "Couldn't load Game/atlas.xml" },
 	};
@@ -267,6 +267,30 @@ TEST_F(ProgramTest, WindowCloseQuitsAndSavesOnlyChangedPreferences)
 		EXPECT_EQ(0, Finish(pid)) << Log();
 		EXPECT_EQ(c.after, ReadFile(PrefsPath()));
 	}
+}
+
+TEST_F(ProgramTest, RememberedSizePastTheWindowSystemStartsAtTheDesktopSize)
+{
+	ASSERT_EQ(0, mkdir(Path("data").c_str(), 0755));
+	ASSERT_EQ(0, mkdir(Path("data/Sumlet Game").c_str(), 0755));
+	ASSERT_TRUE(WriteFile(PrefsPath(), "Resolution=99999x99999\n"));
+	const std::string firstFrame = Path("SDL_window1-00000001.bmp");
+	const pid_t pid = Start(kProgram, {}, { "SDL_VIDEO_DUMMY_SAVE_FRAMES=1" });
+	ASSERT_GT(pid, 0);
+	const bool started = AwaitFile(pid, firstFrame);
+	if (started) {
+		kill(pid, SIGTERM);
+	}
+	EXPECT_EQ(0, Finish(pid)) << Log();
+	ASSERT_TRUE(started) << Log();
+	// The frame is the window: as large as the dummy driver's 1024 x 768 desktop, no larger.
+	const std::string frame = ReadFile(firstFrame);
+	ASSERT_GT(frame.size(), 26u);
+	int32_t width, height;
+	SDL_memcpy(&width, frame.data() + 18, 4);
+	SDL_memcpy(&height, frame.data() + 22, 4);
+	EXPECT_EQ(1024, SDL_SwapLE32(width));
+	EXPECT_EQ(768, SDL_abs((int32_t)SDL_SwapLE32(height)));
 }
 
 }

@@ -75,16 +75,19 @@ TEST_F(ResolutionsTest, ChoosesTheWindowSize)
 		bool queriesDesktop;
 		const char *message;
 	};
+	// The last entry's layouts are 480 x 320: a first window has their aspect of 3:2.
 	const Case cases[] = {
-		{ "wide desktop", 1920, 1080, 0, 0, nullptr, true, 1024, 768, 1, true, nullptr },
-		{ "short desktop, two thirds fit", 1024, 600, 0, 0, nullptr, true, 1024, 600, 1, true, nullptr },
-		{ "large desktop", 2560, 1600, 0, 0, nullptr, true, 2048, 1536, 0, true, nullptr },
-		{ "height ignored in the second pass", 500, 200, 0, 0, nullptr, true, 480, 200, 2, true, nullptr },
-		{ "nothing narrow enough", 400, 300, 0, 0, nullptr, false, 0, 0, -1, true,
-			"Couldn't find any supported resolutions" },
-		{ "preference wins over the desktop", 400, 300, 0, 0, "800x600", true, 800, 600, -2, false, nullptr },
+		{ "wide desktop", 1920, 1080, 0, 0, nullptr, true, 1377, 918, 1, true, nullptr },
+		{ "large desktop", 2560, 1600, 0, 0, nullptr, true, 2040, 1360, 1, true, nullptr },
+		{ "the width limits the aspect", 1024, 1024, 0, 0, nullptr, true, 1024, 870, 1, true, nullptr },
+		{ "a desktop narrower than every entry starts", 400, 300, 0, 0, nullptr, true, 382, 255, 2, true, nullptr },
+		{ "remembered size", 1920, 1080, 0, 0, "800x600", true, 800, 600, 2, true, nullptr },
+		{ "remembered size shrunk to a smaller desktop", 1366, 768, 0, 0, "2400x1400", true, 1366, 768, 1, true, nullptr },
+		{ "past any window system", 1920, 1080, 0, 0, "99999x99999", true, 1920, 1080, 1, true, nullptr },
+		{ "a remembered size that is no size is forgotten", 1920, 1080, 0, 0, "0x600", true, 1377, 918, 1, true, nullptr },
+		{ "and one that is no number", 1920, 1080, 0, 0, "big", true, 1377, 918, 1, true, nullptr },
 		{ "request wins over the preference", 400, 300, 640, 480, "800x600", true, 640, 480, -2, false, nullptr },
-		{ "a half request is no request", 1920, 1080, 800, 0, nullptr, true, 1024, 768, 1, true, nullptr },
+		{ "a half request is no request", 1920, 1080, 800, 0, nullptr, true, 1377, 918, 1, true, nullptr },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.label);
@@ -160,12 +163,18 @@ TEST_F(ResolutionsTest, MissingOrMalformedFileFailsSilently)
 
 TEST_F(ResolutionsTest, DesktopModeUnavailable)
 {
-	ASSERT_TRUE(fileSystem.WriteFile("resolutions.xml", kTable));
-	gDesktopKnown = false;
-	int width = 0, height = 0;
-	EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
-	ASSERT_EQ(1u, reports.All().size());
-	EXPECT_EQ("Couldn't get current display mode", reports.All()[0]);
+	for (const char *preference : { (const char *)nullptr, "800x600" }) {
+		Reset();
+		ASSERT_TRUE(fileSystem.WriteFile("resolutions.xml", kTable));
+		if (preference) {
+			gPrefs->SetString("Resolution", preference);
+		}
+		gDesktopKnown = false;
+		int width = 0, height = 0;
+		EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
+		ASSERT_EQ(1u, reports.All().size());
+		EXPECT_EQ("Couldn't get current display mode", reports.All()[0]);
+	}
 }
 
 TEST_F(ResolutionsTest, EntryForTheCreatedWindow)

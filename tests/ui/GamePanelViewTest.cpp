@@ -63,31 +63,32 @@ protected:
 	}
 };
 
-TEST_F(GamePanelViewTest, StartsZoomedToHandTilesAndDoubleTapFitsTheBoard)
+TEST_F(GamePanelViewTest, StartsWithTheWholeBoardAndDoubleTapZoomsToHandTiles)
 {
 	StartScreen();
 	Present(NewGame(GameKind::Solo));
 
-	// Hand tiles are 56 wide, more than a board tile at full size, so the view shows the board
-	// at its full 768 pixels, centred.
-	EXPECT_TRUE(screen->IsZoomed());
-	EXPECT_FLOAT_EQ(1.0f, screen->GetZoom());
-	ExpectSquaresRoundTrip();
-	SDL_Point middle = SquareCentre(9, 9);
-	EXPECT_NEAR(512, middle.x, 21);
-
-	DoubleTapAt(middle);
-	Frame();
+	// Between the bars (56 and 132 pixels high) the whole board fits 580 pixels, centred across.
 	EXPECT_FALSE(screen->IsZoomed());
 	SDL_Rect source, destination;
 	screen->GetBoardView(&source, &destination, true);
-	// Between the bars (56 and 132 pixels high) the board fits 580 pixels, centred across.
 	EXPECT_EQ(222, destination.x);
 	EXPECT_EQ(56, destination.y);
 	EXPECT_EQ(580, destination.w);
 	EXPECT_EQ(580, destination.h);
 	ExpectSquaresRoundTrip();
 
+	// Hand tiles are 56 wide, board tiles 40 at full size: zoomed, they look alike.
+	SDL_Point middle = SquareCentre(9, 9);
+	DoubleTapAt(middle);
+	Frame();
+	EXPECT_TRUE(screen->IsZoomed());
+	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
+	EXPECT_NEAR(512, SquareCentre(9, 9).x, 28);
+	ExpectSquaresRoundTrip();
+
+	DoubleTapAt(SquareCentre(9, 9));
+	EXPECT_FALSE(screen->IsZoomed());
 	DoubleTapAt(SquareCentre(2, 2));
 	EXPECT_TRUE(screen->IsZoomed());
 	// Zoomed in around the top-left corner: the view is clamped to the board's edge.
@@ -99,6 +100,8 @@ TEST_F(GamePanelViewTest, PanningMovesTheBoardWithThePointerUpToItsEdges)
 {
 	StartScreen();
 	Present(NewGame(GameKind::Solo));
+	DoubleTapAt(SquareCentre(9, 9));
+	Frame();
 	SDL_Point before = SquareCentre(9, 9);
 
 	Press(500, 300);
@@ -118,13 +121,10 @@ TEST_F(GamePanelViewTest, PanningMovesTheBoardWithThePointerUpToItsEdges)
 	ExpectSquaresRoundTrip();
 }
 
-TEST_F(GamePanelViewTest, PinchZoomsBetweenTheFitAndFullSize)
+TEST_F(GamePanelViewTest, PinchZoomsBetweenTheFitAndHandTileSize)
 {
 	StartScreen();
 	Present(NewGame(GameKind::Solo));
-	SDL_Point middle = SquareCentre(9, 9);
-	DoubleTapAt(middle);
-	Frame();
 	const float fit = screen->GetZoom();
 	ASSERT_LT(fit, 1.0f);
 
@@ -141,12 +141,12 @@ TEST_F(GamePanelViewTest, PinchZoomsBetweenTheFitAndFullSize)
 	EXPECT_NEAR(fit * 1.2f, screen->GetZoom(), 0.001f);
 	Finger(SDL_FINGERUP, 11, 0.9f, 0.5f);
 
-	// Far apart: no more than full size. Pinched together: no less than the fit.
+	// Far apart: no more than hand-tile size. Pinched together: no less than the fit.
 	Finger(SDL_FINGERDOWN, 21, 0.50f, 0.5f);
 	Finger(SDL_FINGERDOWN, 22, 0.51f, 0.5f);
 	Finger(SDL_FINGERMOTION, 22, 0.90f, 0.5f);
 	Frame();
-	EXPECT_FLOAT_EQ(1.0f, screen->GetZoom());
+	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
 	Finger(SDL_FINGERMOTION, 22, 0.501f, 0.5f);
 	Frame();
 	EXPECT_FLOAT_EQ(fit, screen->GetZoom());

@@ -57,7 +57,7 @@ TEST_F(ImageLookUpTest, TriesEachResolutionWithTheScaledPictureFirst)
 		{ "next resolution's scaled picture", { false, false, true, true }, 2.0f, 0, 12, 2.0f },
 		{ "next resolution's plain picture", { false, false, false, true }, 2.0f, 0, 13, 1.0f },
 		{ "scale 1 skips the scaled pictures", { true, true, true, true }, 1.0f, 0, 11, 1.0f },
-		{ "a fractional scale counts as its whole part", { true, true, true, true }, 1.5f, 0, 11, 1.0f },
+		{ "any scale above 1 takes the 2x pictures", { true, true, true, true }, 1.25f, 0, 10, 2.0f },
 		{ "earlier resolutions are not searched", { true, true, true, true }, 2.0f, 1, 12, 2.0f },
 		{ "nothing there", { false, false, false, false }, 2.0f, 0, 0, 0.0f },
 	};
