@@ -5,7 +5,7 @@
 
 #include <utility>
 
-static const SerializableInfo kGameHistoryInfo = { "GameHistory", 2, 2 };
+static const SerializableInfo kGameHistoryInfo = { "GameHistory", 3, 2 };
 
 GameHistory::GameHistory(Game *game, Board *board) : game(game), board(board)
 {
@@ -33,6 +33,8 @@ void GameHistory::Clear()
 {
 	DeleteMoves(moves);
 	position = -1;
+	liveTurn = 0;
+	unexplained[0] = unexplained[1] = 0;
 }
 
 void GameHistory::AddMove(const array<BoardPos> &positions, const MoveData &move)
@@ -44,8 +46,35 @@ void GameHistory::AddMove(const array<BoardPos> &positions, const MoveData &move
 		PlacedTile placed = { board->GetTile(pos.row, pos.column), (uint8_t)pos.row, (uint8_t)pos.column };
 		entry->tiles.add(placed);
 	}
+	entry->turn = game ? game->GetTurn() : (uint32_t)moves.length();
 	moves.add(entry);
 	position = (int32_t)moves.length() - 1;
+}
+
+int GameHistory::GetMovePlayer(int index) const
+{
+	if (!game || index < 0 || index >= GetMoveCount()) {
+		return 0;
+	}
+	return (int)(moves[index]->turn % (uint32_t)game->GetPlayerCount());
+}
+
+int32_t GameHistory::SumMoves(int player, int last) const
+{
+	int32_t sum = 0;
+	for (int index = 0; index <= last && index < GetMoveCount(); ++index) {
+		if (GetMovePlayer(index) == player) {
+			sum += moves[index]->score;
+		}
+	}
+	return sum;
+}
+
+void GameHistory::AddUnexplained(int sign)
+{
+	for (int player = 0; player < game->GetPlayerCount(); ++player) {
+		game->GetPlayer(player).AddScore(sign * unexplained[player]);
+	}
 }
 
 bool GameHistory::GetMove(int index, MoveData &out) const
@@ -89,20 +118,26 @@ void GameHistory::StepBack(bool show)
 		return;
 	}
 	const Entry &entry = *moves[position];
-	game->SetReplaying(true);
-	game->SetTurn(game->GetTurn() - 1);
-	int player = game->GetCurrentPlayer();
-	if (player != NO_PLAYER) {
-		game->GetPlayer(player).AddScore(-entry.score);
+	if (position == GetMoveCount() - 1) {
+		// Leaving the live position: what the moves do not explain is the end-of-game settlement.
+		liveTurn = game->GetTurn();
+		for (int player = 0; player < game->GetPlayerCount(); ++player) {
+			unexplained[player] = game->GetPlayer(player).GetScore() - SumMoves(player, position);
+		}
+		AddUnexplained(-1);
 	}
+	game->SetReplaying(true);
+	game->GetPlayer(GetMovePlayer(position)).AddScore(-entry.score);
 	for (const PlacedTile &placed : entry.tiles) {
 		board->RecallTile(placed.row, placed.column, true);
 	}
 	if (position == 0) {
 		position = -1;
+		game->SetTurn(0);
 		board->SetFirstPlay(true);
 	} else {
 		--position;
+		game->SetTurn(moves[position]->turn + 1);
 		if (show) {
 			ShowCurrentMove();
 		}
@@ -116,10 +151,7 @@ void GameHistory::StepForward(bool fast)
 	}
 	++position;
 	const Entry &entry = *moves[position];
-	int player = game->GetCurrentPlayer();
-	if (player != NO_PLAYER) {
-		game->GetPlayer(player).AddScore(entry.score);
-	}
+	game->GetPlayer(GetMovePlayer(position)).AddScore(entry.score);
 	for (const PlacedTile &placed : entry.tiles) {
 		board->PlaceTile(placed.tile, placed.row, placed.column, false, true);
 	}
@@ -128,9 +160,15 @@ void GameHistory::StepForward(bool fast)
 	if (!fast) {
 		board->ResetLastMove();
 	}
-	game->SetTurn(game->GetTurn() + 1);
 	if (position == GetMoveCount() - 1) {
+		AddUnexplained(1);
+		game->SetTurn(liveTurn);
 		game->SetReplaying(false);
+		// Live again: nothing is kept aside, and the record reads as it did before the replay.
+		liveTurn = 0;
+		unexplained[0] = unexplained[1] = 0;
+	} else {
+		game->SetTurn(entry.turn + 1);
 	}
 }
 
@@ -154,8 +192,9 @@ bool GameHistory::WriteData()
 		for (const PlacedTile &placed : entry->tiles) {
 			ok = ok && placed.tile.Write(*this) && WriteUInt8(placed.row) && WriteUInt8(placed.column);
 		}
+		ok = ok && WriteUInt32(entry->turn);
 	}
-	return ok;
+	return ok && WriteUInt32(liveTurn) && WriteSInt32(unexplained[0]) && WriteSInt32(unexplained[1]);
 }
 
 // Reads one move; false when the data runs out or holds an impossible value.
@@ -196,7 +235,7 @@ static bool ReadEntry(Serializable &in, int32_t &score, array<MoveSpan> &spans, 
 	return true;
 }
 
-int GameHistory::ReadData(uint8_t)
+int GameHistory::ReadData(uint8_t version)
 {
 	int32_t storedPosition;
 	uint16_t count;
@@ -211,13 +250,28 @@ int GameHistory::ReadData(uint8_t)
 	for (unsigned i = 0; i < count; ++i) {
 		Entry *entry = new Entry;
 		stored.add(entry);
-		if (!ReadEntry(*this, entry->score, entry->spans, entry->tiles)) {
+		// Earlier versions did not store the turn: take the moves as made one a turn.
+		entry->turn = i;
+		bool ok = ReadEntry(*this, entry->score, entry->spans, entry->tiles) &&
+			(version < 3 || ReadUInt32(entry->turn)) && (i == 0 || entry->turn > stored[i - 1]->turn);
+		if (!ok) {
 			DeleteMoves(stored);
 			return Corrupt;
 		}
 	}
+	// A version 2 game saved stepped back took one turn off for each step.
+	uint32_t storedLiveTurn = game ? game->GetTurn() + (uint32_t)(count - 1 - storedPosition) : 0;
+	int32_t storedUnexplained[2] = { 0, 0 };
+	if (version >= 3 && (!ReadUInt32(storedLiveTurn) || !ReadSInt32(storedUnexplained[0]) ||
+	                     !ReadSInt32(storedUnexplained[1]))) {
+		DeleteMoves(stored);
+		return Corrupt;
+	}
 	DeleteMoves(moves);
 	moves = std::move(stored);
 	position = storedPosition;
+	liveTurn = storedLiveTurn;
+	unexplained[0] = storedUnexplained[0];
+	unexplained[1] = storedUnexplained[1];
 	return Ok;
 }

@@ -3,6 +3,7 @@
 #include "game/model/Game.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/ScoreRecord.h"
+#include "game/ui/PlayerNames.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIPanel.h"
 
@@ -32,6 +33,20 @@ void SetPlayerScore(UIElement *element, const Player &player)
 	SetElementText(element, text);
 }
 
+}
+
+void FormatGameOverTitle(const Game &game, char *buffer, size_t size)
+{
+	const int winner = game.GetWinner() == 1 ? 1 : 0;
+	if (game.GetStanding(winner) != STANDING_AHEAD) {
+		SDL_strlcpy(buffer, "Tie game!", size);
+	} else if (game.GetKind() == GameKind::Network && winner == game.GetLocalPlayer()) {
+		// Only a network game has one player at this machine; Play & Pass names the winner.
+		SDL_strlcpy(buffer, "You win!", size);
+	} else {
+		char name[256];
+		SDL_snprintf(buffer, size, "%s wins!", GetShownPlayerName(game, winner, name, sizeof(name)));
+	}
 }
 
 GameOverDialogDelegate::GameOverDialogDelegate(UIPanel *panel) : UIDialogDelegate(panel)
@@ -99,20 +114,11 @@ void GameOverDialogDelegate::ShowMatchSummary(const Game &game)
 	// A game still in progress has no winner yet (NO_PLAYER); it is shown from the first player.
 	const int winner = game.GetWinner() == 1 ? 1 : 0;
 	const int loser = (winner + 1) % playerCount;
-	const Player &winnerPlayer = game.GetPlayer(winner);
-	const Player &loserPlayer = game.GetPlayer(loser);
-
-	char display[1024];
-	if (game.GetStanding(winner) != STANDING_AHEAD) {
-		SDL_strlcpy(display, "Tie game!", sizeof(display));
-	} else if (winner == game.GetLocalPlayer()) {
-		SDL_strlcpy(display, "You win!", sizeof(display));
-	} else {
-		SDL_snprintf(display, sizeof(display), "%s wins!", winnerPlayer.GetName());
-	}
-	SetElementText(m_winnerDisplay, display);
-	SetElementText(m_winnerName, winnerPlayer.GetName());
-	SetPlayerScore(m_winnerScore, winnerPlayer);
-	SetElementText(m_loserName, loserPlayer.GetName());
-	SetPlayerScore(m_loserScore, loserPlayer);
+	char text[1024];
+	FormatGameOverTitle(game, text, sizeof(text));
+	SetElementText(m_winnerDisplay, text);
+	SetElementText(m_winnerName, GetShownPlayerName(game, winner, text, sizeof(text)));
+	SetPlayerScore(m_winnerScore, game.GetPlayer(winner));
+	SetElementText(m_loserName, GetShownPlayerName(game, loser, text, sizeof(text)));
+	SetPlayerScore(m_loserScore, game.GetPlayer(loser));
 }

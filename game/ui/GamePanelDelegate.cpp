@@ -6,6 +6,7 @@
 #include "game/services/ScoreRecord.h"
 #include "game/services/TutorialController.h"
 #include "game/ui/AnimatingPanel.h"
+#include "game/ui/PlayerNames.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIElement.h"
@@ -229,7 +230,9 @@ void GamePanelDelegate::OnTick()
 		if (!game->HasTileSet()) {
 			m_panel->GetUI()->ShowPanel("tileset_select");
 		} else if ((game->GetKind() == GameKind::Hotseat || game->GetKind() == GameKind::Network) &&
-		           IsLocalTurn(game) && game->GetPlayer(game->GetLocalPlayer()).GetName()[0] == '\0') {
+		           !m_historyMode && game->IsInProgress() && !game->IsReplaying() && IsLocalTurn(game) &&
+		           game->GetPlayer(game->GetLocalPlayer()).GetName()[0] == '\0') {
+			// Only a player about to move is asked: never in a finished game or while browsing it.
 			PromptPlayerName();
 		}
 	}
@@ -268,10 +271,11 @@ void GamePanelDelegate::UpdateStatus()
 		}
 		const int otherIndex = (thisIndex + 1) % 2;
 		const int current = game->GetCurrentPlayer();
-		SetElementText(m_thisPlayer, game->GetPlayer(thisIndex).GetName());
+		char name[256];
+		SetElementText(m_thisPlayer, GetShownPlayerName(*game, thisIndex, name, sizeof(name)));
 		SDL_snprintf(text, sizeof(text), "%d", game->GetPlayer(thisIndex).GetScore());
 		SetElementText(m_thisScore, text);
-		SetElementText(m_otherPlayer, game->GetPlayer(otherIndex).GetName());
+		SetElementText(m_otherPlayer, GetShownPlayerName(*game, otherIndex, name, sizeof(name)));
 		SDL_snprintf(text, sizeof(text), "%d", game->GetPlayer(otherIndex).GetScore());
 		SetElementText(m_otherScore, text);
 		const bool markers = !m_historyMode && game->GetPlayerCount() > 0;
@@ -294,13 +298,23 @@ void GamePanelDelegate::UpdateStatus()
 	if (board.IsFirstPlay() || (!game->IsInProgress() && !game->IsReplaying()) ||
 	    m_historyForwardPending || m_historyBackPending) {
 		text[0] = '\0';
+	} else if (m_historyMode) {
+		// The move on show was made by the player the history recorded, passes and swaps aside.
+		const int mover = board.GetHistory()->GetMovePlayer(board.GetHistory()->GetPosition());
+		char name[256];
+		if (game->GetKind() == GameKind::Solo ||
+		    (game->GetKind() == GameKind::Network && mover == game->GetLocalPlayer())) {
+			SDL_snprintf(text, sizeof(text), "You scored %d points that turn", lastScore);
+		} else {
+			SDL_snprintf(text, sizeof(text), "%s scored %d points that turn",
+				GetShownPlayerName(*game, mover, name, sizeof(name)), lastScore);
+		}
 	} else if (game->GetKind() != GameKind::Solo && IsLocalTurn(game) && !popup) {
-		const char *name = game->GetPlayer((game->GetLocalPlayer() + 1) % 2).GetName();
-		SDL_snprintf(text, sizeof(text), m_historyMode ? "%s scored %d points that turn" :
-			"%s scored %d points last turn", name, lastScore);
+		char name[256];
+		SDL_snprintf(text, sizeof(text), "%s scored %d points last turn",
+			GetShownPlayerName(*game, (game->GetLocalPlayer() + 1) % 2, name, sizeof(name)), lastScore);
 	} else {
-		SDL_snprintf(text, sizeof(text), m_historyMode ? "You scored %d points that turn" :
-			"You scored %d points last turn", lastScore);
+		SDL_snprintf(text, sizeof(text), "You scored %d points last turn", lastScore);
 	}
 	SetElementText(m_previousMove, text);
 }

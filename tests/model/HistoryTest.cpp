@@ -101,23 +101,70 @@ TEST_F(HistoryTest, SteppingBackAndForwardRestoresEveryPosition)
 	}
 }
 
-TEST_F(HistoryTest, StepsFollowTheTurnCounterPassesIncluded)
+// Passes and swaps are turns without a move: stepping back still takes each move's points off the
+// player who made it and puts the turn where it stood after that move.
+TEST_F(HistoryTest, MovesStayWithThePlayersWhoMadeThem)
 {
 	Game &game = NewGame(GameKind::Hotseat);
-	int a = Play(9, 7, false, "3 + 4 = 7");
-	Pass();
-	int b = Play(9, 11, true, "7 - 2 = 5");
-	ASSERT_EQ(game.GetTurn(), 3u);
-	History().StepBack(false);
-	EXPECT_EQ(game.GetTurn(), 2u);
-	EXPECT_EQ(game.GetPlayer(0).GetScore(), a);
-	History().StepBack(false);
-	EXPECT_EQ(game.GetTurn(), 1u);
-	EXPECT_EQ(game.GetPlayer(1).GetScore(), -a) << "the pass shifted whose score A is taken from";
-	History().StepToEnd();
-	EXPECT_EQ(game.GetPlayer(0).GetScore(), a + b);
-	EXPECT_EQ(game.GetPlayer(1).GetScore(), 0);
-	EXPECT_EQ(game.GetTurn(), 3u);
+	int a = Play(9, 7, false, "3 + 4 = 7");		// player 0, turn 0
+	Pass();										// player 1
+	int b = Play(9, 11, true, "7 - 2 = 5");		// player 0, turn 2
+	array<int> none;
+	game.EndTurn(0, false, &none);				// player 1 swaps
+	Pass();										// player 0
+	int c = Play(13, 11, false, "5 x 2 = 1 0"); // player 1, turn 5
+	ASSERT_EQ(game.GetTurn(), 6u);
+	const struct
+	{
+		int scores[2];
+		uint32_t turn;
+		int mover;
+	} expected[] = { { { a, 0 }, 1, 0 }, { { a + b, 0 }, 3, 0 }, { { a + b, c }, 6, 1 } };
+	EXPECT_EQ(History().GetMovePlayer(2), 1);
+	for (int step = 0; step < 2; ++step) {
+		for (int index = 1; index >= -1; --index) {
+			History().StepBack(false);
+			const int want[2] = { index < 0 ? 0 : expected[index].scores[0], index < 0 ? 0 : expected[index].scores[1] };
+			EXPECT_EQ(game.GetPlayer(0).GetScore(), want[0]) << "back to " << index;
+			EXPECT_EQ(game.GetPlayer(1).GetScore(), want[1]) << "back to " << index;
+			EXPECT_EQ(game.GetTurn(), index < 0 ? 0u : expected[index].turn) << "back to " << index;
+		}
+		for (int index = 0; index <= 2; ++index) {
+			History().StepForward(false);
+			EXPECT_EQ(game.GetPlayer(0).GetScore(), expected[index].scores[0]) << "forward to " << index;
+			EXPECT_EQ(game.GetPlayer(1).GetScore(), expected[index].scores[1]) << "forward to " << index;
+			EXPECT_EQ(game.GetTurn(), expected[index].turn) << "forward to " << index;
+			EXPECT_EQ(History().GetMovePlayer(index), expected[index].mover);
+		}
+		EXPECT_FALSE(game.IsReplaying());
+	}
+}
+
+// The settlement at the end of a game (a resignation, racks left over) belongs to the last
+// position only: the moves before it show the points as they stood.
+TEST_F(HistoryTest, TheEndOfGameSettlementShowsOnlyAtTheEnd)
+{
+	for (GameKind kind : { GameKind::Solo, GameKind::Hotseat }) {
+		SCOPED_TRACE(GetGameKindName(kind));
+		Game &game = NewGame(kind);
+		int a = Play(9, 7, false, "3 + 4 = 7");
+		int b = Play(9, 11, true, "7 - 2 = 5");
+		game.Resign(0);
+		const int final0 = game.GetPlayer(0).GetScore(), final1 = game.GetPlayer(1).GetScore();
+		const bool solo = kind == GameKind::Solo;
+		ASSERT_LT(final0, solo ? a + b : a);
+		History().StepBack(false);
+		EXPECT_EQ(game.GetPlayer(0).GetScore(), a);
+		EXPECT_EQ(game.GetPlayer(1).GetScore(), 0);
+		History().StepBack(false);
+		EXPECT_EQ(game.GetPlayer(0).GetScore(), 0);
+		EXPECT_EQ(game.GetPlayer(1).GetScore(), 0);
+		History().StepForward(false);
+		History().StepForward(false);
+		EXPECT_EQ(game.GetPlayer(0).GetScore(), final0);
+		EXPECT_EQ(game.GetPlayer(1).GetScore(), final1);
+		EXPECT_FALSE(game.IsReplaying());
+	}
 }
 
 TEST_F(HistoryTest, CurrentMoveTilesAndShowing)

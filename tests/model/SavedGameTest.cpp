@@ -71,6 +71,8 @@ struct Parts
 	int32_t historyPosition = 0;
 	unsigned historyMoves = 1;
 	unsigned historyCountExtra = 0; // added to the move count written
+	uint8_t historyVersion = 3;
+	std::vector<uint32_t> historyTurns; // the turn of each move; empty: 0, 1, 2 ...
 	unsigned spansPresent = 1;
 	std::vector<Span> historySpans = { { 0, 9, 9, 1 } };
 	std::vector<Square> historyTiles = { { 2, 9, 9 } };
@@ -95,7 +97,7 @@ struct Parts
 	Bytes History() const
 	{
 		Bytes bytes;
-		bytes.u8(2).u32((uint32_t)historyPosition).u16(historyMoves + historyCountExtra);
+		bytes.u8(historyVersion).u32((uint32_t)historyPosition).u16(historyMoves + historyCountExtra);
 		for (unsigned move = 0; move < historyMoves; ++move) {
 			bytes.u16(4).u8(spansPresent);
 			if (spansPresent) {
@@ -108,6 +110,12 @@ struct Parts
 			for (const Square &tile : historyTiles) {
 				bytes.u8(tile[0]).u8(tile[1]).u8(tile[2]);
 			}
+			if (historyVersion >= 3) {
+				bytes.u32(move < historyTurns.size() ? historyTurns[move] : move);
+			}
+		}
+		if (historyVersion >= 3) {
+			bytes.u32(0).u32(0).u32(0); // live turn and points beyond the moves: none while live
 		}
 		return bytes;
 	}
@@ -275,7 +283,7 @@ TEST_F(SavedGameTest, AGameSavedDuringReplayIsReplayedWhenLoaded)
 TEST_F(SavedGameTest, SmallRecordsByteForByte)
 {
 	Game &game = NewGame(GameKind::Solo, "debug");
-	EXPECT_EQ(BytesOf(*game.GetBoard().GetHistory()), (std::vector<uint8_t> { 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0 }));
+	EXPECT_EQ(BytesOf(*game.GetBoard().GetHistory()), (std::vector<uint8_t> { 3, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
 	MoveData move;
 	EXPECT_EQ(BytesOf(move), MoveRecord(0, {}));
 	move.SetScore(70000);
@@ -305,10 +313,13 @@ TEST_F(SavedGameTest, OlderVersionsLoad)
 		uint8_t version;
 		bool keepsId;
 		bool recorded;
-	} cases[] = { { 4, false, false }, { 5, true, false }, { 6, true, true }, { 7, true, true } };
+		uint8_t historyVersion;
+	} cases[] = { { 4, false, false, 2 }, { 5, true, false, 2 }, { 6, true, true, 2 }, { 7, true, true, 2 },
+		{ 7, true, true, 3 } };
 	for (const Case &c : cases) {
 		Parts parts;
 		parts.version = c.version;
+		parts.historyVersion = c.historyVersion;
 		Game game(kPlaceholderGameKind);
 		uint32_t fresh = game.GetId();
 		ASSERT_EQ(Load(game, parts.Game()), Ok) << (int)c.version;
@@ -325,6 +336,14 @@ TEST_F(SavedGameTest, OlderVersionsLoad)
 		EXPECT_EQ(game.GetReviewCount(), 1);
 		EXPECT_EQ(game.GetMoveReview(0).best, reviewed ? 9 : -1);
 		EXPECT_EQ(game.GetMoveReview(0).player, reviewed ? 0 : (int)NO_PLAYER);
+		// The one move was made in turn 0, also where the history did not store turns.
+		GameHistory &history = *game.GetBoard().GetHistory();
+		history.StepBack(false);
+		EXPECT_EQ(game.GetPlayer(0).GetScore(), 0);
+		EXPECT_EQ(game.GetTurn(), 0u);
+		history.StepToEnd();
+		EXPECT_EQ(game.GetPlayer(0).GetScore(), 4);
+		EXPECT_EQ(game.GetTurn(), 1u);
 		EXPECT_EQ(BytesOf(game)[0], 7) << "always written as the newest version";
 	}
 }
@@ -415,6 +434,13 @@ TEST_F(SavedGameTest, DamagedRecordsAreCorrupt)
 		{ "history position past the moves", [](Parts &p) { p.historyPosition = 1; }, Corrupt },
 		{ "history position -2", [](Parts &p) { p.historyPosition = -2; }, Corrupt },
 		{ "history ahead of the turn", [](Parts &p) { p.turn = 0; }, Corrupt },
+		{ "history turns not increasing",
+			[](Parts &p) {
+				p.historyMoves = 2;
+				p.historyTurns = { 1, 1 };
+				p.turn = 2;
+			},
+			Corrupt },
 		{ "history move count past the data", [](Parts &p) { p.historyCountExtra = 1; },
 			Corrupt },
 		{ "slot count 11",

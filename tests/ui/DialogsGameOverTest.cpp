@@ -34,20 +34,29 @@ TEST_F(DialogsGameOverTest, ShowsTheWinnerAndBothScores)
 		int scores[2];
 		int resigns;		// the player who resigns, or -1: the game ends by passes
 		int localPlayer;
+		GameKind kind;
 		std::vector<std::string> expected;
+		bool named;
 	};
+	const GameKind net = GameKind::Network, pass = GameKind::Hotseat;
 	const Case cases[] = {
-		{ "local player wins", { 30, 20 }, -1, 0, { "You win!", "Ann", "30", "Bob", "20" } },
-		{ "local player loses", { 30, 20 }, -1, 1, { "Ann wins!", "Ann", "30", "Bob", "20" } },
-		{ "second player wins", { 12, 40 }, -1, 0, { "Bob wins!", "Bob", "40", "Ann", "12" } },
-		{ "level", { 20, 20 }, -1, 0, { "Tie game!", "Ann", "20", "Bob", "20" } },
-		{ "loser resigned", { 10, 25 }, 1, 0, { "You win!", "Ann", "10", "Bob", "(resigned) 25" } },
+		{ "local player wins", { 30, 20 }, -1, 0, net, { "You win!", "Ann", "30", "Bob", "20" }, true },
+		{ "local player loses", { 30, 20 }, -1, 1, net, { "Ann wins!", "Ann", "30", "Bob", "20" }, true },
+		{ "second player wins", { 12, 40 }, -1, 0, net, { "Bob wins!", "Bob", "40", "Ann", "12" }, true },
+		{ "level", { 20, 20 }, -1, 0, net, { "Tie game!", "Ann", "20", "Bob", "20" }, true },
+		{ "loser resigned", { 10, 25 }, 1, 0, net, { "You win!", "Ann", "10", "Bob", "(resigned) 25" }, true },
+		// Play & Pass: both sit at this machine, whoever moved last.
+		{ "play & pass, mover wins", { 30, 20 }, -1, 0, pass, { "Ann wins!", "Ann", "30", "Bob", "20" }, true },
+		{ "play & pass, other wins", { 12, 40 }, -1, 0, pass, { "Bob wins!", "Bob", "40", "Ann", "12" }, true },
+		{ "play & pass, level", { 20, 20 }, -1, 1, pass, { "Tie game!", "Ann", "20", "Bob", "20" }, true },
+		{ "play & pass, no names", { 12, 40 }, -1, 1, pass, { "Player 2 wins!", "Player 2", "40", "Player 1", "12" },
+			false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		delete gGame;
-		Game *game = StartGame(GameKind::Hotseat);
-		const char *names[] = { "Ann", "Bob" };
+		Game *game = StartGame(c.kind);
+		const char *names[] = { c.named ? "Ann" : "", c.named ? "Bob" : "" };
 		for (int i = 0; i < 2; ++i) {
 			Player &player = game->GetPlayer(i);
 			player.SetName(names[i]);

@@ -219,6 +219,43 @@ TEST_F(GamePanelFlowTest, HistoryStepsBackAndForwardFromTheScreen)
 	EXPECT_EQ("You scored " + std::to_string(second) + " points last turn", TextOf("previous_move"));
 }
 
+// A finished Play & Pass game of unnamed players, with a pass between the moves, browsed back:
+// each move stays with the player who made it, the settlement of the end shows only at the end,
+// and nobody is asked for a name.
+TEST_F(GamePanelFlowTest, BrowsingAFinishedHotseatGameCreditsTheMoversAndAsksNoName)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Hotseat);
+	const int first = PlayThroughModel(game, kFirstPlay); // Player 1
+	game->EndTurn(0, true, nullptr);                      // Player 2 passes
+	PlayThroughModel(game, kSecondPlay);                  // Player 1
+	game->Resign(1);
+	ASSERT_FALSE(game->IsInProgress());
+	Present(game);
+	gUI->HidePanel(gUI->GetPanel("gameover", false));
+	Frame();
+	EXPECT_TRUE(screen->IsHistoryMode());
+
+	ASSERT_TRUE(ClickButton("history_back"));
+	Settle();
+	EXPECT_FALSE(IsShown("entername"));
+	EXPECT_EQ(0, game->GetBoard().GetHistory()->GetPosition());
+	EXPECT_EQ("Player 1 scored " + std::to_string(first) + " points that turn", TextOf("previous_move"));
+	const bool firstIsThis = TextOf("this_player") == "Player 1";
+	EXPECT_EQ(firstIsThis ? "Player 2" : "Player 1", TextOf("other_player"));
+	EXPECT_EQ(std::to_string(first), TextOf(firstIsThis ? "this_score" : "other_score"));
+	EXPECT_EQ("0", TextOf(firstIsThis ? "other_score" : "this_score"));
+
+	ASSERT_TRUE(ClickButton("history_back"));
+	Settle();
+	EXPECT_FALSE(IsShown("entername"));
+	EXPECT_EQ("0", TextOf("this_score"));
+	EXPECT_EQ("0", TextOf("other_score"));
+	EXPECT_TRUE(IsEnabled("history_forward"));
+	EXPECT_STREQ("", game->GetPlayer(0).GetName());
+	EXPECT_STREQ("", game->GetPlayer(1).GetName());
+}
+
 TEST_F(GamePanelFlowTest, GameSavedSteppedBackOpensInHistoryModeWhereItWasLeft)
 {
 	StartScreen();
