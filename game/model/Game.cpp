@@ -289,6 +289,16 @@ int Game::GetStanding(int player) const
 	return level ? STANDING_LEVEL : STANDING_AHEAD;
 }
 
+int Game::GetSwapLimit(int player) const
+{
+	if (!IsTakingPart(player)) {
+		return 0;
+	}
+	const Player &who = players[player];
+	const int rack = who.GetTileCount() - (who.HasEqualsTile() ? 1 : 0);
+	return SDL_min(rack, tileSet.OperatorsLeft() + tileSet.NumbersLeft());
+}
+
 bool Game::HasProgress() const
 {
 	if (turn < 1) {

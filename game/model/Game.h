@@ -135,6 +135,9 @@ public:
 
 	// STANDING_AHEAD, STANDING_BEHIND, STANDING_LEVEL or STANDING_RESIGNED.
 	int GetStanding(int player) const;
+	// The most tiles the player may give back in a swap: the rack's tiles but its equal sign (every
+	// rack keeps one), no more than the bags hold to draw from. 0: the player cannot swap.
+	int GetSwapLimit(int player) const;
 	// Worth recording: a turn was taken and some taking part player has a positive score.
 	bool HasProgress() const;
 	// Saves to the kind's quick-save file; false (reported) on failure.

@@ -71,6 +71,12 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 		if (game) {
 			game->Resign(game->GetLocalPlayer());
 		}
+	} else if (strcmp(action, "end_game_confirmed") == 0) {
+		// Settled as a game nobody can continue: the rack's points are deducted.
+		RecallTiles();
+		if (game && game->IsInProgress() && IsLocalTurn(game)) {
+			game->EndGame(true, false);
+		}
 	} else if (strcmp(action, "network_cancel") == 0) {
 		if (gNetwork) {
 			gNetwork->CancelNetwork();

@@ -357,7 +357,7 @@ void GamePanelDelegate::UpdateButtons()
 	SetButtonState("pass_button", !ready || !(tutorial || solo), mine && !placed);
 	SetButtonState("play_button", !tutorial, mine && placed);
 	SetButtonState("recall_button", true, !tutorial && mine && placed);
-	SetButtonState("swap_button", !tutorial, mine && !placed);
+	SetButtonState("swap_button", !tutorial, mine && !placed && game->GetSwapLimit(game->GetCurrentPlayer()) > 0);
 	SetButtonState("shuffle_button", !tutorial, playing);
 	SetButtonState("resign_button", !tutorial, playing);
 	SetButtonState("bug_button", gNetwork && gNetwork->CanSendMail(), true);

@@ -6,6 +6,7 @@
 
 #include "game/model/Board.h"
 #include "game/model/GameHistory.h"
+#include "game/model/PlayFinder.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/NetworkManager.h"
 #include "game/services/ScoreList.h"
@@ -24,6 +25,8 @@
 namespace {
 
 const Uint32 kTutorialSlideTime = 500;
+// How long the search for a play may hold the screen when a solo player cannot swap.
+const Uint32 kStuckSearchBudgetMs = 500;
 
 // "Player%d" of the player to move (2 when nobody is).
 void GetPlayerPrefKey(char *key, size_t size)
@@ -75,6 +78,30 @@ void GamePanelDelegate::NextTurnStep()
 	    IsLocalTurn(game)) {
 		CentreOnMove(game->GetBoard().GetLastMove(), false);
 	}
+	OfferEndWhenStuck();
+}
+
+void GamePanelDelegate::OfferEndWhenStuck()
+{
+	Game *game = gGame;
+	// Play & Pass and network games end when every player has passed; solo has no pass. While
+	// the bags hold tiles a rack is full and can be swapped.
+	if (!game || game->GetKind() != GameKind::Solo || !game->IsInProgress() || game->IsReplaying() ||
+	    m_historyMode || !IsLocalTurn(game) ||
+	    game->GetTileSet().OperatorsLeft() + game->GetTileSet().NumbersLeft() > 0) {
+		return;
+	}
+	FinderOptions options;
+	options.maxPlays = 1;
+	// A search cut short proves nothing: the player is then left to look.
+	options.budgetMs = kStuckSearchBudgetMs;
+	FinderResult result;
+	if (!FindPlays(*game, options, result) || !result.exhaustive || result.plays.length() > 0) {
+		return;
+	}
+	ShowMessage("None of your tiles can be played, and there are no tiles left to swap. "
+		"End the game? The points in your hand will be deducted from your score.",
+		"Not Yet", nullptr, "End Game", "end_game_confirmed");
 }
 
 void GamePanelDelegate::PromptPlayerName()

@@ -50,8 +50,7 @@ void SwapDialogDelegate::OnShow()
 				m_entries[count++].slot = slot;
 			}
 		}
-		const TileSet &tileSet = gGame->GetTileSet();
-		m_limit = tileSet.OperatorsLeft() + tileSet.NumbersLeft();
+		m_limit = SDL_min(gGame->GetSwapLimit(gGame->GetCurrentPlayer()), count);
 	}
 	ShowTilesRemaining();
 }

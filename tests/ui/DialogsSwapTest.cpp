@@ -2,6 +2,7 @@
 
 #include "game/ui/SwapDialogDelegate.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,10 @@ TEST_F(DialogsSwapTest, ListsTheHandWithoutTheEqualsTile)
 		SwapDialogDelegate *swap = Open();
 		ASSERT_NE(nullptr, swap);
 		EXPECT_EQ(c.listed, ListedSlots(swap));
-		EXPECT_EQ(BagSize(), swap->GetLimit());
-		EXPECT_EQ(std::to_string(BagSize()), TextOf(dialog, "tiles_remaining"));
+		// The counter tells how many of the rack's tiles may go.
+		const int limit = std::min((int)c.listed.size(), BagSize());
+		EXPECT_EQ(limit, swap->GetLimit());
+		EXPECT_EQ(std::to_string(limit), TextOf(dialog, "tiles_remaining"));
 		gUI->HidePanel(dialog);
 	}
 }

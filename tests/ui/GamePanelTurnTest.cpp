@@ -124,15 +124,24 @@ TEST_F(GamePanelTurnTest, TurnButtonsFollowTheKindAndThePlacedTiles)
 	{
 		GameKind kind;
 		bool placeOne;
+		bool emptyBags;
 		bool pass, swap, play, recall;	// clickable
 	};
 	const Case cases[] = {
-		{ GameKind::Solo, false, false, true, false, false },
-		{ GameKind::Solo, true, false, false, true, true },
-		{ GameKind::Hotseat, false, true, true, false, false },
+		{ GameKind::Solo, false, false, false, true, false, false },
+		{ GameKind::Solo, true, false, false, false, true, true },
+		{ GameKind::Hotseat, false, false, true, true, false, false },
+		// Nothing to draw in exchange: no swap.
+		{ GameKind::Solo, false, true, false, false, false, false },
+		{ GameKind::Hotseat, false, true, true, false, false, false },
 	};
 	for (const Case &c : cases) {
 		Game *game = StartWith(c.kind, {});
+		SetHand(game->GetPlayer(0), { 3, SYMBOL_EQUALS });
+		if (c.emptyBags) {
+			array<Tile> drawn;
+			game->GetTileSet().DrawTiles(1000, drawn);
+		}
 		if (c.placeOne) {
 			ASSERT_TRUE(game->GetBoard().PlaceTile(Tile(3), 9, 9, true, false));
 		}
@@ -150,9 +159,45 @@ TEST_F(GamePanelTurnTest, TurnButtonsFollowTheKindAndThePlacedTiles)
 
 TEST_F(GamePanelTurnTest, SwapOpensTheSwapDialog)
 {
-	StartWith(GameKind::Solo, {});
+	Game *game = StartWith(GameKind::Solo, {});
+	SetHand(game->GetPlayer(0), { SYMBOL_EQUALS });
+	Frame();
+	EXPECT_FALSE(ClickButton("swap_button")) << "only the equal sign, which every rack keeps";
+	SetHand(game->GetPlayer(0), { 3, SYMBOL_EQUALS });
+	Frame();
 	ASSERT_TRUE(ClickButton("swap_button"));
 	EXPECT_TRUE(IsShown("swap"));
+}
+
+// Solo has no pass: a player left with tiles that fit nowhere and nothing to swap them for is
+// offered the end of the game, settled as one nobody can continue (the rack's points deducted).
+TEST_F(GamePanelTurnTest, SoloPlayerWhoCanNeitherPlayNorSwapIsOfferedTheEnd)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	array<Tile> drawn;
+	game->GetTileSet().DrawTiles(1000, drawn);
+	SetHand(game->GetPlayer(0), { SYMBOL_EQUALS, SYMBOL_DIVIDE });
+	const int value = game->GetPlayer(0).GetHandValue();
+	Present(game);
+	const std::string offer = MessageShown();
+	EXPECT_NE(std::string::npos, offer.find("no tiles left to swap")) << offer;
+	ASSERT_TRUE(AnswerMessage("Not Yet"));
+	EXPECT_TRUE(game->IsInProgress());
+	EXPECT_FALSE(ClickButton("swap_button"));
+
+	game->SendGameEvent(GameEvent::TurnEnded); // offered again at the next step of the turn
+	ASSERT_TRUE(AnswerMessage("End Game"));
+	EXPECT_FALSE(game->IsInProgress());
+	EXPECT_FALSE(game->GetPlayer(0).IsResigned());
+	EXPECT_EQ(-value, game->GetPlayer(0).GetScore());
+
+	// A rack that can still play is left to play.
+	Game *playable = NewGame(GameKind::Solo);
+	playable->GetTileSet().DrawTiles(1000, drawn);
+	SetHand(playable->GetPlayer(0), { 1, SYMBOL_ADD, 1, SYMBOL_EQUALS, 2 });
+	Present(playable);
+	EXPECT_EQ("", MessageShown());
 }
 
 TEST_F(GamePanelTurnTest, ResignAsksWithTheHandsValueThenEndsTheGame)
