@@ -27,7 +27,7 @@ bool NetworkManagerSimple::SendMail(const MailRecipient *, int, const char *, Ga
 	return false;
 }
 
-void NetworkManagerSimple::ShowLobby()
+void NetworkManagerSimple::RememberLobby()
 {
 	if (host) {
 		host->HidePanelNamed(kMainPanel);
@@ -36,6 +36,11 @@ void NetworkManagerSimple::ShowLobby()
 		gPrefs->SetString("QuickSave", "network");
 		gPrefs->Save();
 	}
+}
+
+void NetworkManagerSimple::ShowLobby()
+{
+	RememberLobby();
 	waitingForGame = true;
 
 	// There is no lobby to wait in.

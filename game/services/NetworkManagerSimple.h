@@ -29,6 +29,10 @@ public:
 	void CancelRequest(uint32_t handle) override;
 	const char *GetHelpText() override;
 
-private:
+protected:
+	// The first step of showing a lobby: hides "main", stores "network" as the preference
+	// "QuickSave" and saves the preferences.
+	void RememberLobby();
+
 	PanelHost *host;
 };

@@ -12,6 +12,7 @@ struct CommandLine
 	bool windowModeGiven = false;		// "-fullscreen" or "-windowed" was given
 	const char *gameFile = nullptr;		// saved game to open, or null
 	bool answered = false;			// "--help" or "--version" printed its text: exit with 0
+	bool network = false;			// "-network": offer the network sign-in before any account
 };
 
 // Reads the options after the program name into commandLine. Returns false after reporting the

@@ -3,6 +3,7 @@
 #include "game/model/Game.h"
 #include "game/services/AchievementManagerLocal.h"
 #include "game/services/NetworkManagerSimple.h"
+#include "game/services/NetworkManagerXMPP.h"
 #include "game/services/ScoreList.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/LoadResolutions.h"
@@ -86,7 +87,14 @@ static bool StartUp(const CommandLine &commandLine)
 	if (!gAtlas->Load()) {
 		return false;
 	}
-	gNetwork = new NetworkManagerSimple(gUI);
+	// Network play over XMPP once the player has signed in (or asked to); the platform's none
+	// otherwise.
+	const char *account = gPrefs->GetString("Network.Account", "");
+	if (commandLine.network || (account && *account)) {
+		gNetwork = new NetworkManagerXMPP(gUI, commandLine.network);
+	} else {
+		gNetwork = new NetworkManagerSimple(gUI);
+	}
 	AchievementManagerLocal *achievements = new AchievementManagerLocal(gUI);
 	gAchievements = achievements;
 	achievements->Load();

@@ -4,6 +4,7 @@
 #include "game/model/Tile.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/Shapes.h"
+#include "utils/XmlEscape.h"
 
 #include <cmath>
 
@@ -238,22 +239,6 @@ Canvas DrawGlow(Art &art)
 	return canvas;
 }
 
-// Characters that cannot stand in an XML attribute as they are.
-static std::string Escape(const std::string &text)
-{
-	std::string out;
-	for (char c : text) {
-		switch (c) {
-		case '<': out += "&lt;"; break;
-		case '>': out += "&gt;"; break;
-		case '&': out += "&amp;"; break;
-		case '"': out += "&quot;"; break;
-		default: out += c; break;
-		}
-	}
-	return out;
-}
-
 std::string AtlasXML(const char *file)
 {
 	const std::vector<std::string> &names = AtlasNames();
@@ -264,7 +249,7 @@ std::string AtlasXML(const char *file)
 		if (i % kAtlasColumns == 0) {
 			xml += "\t<Row>\n";
 		}
-		xml += "\t\t<Cell name=\"" + Escape(names[i]) + "\"/>\n";
+		xml += "\t\t<Cell name=\"" + EscapeXml(names[i]) + "\"/>\n";
 		if (i % kAtlasColumns == kAtlasColumns - 1 || i + 1 == names.size()) {
 			xml += "\t</Row>\n";
 		}
