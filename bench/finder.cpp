@@ -1,16 +1,21 @@
 // How fast the play finder lists every play, and how good its best play is within a time limit, on
-// positions of self-play games (early, middle and late, for each tile set). The positions are made
-// the same way on every run: a fixed seed, and moves chosen among plays of at most four tiles, a
-// limit that does not depend on the clock.
+// positions of self-play games (early, middle and late, for each tile set), on 1, 2 and 4 threads
+// (--threads N: on N alone), with the peak memory of each figure. The positions are made the same
+// way on every run: a fixed seed, and moves chosen among plays of at most four tiles, a limit that
+// does not depend on the clock.
 
 #include <benchmark/benchmark.h>
 #include <physfs.h>
 
 #include <math.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/model/Game.h"
@@ -23,6 +28,32 @@ const char *const kTileSets[] = { "junior", "original", "advanced" };
 const unsigned kPhaseTurns[] = { 2, 10, 20 };
 const char *const kPhaseNames[] = { "early", "middle", "late" };
 const unsigned kSeed = 20261218;
+
+// The peak resident memory is the process's: it is set back to what is resident now before each
+// figure (Linux; elsewhere the figure reads 0), so that each reports its own.
+void ResetPeakMemory()
+{
+	if (FILE *refs = fopen("/proc/self/clear_refs", "w")) {
+		fputs("5", refs);
+		fclose(refs);
+	}
+}
+
+double PeakMemoryMB()
+{
+	FILE *status = fopen("/proc/self/status", "r");
+	double kilobytes = 0.0;
+	char line[256];
+	while (status && fgets(line, sizeof line, status)) {
+		if (strncmp(line, "VmHWM:", 6) == 0) {
+			kilobytes = atof(line + 6);
+		}
+	}
+	if (status) {
+		fclose(status);
+	}
+	return kilobytes / 1024.0;
+}
 
 bool MountData()
 {
@@ -45,18 +76,24 @@ bool PlayTurns(Game &game, unsigned turns)
 }
 
 // A game of the set after the phase's turns (the game's seed is fixed by set and game number), or
-// null when that game ended before.
-std::unique_ptr<Game> MakePosition(int tileSet, unsigned turns, unsigned game)
+// null when that game ended before. Made once: every thread count searches the same positions.
+const Game *Position(int tileSet, unsigned turns, unsigned game)
 {
-	if (!MountData()) {
-		return nullptr;
+	static std::map<std::vector<unsigned>, std::unique_ptr<Game>> made;
+	std::vector<unsigned> key = { (unsigned)tileSet, turns, game };
+	auto found = made.find(key);
+	if (found != made.end()) {
+		return found->second.get();
 	}
-	srand(kSeed + 7919 * (unsigned)tileSet + game);
-	std::unique_ptr<Game> position(new Game(GameKind::Hotseat));
-	if (!position->StartGame(kTileSets[tileSet]) || !PlayTurns(*position, turns)) {
-		return nullptr;
+	std::unique_ptr<Game> position;
+	if (MountData()) {
+		srand(kSeed + 7919 * (unsigned)tileSet + game);
+		position.reset(new Game(GameKind::Hotseat));
+		if (!position->StartGame(kTileSets[tileSet]) || !PlayTurns(*position, turns)) {
+			position.reset();
+		}
 	}
-	return position;
+	return (made[key] = std::move(position)).get();
 }
 
 // The active symbol table belongs to the set loaded last; a position needs its own set's scores.
@@ -66,31 +103,66 @@ void Activate(const Game &game)
 	tileSet.Load(game.GetTileSet().GetName());
 }
 
+// The best score of a middle position, searched to the end once (on kReferenceThreads, within
+// kReferenceMs) for every thread count; false when that search did not end.
+const unsigned kReferenceThreads = 4;
+const uint32_t kReferenceMs = 5000;
+struct Reference
+{
+	bool exhaustive = false;
+	int best = 0;
+	double elapsedMs = 0.0;
+};
+Reference BestOf(int tileSet, unsigned game, const Game &position)
+{
+	static std::map<std::pair<int, unsigned>, Reference> known;
+	auto found = known.find({ tileSet, game });
+	if (found != known.end()) {
+		return found->second;
+	}
+	FinderOptions all;
+	all.maxPlays = 1;
+	all.budgetMs = kReferenceMs;
+	all.threads = kReferenceThreads;
+	FinderResult exhaustive;
+	FindPlays(position, all, exhaustive);
+	Reference reference;
+	reference.exhaustive = exhaustive.exhaustive;
+	reference.best = exhaustive.plays.length() ? exhaustive.plays[0].score : 0;
+	reference.elapsedMs = exhaustive.elapsedMs;
+	return known[{ tileSet, game }] = reference;
+}
+
+std::string Label(const char *what, int64_t threads)
+{
+	return std::string(what) + ", " + std::to_string(threads) + (threads == 1 ? " thread" : " threads");
+}
+
 void BM_ListEveryPlay(benchmark::State &state)
 {
 	int tileSet = (int)state.range(0);
 	int phase = (int)state.range(1);
-	std::unique_ptr<Game> game = MakePosition(tileSet, kPhaseTurns[phase], 0);
+	const Game *game = Position(tileSet, kPhaseTurns[phase], 0);
 	if (!game) {
 		state.SkipWithError("the position could not be made");
 		return;
 	}
 	Activate(*game);
+	FinderOptions options;
+	options.threads = (unsigned)state.range(2);
 	FinderResult result;
 	double lines = 0.0;
+	ResetPeakMemory();
 	for (auto _ : state) {
-		FindPlays(*game, FinderOptions(), result);
+		FindPlays(*game, options, result);
 		lines += (double)result.linesExamined;
 	}
-	state.SetLabel(std::string(kTileSets[tileSet]) + " " + kPhaseNames[phase]);
+	state.SetLabel(Label((std::string(kTileSets[tileSet]) + " " + kPhaseNames[phase]).c_str(), state.range(2)));
 	state.counters["plays"] = (double)result.playsFound;
 	state.counters["best"] = result.plays.length() ? result.plays[0].score : 0;
 	state.counters["lines/s"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
+	state.counters["peak_MB"] = PeakMemoryMB();
 }
-BENCHMARK(BM_ListEveryPlay)
-	->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 } })
-	->Unit(benchmark::kMillisecond)
-	->MinTime(0.5);
 
 // Over many middle-game positions of a set: the median time to list every play, each listing given
 // at most kLimitMs (positions that need longer are counted apart, and above the median).
@@ -101,17 +173,19 @@ void BM_ListEveryPlayMedian(benchmark::State &state)
 	const uint32_t kLimitMs = 3000;
 	std::vector<double> times;
 	unsigned tooLong = 0;
+	ResetPeakMemory();
 	for (auto _ : state) {
 		times.clear();
 		tooLong = 0;
 		for (unsigned game = 0; game < kPositions; ++game) {
-			std::unique_ptr<Game> position = MakePosition(tileSet, kPhaseTurns[1], game);
+			const Game *position = Position(tileSet, kPhaseTurns[1], game);
 			if (!position) {
 				continue;
 			}
 			Activate(*position);
 			FinderOptions options;
 			options.budgetMs = kLimitMs;
+			options.threads = (unsigned)state.range(1);
 			FinderResult result;
 			FindPlays(*position, options, result);
 			tooLong += result.exhaustive ? 0 : 1;
@@ -119,60 +193,111 @@ void BM_ListEveryPlayMedian(benchmark::State &state)
 		}
 	}
 	std::sort(times.begin(), times.end());
-	state.SetLabel(kTileSets[tileSet]);
+	state.SetLabel(Label(kTileSets[tileSet], state.range(1)));
 	state.counters["positions"] = (double)times.size();
 	state.counters["over_3s"] = tooLong;
 	state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+	state.counters["peak_MB"] = PeakMemoryMB();
 }
-BENCHMARK(BM_ListEveryPlayMedian)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Over many middle-game positions of a set: the median and slowest time to find the best play by
-// searching to the end, and how often the best play found within 100 ms is worth as much. A search
-// to the end is given at most kReferenceMs; positions that need longer are counted apart.
+// Over many middle-game positions of a set: how often the best play found within 100 ms is worth
+// as much as the best play of a search to the end (BestOf; positions whose search does not end are
+// counted apart), and the median and slowest of those searches.
 void BM_BestWithinBudget(benchmark::State &state)
 {
 	int tileSet = (int)state.range(0);
 	const unsigned kPositions = 100;
-	const uint32_t kReferenceMs = 5000;
 	std::vector<double> times;
 	unsigned positions = 0, bestFound = 0, tooLong = 0;
+	// The searches to the end are made before the peak is set back: they are not this figure's.
+	for (unsigned game = 0; game < kPositions; ++game) {
+		if (const Game *position = Position(tileSet, kPhaseTurns[1], game)) {
+			Activate(*position);
+			BestOf(tileSet, game, *position);
+		}
+	}
+	ResetPeakMemory();
 	for (auto _ : state) {
 		times.clear();
 		positions = bestFound = tooLong = 0;
 		for (unsigned game = 0; game < kPositions; ++game) {
-			std::unique_ptr<Game> position = MakePosition(tileSet, kPhaseTurns[1], game);
+			const Game *position = Position(tileSet, kPhaseTurns[1], game);
 			if (!position) {
 				continue;
 			}
 			Activate(*position);
-			FinderOptions all;
-			all.maxPlays = 1;
-			all.budgetMs = kReferenceMs;
-			FinderResult exhaustive;
-			FindPlays(*position, all, exhaustive);
-			if (!exhaustive.exhaustive) {
+			Reference reference = BestOf(tileSet, game, *position);
+			if (!reference.exhaustive) {
 				++tooLong;
 				continue;
 			}
-			FinderOptions budget = all;
+			FinderOptions budget;
+			budget.maxPlays = 1;
 			budget.budgetMs = 100;
+			budget.threads = (unsigned)state.range(1);
 			FinderResult limited;
 			FindPlays(*position, budget, limited);
-			int best = exhaustive.plays.length() ? exhaustive.plays[0].score : 0;
 			int found = limited.plays.length() ? limited.plays[0].score : 0;
 			++positions;
-			bestFound += found == best ? 1 : 0;
-			times.push_back(exhaustive.elapsedMs);
+			bestFound += found == reference.best ? 1 : 0;
+			times.push_back(reference.elapsedMs);
 		}
 	}
 	std::sort(times.begin(), times.end());
-	state.SetLabel(kTileSets[tileSet]);
+	state.SetLabel(Label(kTileSets[tileSet], state.range(1)));
 	state.counters["positions"] = positions;
 	state.counters["over_5s"] = tooLong;
 	state.counters["best_within_100ms_%"] = positions ? 100.0 * bestFound / positions : 0.0;
 	state.counters["exhaustive_median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
 	state.counters["exhaustive_slowest_ms"] = times.empty() ? 0.0 : times.back();
+	state.counters["peak_MB"] = PeakMemoryMB();
 }
-BENCHMARK(BM_BestWithinBudget)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Takes "--threads N" out of the arguments: the thread counts to measure (by default 1, 2 and 4).
+std::vector<int64_t> TakeThreadCounts(int &argc, char **argv)
+{
+	std::vector<int64_t> counts = { 1, 2, 4 };
+	for (int i = 1; i < argc; ++i) {
+		if (strcmp(argv[i], "--threads") != 0 || i + 1 >= argc) {
+			continue;
+		}
+		int threads = atoi(argv[i + 1]);
+		if (threads < 1) {
+			fprintf(stderr, "bench_finder: --threads needs a count of 1 or more\n");
+			exit(2);
+		}
+		counts = { threads };
+		for (int j = i; j + 2 <= argc; ++j) {
+			argv[j] = argv[j + 2];
+		}
+		argc -= 2;
+		break;
+	}
+	return counts;
+}
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+	std::vector<int64_t> threads = TakeThreadCounts(argc, argv);
+	benchmark::RegisterBenchmark("BM_ListEveryPlay", BM_ListEveryPlay)
+		->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 }, threads })
+		->Unit(benchmark::kMillisecond)
+		->MinTime(0.5);
+	benchmark::RegisterBenchmark("BM_ListEveryPlayMedian", BM_ListEveryPlayMedian)
+		->ArgsProduct({ { 0, 1, 2 }, threads })
+		->Iterations(1)
+		->Unit(benchmark::kSecond);
+	benchmark::RegisterBenchmark("BM_BestWithinBudget", BM_BestWithinBudget)
+		->ArgsProduct({ { 0, 1, 2 }, threads })
+		->Iterations(1)
+		->Unit(benchmark::kSecond);
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}
