@@ -1,11 +1,12 @@
 // How fast the play finder lists every play, and how good its best play is within a time limit, on
 // positions of self-play games (early, middle and late, for each tile set), on 1, 2 and 4 threads
-// (--threads N: on N alone), with the peak memory of each figure. The positions are made the same
+// (--threads N: on N alone), with the peak memory the finder holds for each figure. The positions are made the same
 // way on every run: a fixed seed, and moves chosen among plays of at most four tiles, a limit that
 // does not depend on the clock.
 
 #include <benchmark/benchmark.h>
 #include <physfs.h>
+#include <SDL.h>
 
 #include <math.h>
 #include <stdio.h>
@@ -13,6 +14,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,30 +31,88 @@ const unsigned kPhaseTurns[] = { 2, 10, 20 };
 const char *const kPhaseNames[] = { "early", "middle", "late" };
 const unsigned kSeed = 20261218;
 
-// The peak resident memory is the process's: it is set back to what is resident now before each
-// figure (Linux; elsewhere the figure reads 0), so that each reports its own.
+// The memory the finder holds: every allocation through SDL's memory functions (the finder's
+// arrays, the plays it lists) is counted, with its size in a header before the block, and the most
+// held at once since the last reset is the figure's peak. Counting allocations, not resident pages,
+// keeps memory an earlier figure freed out of the next one's. Set up before anything allocates.
+namespace counted {
+
+const size_t kHeader = 16;
+std::atomic<size_t> held{ 0 };
+std::atomic<size_t> peak{ 0 };
+SDL_malloc_func systemMalloc;
+SDL_calloc_func systemCalloc;
+SDL_realloc_func systemRealloc;
+SDL_free_func systemFree;
+
+void Add(size_t size)
+{
+	size_t now = held += size;
+	size_t most = peak.load();
+	while (now > most && !peak.compare_exchange_weak(most, now)) {
+	}
+}
+
+void *Mark(void *block, size_t size)
+{
+	if (!block) {
+		return nullptr;
+	}
+	*(size_t *)block = size;
+	Add(size);
+	return (char *)block + kHeader;
+}
+
+void *SDLCALL Malloc(size_t size)
+{
+	return Mark(systemMalloc(size + kHeader), size);
+}
+
+void *SDLCALL Calloc(size_t count, size_t size)
+{
+	return Mark(systemCalloc(1, count * size + kHeader), count * size);
+}
+
+void SDLCALL Free(void *memory)
+{
+	if (memory) {
+		char *block = (char *)memory - kHeader;
+		held -= *(size_t *)block;
+		systemFree(block);
+	}
+}
+
+void *SDLCALL Realloc(void *memory, size_t size)
+{
+	if (!memory) {
+		return Malloc(size);
+	}
+	char *block = (char *)memory - kHeader;
+	size_t old = *(size_t *)block;
+	void *grown = systemRealloc(block, size + kHeader);
+	if (!grown) {
+		return nullptr;
+	}
+	held -= old;
+	return Mark(grown, size);
+}
+
+bool Install()
+{
+	SDL_GetMemoryFunctions(&systemMalloc, &systemCalloc, &systemRealloc, &systemFree);
+	return SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free) == 0;
+}
+
+} // namespace counted
+
 void ResetPeakMemory()
 {
-	if (FILE *refs = fopen("/proc/self/clear_refs", "w")) {
-		fputs("5", refs);
-		fclose(refs);
-	}
+	counted::peak = counted::held.load();
 }
 
 double PeakMemoryMB()
 {
-	FILE *status = fopen("/proc/self/status", "r");
-	double kilobytes = 0.0;
-	char line[256];
-	while (status && fgets(line, sizeof line, status)) {
-		if (strncmp(line, "VmHWM:", 6) == 0) {
-			kilobytes = atof(line + 6);
-		}
-	}
-	if (status) {
-		fclose(status);
-	}
-	return kilobytes / 1024.0;
+	return (double)counted::peak.load() / (1024.0 * 1024.0);
 }
 
 bool MountData()
@@ -280,6 +340,10 @@ std::vector<int64_t> TakeThreadCounts(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+	if (!counted::Install()) {
+		fprintf(stderr, "bench_finder: the memory count could not be set up\n");
+		return 1;
+	}
 	std::vector<int64_t> threads = TakeThreadCounts(argc, argv);
 	benchmark::RegisterBenchmark("BM_ListEveryPlay", BM_ListEveryPlay)
 		->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 }, threads })

@@ -252,16 +252,17 @@ struct SideTile
 	uint8_t symbol;
 };
 
-// A right side, kept until the left sides are matched with it.
+// A right side, kept until the left sides are matched with it. An equal sign can have hundreds of
+// thousands: the small fields go together.
 struct RightEntry
 {
 	double value;
 	double error;
-	int errorClass;
 	Usage used;
-	uint16_t groups;		// Usage::Groups of used
 	Tally tally;
 	uint32_t firstTile;		// in rightTiles
+	uint16_t groups;		// Usage::Groups of used
+	uint8_t errorClass;
 	uint8_t tileCount;
 	uint8_t endOffset;		// the line's last square, counted from the equal sign
 	bool covered;
@@ -463,11 +464,11 @@ void GroupByShape(array<EquationStart> &starts, array<unsigned> &groupStart)
 
 // The most searches one call runs at once.
 enum { MAX_WORKERS = 16 };
-// All searches together keep at most this many right sides at once (about 250 bytes each, with
-// their tiles and sorting) unless told otherwise; an equal sign's right sides are built and matched
-// in shares, up to MAX_CHUNKS of them, when they would be more. A share is told by the choices of
-// the first CHUNK_TILES tiles of a side.
-enum { RIGHTS_IN_MEMORY = 2000000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
+// All searches together keep at most this many right sides at once (about 110 bytes each, with
+// their tiles and sorting keys) unless told otherwise, however many searches there are; an equal
+// sign's right sides are built and matched in shares, up to MAX_CHUNKS of them, when they would be
+// more. A share is told by the choices of the first CHUNK_TILES tiles of a side.
+enum { RIGHTS_IN_MEMORY = 800000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
 // The most plays a list of every play holds (about 110 bytes each).
 enum { MAX_LISTED_PLAYS = 5000000 };
 
@@ -648,7 +649,6 @@ private:
 	int rightChunk = 0;
 	int rightChunks = 1;
 	int rightPath[CHUNK_TILES];	// the choices of the right side's first tiles, as laid
-	array<RightEntry> sortedRights;	// scratch space of SortRights
 	array<RightKey> rightKeys;
 	array<SideTile> rightTiles;
 	array<unsigned> wildRights;
@@ -1327,11 +1327,23 @@ void Search::SortRights()
 	if (rights.length() > 4096 && OutOfTime(true)) {
 		return;
 	}
-	sortedRights.clear();
-	for (const RightKey &key : rightKeys) {
-		sortedRights.add(rights[key.index]);
+	// Each entry goes where its key went, cycle by cycle, in place: a second copy of every right
+	// side would double the memory they take. A key whose index is its own place is done.
+	for (unsigned k = 0; k < rightKeys.length(); ++k) {
+		if (rightKeys[k].index == k) {
+			continue;
+		}
+		RightEntry held = rights[k];
+		unsigned to = k;
+		while (rightKeys[to].index != k) {
+			unsigned from = rightKeys[to].index;
+			rights[to] = rights[from];
+			rightKeys[to].index = to;
+			to = from;
+		}
+		rights[to] = held;
+		rightKeys[to].index = to;
 	}
-	rights.swap(sortedRights);
 }
 
 int32_t Search::EquationWork() const
@@ -1556,7 +1568,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	}
 	RightEntry entry;
 	entry.value = side.Value(entry.error);
-	entry.errorClass = ErrorClass(entry.value, entry.error);
+	entry.errorClass = (uint8_t)ErrorClass(entry.value, entry.error);
 	// The board refuses a negative side unless the tile set allows it.
 	if (!evaluator.GetAllowNegative() && entry.value < -entry.error) {
 		return;

@@ -56,9 +56,9 @@ struct FinderOptions
 	// (CountUsableProcessors; at most 16). The calling thread is one of them. The plays returned do
 	// not depend on it, only how soon they are found.
 	unsigned threads = 0;
-	// The most sides of equations the search keeps in memory at once; 0 allows 2,000,000 (about
-	// 500 MB). When an equal sign has more, they are taken a share at a time, which costs time; a
-	// share that alone would have more ends the search (not exhaustive).
+	// The most sides of equations the search keeps in memory at once, on all its threads together;
+	// 0 allows 800,000 (about 90 MB). When an equal sign has more, they are taken a share at a
+	// time, which costs time; a share that alone would have more ends the search (not exhaustive).
 	unsigned sidesInMemory = 0;
 	// Re-validate every returned play with the board's own validation on a scratch copy of the
 	// position (PlayFinderCheck.h); mismatches are counted in FinderResult::checkFailures.
