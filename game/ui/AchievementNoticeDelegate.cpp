@@ -5,6 +5,7 @@
 #include "game/ui/AnimationCallback.h"
 #include "game/ui/TemplateElement.h"
 #include "screenlib/UIElement.h"
+#include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
 
 AchievementNoticeDelegate::AchievementNoticeDelegate(UIPanel *panel)
@@ -43,6 +44,11 @@ void AchievementNoticeDelegate::OnTick()
 	}
 }
 
+bool AchievementNoticeDelegate::IsAnimating() const
+{
+	return m_state == STATE_SLIDING_IN || m_state == STATE_SLIDING_OUT;
+}
+
 void AchievementNoticeDelegate::Present(Uint32 now)
 {
 	if (!m_box) {
@@ -75,6 +81,8 @@ void AchievementNoticeDelegate::OnMoved()
 	if (m_state == STATE_SLIDING_IN) {
 		m_state = STATE_SHOWN;
 		m_shownAt = SDL_GetTicks();
+		// Nothing moves while the box rests: a frame when it is time to go.
+		m_panel->GetUI()->RequestRedrawAt(m_shownAt + HOLD_TIME);
 	} else if (m_state == STATE_SLIDING_OUT) {
 		m_state = STATE_IDLE;
 	}

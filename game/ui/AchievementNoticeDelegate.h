@@ -33,6 +33,8 @@ public:
 
 	// Takes what the service completed, moves the box and starts the next announcement.
 	void OnTick() override;
+	// While the box slides in or out.
+	bool IsAnimating() const override;
 
 	int GetState() const { return m_state; }
 	// The titles waiting to be announced after the one shown.

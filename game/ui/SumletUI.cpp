@@ -9,6 +9,7 @@
 #include "game/ui/MainPanelDelegate.h"
 #include "game/ui/NetworkNotificationDelegate.h"
 #include "game/ui/ScoresDialogDelegate.h"
+#include "game/ui/StatisticsDialogDelegate.h"
 #include "game/ui/SumletDialog.h"
 #include "game/ui/SumletDialogButton.h"
 #include "game/ui/SumletDialogCheckbox.h"
@@ -67,6 +68,7 @@ const DelegateFactory kDelegateFactories[] = {
 	{ "NetworkNotification", MakeDelegate<NetworkNotificationDelegate> },
 	{ "AchievementsDialog", MakeDelegate<AchievementsDialogDelegate> },
 	{ "AchievementNotice", MakeDelegate<AchievementNoticeDelegate> },
+	{ "StatisticsDialog", MakeDelegate<StatisticsDialogDelegate> },
 	{ nullptr, nullptr }
 };
 
