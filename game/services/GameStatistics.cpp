@@ -55,9 +55,12 @@ static bool IsOwnSeat(const Game &game, int player)
 	return game.GetKind() == GameKind::Hotseat || player == game.GetLocalPlayer();
 }
 
-static int MovePlayerShim(const Game &game, int index)
+// Who made a move; files older than the moves' reviews did not say, and their players took
+// turns.
+static int GetMover(const Game &game, int index)
 {
-	return index % SDL_max(game.GetPlayerCount(), 1);
+	const int player = game.GetMoveReview(index).player;
+	return player != NO_PLAYER ? player : index % SDL_max(game.GetPlayerCount(), 1);
 }
 
 // The turns the player at this machine took in a finished game of turn turns.
@@ -133,7 +136,7 @@ void GameStatistics::AddGame(Game &game)
 	turns += CountOwnTurns(game);
 	MoveData move;
 	for (int index = 0; index < history->GetMoveCount(); ++index) {
-		if (!IsOwnSeat(game, MovePlayerShim(game, index)) || !history->GetMove(index, move)) {
+		if (!IsOwnSeat(game, GetMover(game, index)) || !history->GetMove(index, move)) {
 			continue;
 		}
 		points += move.GetScore();

@@ -13,11 +13,15 @@ class StatisticsTest : public ServicesTest
 {
 protected:
 	// Plays a script through the model, ends the game and saves it as a finished game.
-	Game *Finish(GameKind kind, const char *script, int resigner = -1)
+	// The script plays every seat; a game of another kind than scriptKind becomes that kind after.
+	Game *Finish(GameKind kind, const char *script, int resigner = -1, GameKind scriptKind = kPlaceholderGameKind)
 	{
-		Game *game = new Game(kind);
+		Game *game = new Game(scriptKind == kPlaceholderGameKind ? kind : scriptKind);
 		char error[256] = "";
 		EXPECT_TRUE(PlayTutorialScript(*game, script, error, sizeof(error))) << error;
+		game->SetKind(kind);
+		// The script moves the local seat with the turn; the player sits at seat 0.
+		game->SetLocalPlayer(0);
 		if (resigner >= 0) {
 			game->Resign(resigner);
 		} else {
@@ -100,4 +104,32 @@ TEST_F(StatisticsTest, FiguresOfAFixtureDirectory)
 	EXPECT_EQ(statistics.GetRecentSoloScores()[0].score, 30);
 	EXPECT_EQ(statistics.GetRecentSoloScores()[1].score, 10);
 	EXPECT_EQ(statistics.GetRecentSoloScores()[2].score, 50);
+}
+
+TEST_F(StatisticsTest, OnlyThePlaysOfThePlayerAtThisMachineCount)
+{
+	// Against the computer the player passes first; the computer's 16 points are not the player's.
+	delete Finish(GameKind::Computer,
+		"tileset junior\n"
+		"pass\n"
+		"play 9 7 across 3 + 4 = 7\n"
+		"play 9 11 down . - 2 = 5\n", -1, GameKind::Hotseat);
+	GameStatistics statistics;
+	statistics.Gather();
+	EXPECT_EQ(statistics.GetBestPlay().score, 7);
+	EXPECT_EQ(statistics.GetBestPlay().moveIndex, 1);
+	// The player's turns: the pass and the play.
+	EXPECT_EQ(statistics.GetTurns(), 2);
+	EXPECT_DOUBLE_EQ(statistics.GetAveragePerTurn(), 3.5);
+	EXPECT_EQ(statistics.Get(GameKind::Computer, 0).played, 1);
+}
+
+TEST_F(StatisticsTest, APlayOfTheWholeHandCounts)
+{
+	// 12 + 34 + 5 = 51 lays ten tiles.
+	delete Finish(GameKind::Solo, "tileset junior\nplay 9 5 across 1 2 + 3 4 + 5 = 5 1\n");
+	GameStatistics statistics;
+	statistics.Gather();
+	EXPECT_EQ(statistics.GetAllTilesPlays(), 1);
+	EXPECT_EQ(statistics.GetLongestPlay().equation, "12 + 34 + 5 = 51");
 }
