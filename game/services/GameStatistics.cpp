@@ -55,14 +55,6 @@ static bool IsOwnSeat(const Game &game, int player)
 	return game.GetKind() == GameKind::Hotseat || player == game.GetLocalPlayer();
 }
 
-// Who made a move; files older than the moves' reviews did not say, and their players took
-// turns.
-static int GetMover(const Game &game, int index)
-{
-	const int player = game.GetMoveReview(index).player;
-	return player != NO_PLAYER ? player : index % SDL_max(game.GetPlayerCount(), 1);
-}
-
 // The turns the player at this machine took in a finished game of turn turns.
 static int CountOwnTurns(const Game &game)
 {
@@ -136,7 +128,7 @@ void GameStatistics::AddGame(Game &game)
 	turns += CountOwnTurns(game);
 	MoveData move;
 	for (int index = 0; index < history->GetMoveCount(); ++index) {
-		if (!IsOwnSeat(game, GetMover(game, index)) || !history->GetMove(index, move)) {
+		if (!IsOwnSeat(game, history->GetMovePlayer(index)) || !history->GetMove(index, move)) {
 			continue;
 		}
 		points += move.GetScore();
