@@ -1,4 +1,5 @@
 #include "screenlib/FrameBuf.h"
+#include "screenlib/RendererChoice.h"
 #include "utils/PhysFSStream.h"
 
 enum { DUMP_NAME_SIZE = 1024 };
@@ -13,16 +14,28 @@ FrameBuf::~FrameBuf()
 	}
 }
 
-int FrameBuf::Initialize(int width, int height, Uint32 windowFlags, Uint32 rendererFlags, SDL_Surface *icon)
+int FrameBuf::Initialize(int width, int height, Uint32 windowFlags, Uint32 rendererFlags, SDL_Surface *icon,
+	const char *rendererName)
 {
 	m_resizable = (windowFlags & SDL_WINDOW_RESIZABLE) != 0;
 
-	m_window = SDL_CreateWindow(nullptr, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
+	// Made with the renderer's flags, SDL need not make the window again for it (which flashes),
+	// and hidden, no empty window shows before the first frame.
+	const RendererChoice choice(rendererName);
+	// The software renderer's window surface would otherwise be uploaded through an OpenGL
+	// texture at every frame, which is drawn in software too where the software renderer is chosen.
+	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+	m_window = SDL_CreateWindow(nullptr, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+		windowFlags | choice.GetWindowFlags() | SDL_WINDOW_HIDDEN);
 	if (!m_window) {
 		SetError("Couldn't create %dx%d window: %s", width, height, SDL_GetError());
 		return -1;
 	}
-	m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
+	m_renderer = SDL_CreateRenderer(m_window, choice.GetDriverIndex(), rendererFlags);
+	if (m_renderer && !choice.IsRequested() && RendererChoice::IsSoftwareOpenGL(m_renderer)) {
+		SDL_DestroyRenderer(m_renderer);
+		m_renderer = SDL_CreateRenderer(m_window, RendererChoice::FindDriver("software"), rendererFlags);
+	}
 	if (!m_renderer) {
 		SetError("Couldn't create renderer: %s", SDL_GetError());
 		return -1;
@@ -268,6 +281,10 @@ void FrameBuf::Clear()
 
 void FrameBuf::Present()
 {
+	if (!m_windowShown) {
+		m_windowShown = true;
+		SDL_ShowWindow(m_window);
+	}
 	SDL_RenderPresent(m_renderer);
 }
 

@@ -14,9 +14,12 @@ public:
 	// Destroys the renderer, then the window.
 	~FrameBuf() override;
 
-	// Creates the window (untitled, centred) and its renderer. The icon stays the caller's.
-	// Returns 0, or -1 with the error text set.
-	int Initialize(int width, int height, Uint32 windowFlags, Uint32 rendererFlags, SDL_Surface *icon);
+	// Creates the window (untitled, centred, hidden until the first Present) once, with the flags
+	// its renderer needs, and the renderer (RendererChoice: rendererName, or null to choose). An
+	// OpenGL renderer chosen, not named, that turns out to be a software rasteriser is replaced by
+	// SDL's software renderer. The icon stays the caller's. Returns 0, or -1 with the error text set.
+	int Initialize(int width, int height, Uint32 windowFlags, Uint32 rendererFlags, SDL_Surface *icon,
+		const char *rendererName = nullptr);
 	// Must see every polled event before the UI manager; only window events that change the
 	// window's size or density are handled. True when the output size or the scale changed, so
 	// that the UI must be laid out again.
@@ -80,6 +83,7 @@ public:
 
 	// Fills the whole target with opaque black.
 	void Clear();
+	// Shows the window at the first frame, then presents it.
 	void Present();
 	void DrawLine(int x1, int y1, int x2, int y2, Uint32 color);
 	void DrawRect(int x, int y, int w, int h, Uint32 color);
@@ -130,6 +134,7 @@ private:
 	SDL_Rect m_clip = { 0, 0, 0, 0 };
 	SDL_Rect m_viewport = { 0, 0, 0, 0 };
 	bool m_resizable = false;
+	bool m_windowShown = false;
 	float m_scale = 0.0f;
 	// The scale follows the window (SetAutoScale) with this minimum layout; 0 when it doesn't.
 	int m_minWidth = 0;

@@ -56,7 +56,9 @@ static bool StartUp(const CommandLine &commandLine)
 	if (StartsFullscreen(commandLine.windowModeGiven, (commandLine.windowFlags & SDL_WINDOW_FULLSCREEN) != 0)) {
 		windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 	}
-	if (ok && gScreen->Initialize(width, height, windowFlags, SDL_RENDERER_PRESENTVSYNC, icon) < 0) {
+	// The player may name a render driver (SDL_RENDER_DRIVER, for one run, comes first).
+	const char *renderer = gPrefs->GetString("Renderer");
+	if (ok && gScreen->Initialize(width, height, windowFlags, SDL_RENDERER_PRESENTVSYNC, icon, renderer) < 0) {
 		ReportError("Fatal: %s\n", gScreen->GetError());
 		ok = false;
 	}

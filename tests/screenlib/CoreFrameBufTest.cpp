@@ -1,7 +1,10 @@
 #include "../common/TestFileSystem.h"
 #include "screenlib/FrameBuf.h"
+#include "screenlib/RendererChoice.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 class CoreFrameBufTest : public ::testing::Test
 {
@@ -322,4 +325,42 @@ TEST_F(CoreFrameBufTest, TexturesComeFromPixelsAndBitmaps)
 	ASSERT_TRUE(fileSystem.WriteFile("junk.bmp", "not a bitmap"));
 	EXPECT_EQ(screen->LoadImage("junk.bmp"), nullptr);
 	EXPECT_EQ(screen->LoadImage("absent.bmp"), nullptr);
+}
+
+TEST_F(CoreFrameBufTest, TheWindowIsShownWithItsFirstFrame)
+{
+	Open(320, 240);
+	EXPECT_TRUE(SDL_GetWindowFlags(screen->GetWindow()) & SDL_WINDOW_HIDDEN);
+	screen->Clear();
+	EXPECT_TRUE(SDL_GetWindowFlags(screen->GetWindow()) & SDL_WINDOW_HIDDEN);
+	screen->Present();
+	EXPECT_TRUE(SDL_GetWindowFlags(screen->GetWindow()) & SDL_WINDOW_SHOWN);
+}
+
+TEST_F(CoreFrameBufTest, ANamedRenderDriverIsTakenWithTheWindowFlagsItNeeds)
+{
+	const struct
+	{
+		const char *hint;	// SDL_RENDER_DRIVER
+		const char *preference;
+		const char *taken;	// null: chosen, not named
+		Uint32 windowFlags;
+	} cases[] = {
+		{ "", "software", "software", 0 },
+		{ "", "OpenGL", "opengl", SDL_WINDOW_OPENGL },
+		{ "opengles2", "software", "opengles2", SDL_WINDOW_OPENGL },
+		{ "software", nullptr, "software", 0 },
+		{ "", "no-such-driver", nullptr, 0 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(std::string(c.hint) + " / " + (c.preference ? c.preference : "(none)"));
+		SDL_SetHint(SDL_HINT_RENDER_DRIVER, c.hint);
+		const RendererChoice choice(c.preference);
+		EXPECT_EQ(c.taken != nullptr, choice.IsRequested());
+		if (c.taken) {
+			EXPECT_EQ(RendererChoice::FindDriver(c.taken), choice.GetDriverIndex());
+			EXPECT_EQ(c.windowFlags, choice.GetWindowFlags());
+		}
+	}
+	SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
 }
