@@ -155,6 +155,7 @@ TEST_F(AchievementsScreenTest, EachCompletionIsAnnouncedOnceWithoutTakingInput)
 	achievements->Progress(SINGLE_PLAY_SCORE, 45, nullptr);
 	DrawFrame();
 	EXPECT_EQ(notice->GetState(), AchievementNoticeDelegate::STATE_SLIDING_IN);
+	EXPECT_TRUE(gUI->IsRedrawDue(SDL_GetTicks())) << "the sliding box asks for the next frame";
 	ASSERT_NE(notice->GetBox(), nullptr);
 	EXPECT_STREQ(notice->GetBox()->GetElement<UIElement>("title")->GetText(), "Good Move");
 	EXPECT_EQ(notice->GetWaiting(), std::deque<std::string>{ "Big Move" });
