@@ -38,8 +38,6 @@ void AchievementNoticeDelegate::OnTick()
 	if (m_state == STATE_SHOWN && now - m_shownAt >= HOLD_TIME) {
 		m_state = STATE_SLIDING_OUT;
 		m_mover->MoveTo(m_box->Width(), OFFSET_Y, SLIDE_TIME);
-	} else if (m_state == STATE_SHOWN) {
-		m_panel->GetUI()->RequestRedrawAt(m_shownAt + HOLD_TIME);
 	}
 	if (m_state == STATE_IDLE && !m_waiting.empty()) {
 		Present(now);

@@ -33,7 +33,7 @@ public:
 
 	// Takes what the service completed, moves the box and starts the next announcement.
 	void OnTick() override;
-	// While the box slides; its hold is a timer.
+	// While the box slides in or out.
 	bool IsAnimating() const override;
 
 	int GetState() const { return m_state; }
