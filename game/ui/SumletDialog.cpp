@@ -45,8 +45,11 @@ void SumletDialog::Draw(int drawLevel)
 				m_background->Draw(m_screen, m_x + m_width / 2 - w / 2, m_y + m_height / 2 - h / 2, w, h);
 			}
 		} else if (drawLevel == DRAWLEVEL_POPUP) {
-			// The animation advances by drawn frames, once all levels are drawn.
-			++m_step;
+			// The animation advances by drawn frames, once all levels are drawn. The frame that
+			// ends it still showed only the background: the dialog itself needs one more.
+			if (++m_step == EXPAND_STEPS) {
+				m_ui->RequestRedraw();
+			}
 		}
 		return;
 	}

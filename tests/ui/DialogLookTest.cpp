@@ -108,6 +108,21 @@ TEST_F(DialogLookTest, GrowsFromItsCentreOverTenFrames)
 	}
 }
 
+TEST_F(DialogLookTest, FramesAreAskedForUntilTheGrownDialogIsDrawn)
+{
+	SumletDialog *dialog = gUI->GetPanel<SumletDialog>("grow", true);
+	ASSERT_NE(nullptr, dialog);
+	gUI->ShowPanel(dialog);
+	// As the main loop does: a frame while one is due, and no more.
+	int frames = 0;
+	while (gUI->IsRedrawDue(SDL_GetTicks()) && frames < 100) {
+		DrawFrame();
+		++frames;
+	}
+	EXPECT_EQ(frames, SumletDialog::EXPAND_STEPS + 1) << "the growing frames, then the whole dialog";
+	EXPECT_EQ(kRed, PixelAt(512, 384)) << "the last frame shows what the dialog holds";
+}
+
 TEST_F(DialogLookTest, WithoutExpandShowsEverythingAtOnce)
 {
 	SumletDialog *dialog = gUI->GetPanel<SumletDialog>("still", true);
