@@ -13,8 +13,8 @@ int RunDumpCommand(int argc, char **argv);
 // eval [--tileset NAME] TILE...: checks one line of tiles.
 int RunEvalCommand(int argc, char **argv);
 
-// hint FILE [--top N] [--budget-ms T]: the best plays for the player to move in a saved game.
+// hint FILE [--top N] [--budget-ms T] [--threads N]: the best plays for the player to move in a saved game.
 int RunHintCommand(int argc, char **argv);
 
-// selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR]: games the finder plays for both sides.
+// selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR] [--threads N]: games the finder plays for both sides.
 int RunSelfplayCommand(int argc, char **argv);
