@@ -1,30 +1,33 @@
 #!/usr/bin/env bash
-# Builds the game, runs it headless at 1024 x 768 and at 2048 x 1536 (the high-density layout) for
-# a few frames, and writes the last frame of each as <build>/screenshots/sumlet-<size>.png.
-# Further arguments go to the game (e.g. a saved game to show). Each run gets an empty per-user
-# directory, so no quick-save or preference of yours changes the picture.
+# Builds the game and draws its screens headless with the game's own code (tools/screenshots): the
+# main menu, a game in its middle with a tile being dragged, the swap dialog and the scores dialog
+# at every window size below, the same after a live resize from 1024 x 768 to 1920 x 1080, and at
+# 2560 x 1440 on a display of density 2. Writes <build>/screenshots/<scene>-<size>.png (and
+# resized-..., density2/...). Each run gets an empty per-user directory, so no quick-save or
+# preference of yours changes the pictures.
 #   SUMLET_BUILD_DIR   build directory (default: build/)
-#   SUMLET_FRAMES      most frames to run before quitting (default: 15); the game also quits once
-#                      nothing is left to draw, so the last frame is the settled screen
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUMLET_BUILD_DIR:-$root/build}
-frames=${SUMLET_FRAMES:-15}
+sizes="800x600 1024x768 1280x720 1366x768 1440x900 1920x1080 2560x1440 3840x2160 768x1024"
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target sumlet -j"$(nproc)"
+cmake --build "$build" --target sumlet-screenshots -j"$(nproc)"
 
 out=$build/screenshots
-mkdir -p "$out"
-for size in 1024x768 2048x1536; do
-	work=$(mktemp -d)
-	# The dummy video driver saves every presented frame as SDL_window1-<n>.bmp in the current
-	# directory; SUMLET_QUIT_AFTER_FRAMES ends the game after that many frames.
-	(cd "$work" && HOME="$work" XDG_DATA_HOME="$work/data" \
-		SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1 \
-		SUMLET_QUIT_AFTER_FRAMES="$frames" "$build/sumlet" -geometry "$size" "$@")
-	last=$(ls "$work"/SDL_window*.bmp | sort | tail -n 1)
-	python3 "$root/scripts/bmp2png.py" "$last" "$out/sumlet-$size.png"
-	echo "Wrote $out/sumlet-$size.png"
-	rm -rf "$work"
+rm -rf "$out"
+mkdir -p "$out/density2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() {
+	HOME="$work" XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+		"$build/sumlet-screenshots" "$@"
+}
+# shellcheck disable=SC2086
+run "$out" $sizes --resize 1024x768:1920x1080
+SUMLET_DISPLAY_SCALE=2 run "$out/density2" 2560x1440
+for picture in "$out"/*.bmp "$out"/density2/*.bmp; do
+	python3 "$root/scripts/bmp2png.py" "$picture" "${picture%.bmp}.png"
+	rm "$picture"
 done
+echo "Wrote $(ls "$out"/*.png "$out"/density2/*.png | wc -l) pictures into $out"

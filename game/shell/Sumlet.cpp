@@ -26,9 +26,7 @@
 #include <stdlib.h>
 #include <time.h>
 
-// Everything up to the main loop; false when the program cannot run (the cause was reported).
-// The objects made so far are left for Shutdown.
-static bool StartUp(const CommandLine &commandLine)
+bool StartUp(const CommandLine &commandLine)
 {
 	gPrefs = new Prefs(kPrefsFileName);
 	gPrefs->Load();

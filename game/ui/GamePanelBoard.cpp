@@ -469,7 +469,8 @@ void GamePanelDelegate::DrawHeldTile()
 	} else {
 		face = gGame->GetBoard().GetCellImage(m_cursor.GetRow(), m_cursor.GetColumn(), false);
 	}
-	m_dragScale = std::min(m_zoom * 1.5f, 1.0f);
+	// A little larger than the board's tiles, up to full size; never smaller than they are drawn.
+	m_dragScale = std::min(m_zoom * 1.5f, std::max(1.0f, m_zoom));
 	const int size = TileSize();
 	const int offset = (int)(size * m_dragScale);
 	int x, y;

@@ -364,3 +364,99 @@ TEST_F(CoreFrameBufTest, ANamedRenderDriverIsTakenWithTheWindowFlagsItNeeds)
 	}
 	SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
 }
+
+TEST_F(CoreFrameBufTest, AutoScaleKeepsTheLayoutMinimumAndFollowsTheDensity)
+{
+	const struct
+	{
+		float density;
+		int pointWidth, pointHeight;
+		float scale;
+	} cases[] = {
+		{ 1.0f, 1920, 1080, 1.0f },
+		{ 1.0f, 800, 600, 0.78125f },
+		// The shorter side decides.
+		{ 1.0f, 1024, 384, 0.5f },
+		{ 2.0f, 1440, 900, 2.0f },
+		{ 2.0f, 512, 768, 1.0f },
+		{ 1.5f, 0, 0, 1.5f },
+	};
+	for (const auto &c : cases) {
+		EXPECT_FLOAT_EQ(c.scale, FrameBuf::AutoScale(c.density, c.pointWidth, c.pointHeight, 1024, 768))
+			<< c.pointWidth << "x" << c.pointHeight << " at " << c.density;
+	}
+}
+
+TEST_F(CoreFrameBufTest, ResizableWindowWithAutoScaleLaysOutInItsPixels)
+{
+	Open(1024, 768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+	screen->SetAutoScale(1024, 768);
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = SDL_WINDOWEVENT;
+	event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+
+	// Smaller than the layouts are made for: they are shown whole, scaled down.
+	SDL_SetWindowSize(screen->GetWindow(), 800, 600);
+	EXPECT_TRUE(screen->ProcessEvent(event));
+	EXPECT_FLOAT_EQ(0.78125f, screen->GetScale());
+	EXPECT_EQ(1024, screen->GetOutputWidth());
+	EXPECT_EQ(768, screen->GetOutputHeight());
+	int x, y;
+	screen->ConvertWindowPosition(400, 300, &x, &y);
+	EXPECT_NEAR(512, x, 1);
+	EXPECT_NEAR(384, y, 1);
+	// The same size again changes nothing.
+	EXPECT_FALSE(screen->ProcessEvent(event));
+
+	SDL_SetWindowSize(screen->GetWindow(), 1920, 1080);
+	EXPECT_TRUE(screen->ProcessEvent(event));
+	EXPECT_FLOAT_EQ(1.0f, screen->GetScale());
+	EXPECT_EQ(1920, screen->GetOutputWidth());
+	ExpectRect(screen->GetClipRect(), 0, 0, 1920, 1080);
+
+	// A desktop scale the window system does not report is taken from the environment.
+	SDL_setenv("SUMLET_DISPLAY_SCALE", "2", 1);
+	SDL_SetWindowSize(screen->GetWindow(), 2048, 1536);
+	EXPECT_TRUE(screen->ProcessEvent(event));
+	SDL_setenv("SUMLET_DISPLAY_SCALE", "", 1);
+	EXPECT_FLOAT_EQ(2.0f, screen->GetDensity());
+	EXPECT_FLOAT_EQ(2.0f, screen->GetScale());
+	EXPECT_EQ(1024, screen->GetOutputWidth());
+	EXPECT_EQ(768, screen->GetOutputHeight());
+}
+
+TEST_F(CoreFrameBufTest, DisplayScaleOverrideIsReadWithinItsRange)
+{
+	const struct
+	{
+		const char *value;
+		float scale;
+	} cases[] = { { "1.5", 1.5f }, { "4", 4.0f }, { "5", 1.0f }, { "0.25", 1.0f }, { "big", 1.0f }, { "", 1.0f } };
+	for (const auto &c : cases) {
+		SDL_setenv("SUMLET_DISPLAY_SCALE", c.value, 1);
+		EXPECT_FLOAT_EQ(c.scale, FrameBuf::DisplayScaleOverride()) << c.value;
+	}
+	SDL_setenv("SUMLET_DISPLAY_SCALE", "", 1);
+}
+
+TEST_F(CoreFrameBufTest, PicturesSharingAnEdgeMeetAtAFractionalScale)
+{
+	Open(800, 600, SDL_WINDOW_RESIZABLE);
+	screen->SetAutoScale(1024, 768);
+	Uint32 white = 0xFFFFFFFF;
+	SDL_Texture *texture = screen->CreateTextureFromPixels(1, 1, &white);
+	ASSERT_NE(nullptr, texture);
+	screen->Clear();
+	// Two halves of a strip, as the slices of a nine-sliced picture are drawn.
+	screen->DrawImage(texture, 0, 0, 1, 1, 1, 0, 332, 10, true);
+	screen->DrawImage(texture, 0, 0, 1, 1, 333, 0, 300, 10, true);
+	for (int x = 250; x < 300; ++x) {
+		SDL_Rect pixel = { x, 3, 1, 1 };
+		Uint32 color = 0;
+		SDL_RenderSetViewport(screen->GetRenderer(), nullptr);
+		ASSERT_EQ(0, SDL_RenderReadPixels(screen->GetRenderer(), &pixel, SDL_PIXELFORMAT_RGB888, &color, 4));
+		EXPECT_EQ(0xFFFFFFu, color & 0xFFFFFF) << "a gap at device pixel " << x;
+	}
+	screen->FreeImage(texture);
+}

@@ -134,11 +134,31 @@ protected:
 		return SDL_Point{ x + half, y + half };
 	}
 
+	// Every square whose middle lies in the area is found there again by a tap; how many were.
+	int ExpectSquaresFoundAgain(const SDL_Rect &area)
+	{
+		int found = 0;
+		for (int row = 0; row < BOARD_SIZE; ++row) {
+			for (int column = 0; column < BOARD_SIZE; ++column) {
+				const SDL_Point centre = SquareCentre(row, column);
+				if (!SDL_PointInRect(&centre, &area)) {
+					continue;
+				}
+				int foundRow = -1, foundColumn = -1;
+				EXPECT_TRUE(screen->ScreenToSquare(centre.x, centre.y, &foundRow, &foundColumn)) << row << "," << column;
+				EXPECT_EQ(row, foundRow);
+				EXPECT_EQ(column, foundColumn);
+				++found;
+			}
+		}
+		return found;
+	}
+
 	// Releases the held tile so that its middle lands on the point: the tile hangs above and to
 	// the left of the pointer by half its drawn size.
 	void DropAt(SDL_Point point)
 	{
-		const float dragScale = std::min(screen->GetZoom() * 1.5f, 1.0f);
+		const float dragScale = std::min(screen->GetZoom() * 1.5f, std::max(1.0f, screen->GetZoom()));
 		const int half = (int)(gAtlas->GetTileSize() * dragScale * 0.5f);
 		Release(point.x + half, point.y + half);
 	}

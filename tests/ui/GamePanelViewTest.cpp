@@ -20,27 +20,11 @@ const char kTallBoardPanel[] =
 class GamePanelViewTest : public GamePanelFixture
 {
 protected:
-	// Every square whose middle is on the screen's board area is found there again.
 	void ExpectSquaresRoundTrip()
 	{
 		SDL_Rect source, destination;
 		screen->GetBoardView(&source, &destination, true);
-		int checked = 0;
-		for (int row = 0; row < BOARD_SIZE; ++row) {
-			for (int column = 0; column < BOARD_SIZE; ++column) {
-				SDL_Point centre = SquareCentre(row, column);
-				SDL_Point at = { centre.x, centre.y };
-				if (!SDL_PointInRect(&at, &destination)) {
-					continue;
-				}
-				int foundRow = -1, foundColumn = -1;
-				ASSERT_TRUE(screen->ScreenToSquare(centre.x, centre.y, &foundRow, &foundColumn)) << row << "," << column;
-				EXPECT_EQ(row, foundRow);
-				EXPECT_EQ(column, foundColumn);
-				++checked;
-			}
-		}
-		EXPECT_GT(checked, 100);
+		EXPECT_GT(ExpectSquaresFoundAgain(destination), 100);
 	}
 
 	static void Finger(Uint32 type, SDL_FingerID id, float x, float y)

@@ -186,6 +186,41 @@ TEST_F(TextTest, TextIsRenderedAtTheScreenScale)
 	gUI->FreeText(single);
 }
 
+TEST_F(TextTest, AScaleChangeMakesShownTextsAndPicturesAgainForTheNewDensity)
+{
+	WriteBMP("Images/star.bmp", 4, 4, 0xFFFFFF);
+	WriteBMP("Images/star@2x.bmp", 8, 8, 0xFFFFFF);
+	StartUI({ "" }, 1.0f);
+	UITexture *text = gUI->CreateText("Wide", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	UITexture *star = gUI->LoadImage("star");
+	ASSERT_NE(nullptr, text);
+	ASSERT_NE(nullptr, star);
+	const int logicalWidth = text->LogicalWidth();
+	EXPECT_EQ(4, star->Width());
+
+	// As on a window moved to a screen of twice the density.
+	gScreen->SetScale(2.0f);
+	EXPECT_TRUE(gUI->Relayout());
+	EXPECT_FLOAT_EQ(2.0f, text->Scale());
+	UITexture *fresh = gUI->CreateText("Wide", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	ASSERT_NE(nullptr, fresh);
+	// Rendered from the glyphs at 40 pixels: what a new text at this scale gets.
+	EXPECT_EQ(fresh->Texture(), text->Texture());
+	EXPECT_NEAR(logicalWidth, text->LogicalWidth(), 1);
+	EXPECT_EQ(8, star->Width());
+	EXPECT_FLOAT_EQ(2.0f, star->Scale());
+	EXPECT_EQ(4, star->LogicalWidth());
+	gUI->FreeText(fresh);
+
+	gScreen->SetScale(1.0f);
+	EXPECT_TRUE(gUI->Relayout());
+	EXPECT_FLOAT_EQ(1.0f, text->Scale());
+	EXPECT_EQ(logicalWidth, text->LogicalWidth());
+	EXPECT_EQ(4, star->Width());
+	gUI->FreeText(text);
+	gUI->FreeImage(star);
+}
+
 TEST_F(TextTest, EachFontFileIsReadOnce)
 {
 	StartUI({ "" }, 1.0f);

@@ -1,0 +1,208 @@
+// Pictures of the screens at window sizes, drawn by the game's own start-up, panels and input
+// handling with the dummy video driver: the main menu, a game in its middle with a tile being
+// dragged, the swap dialog and the scores dialog. Each is written as <dir>/<scene>-<w>x<h>.bmp.
+// With "--resize WxH:WxH" the same scenes are drawn after the window was resized live from the
+// first size to the second, as resized-<scene>-<w>x<h>.bmp.
+
+#include "game/model/Game.h"
+#include "game/model/PlayFinderTurn.h"
+#include "game/shell/CommandLine.h"
+#include "game/shell/MainLoop.h"
+#include "game/shell/Shutdown.h"
+#include "game/shell/Sumlet.h"
+#include "game/ui/Display.h"
+#include "game/ui/GamePanelDelegate.h"
+#include "game/ui/SumletUI.h"
+#include "screenlib/FrameBuf.h"
+#include "screenlib/UIElement.h"
+#include "utils/FileSystem.h"
+
+#include <SDL.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string>
+
+namespace {
+
+// Turns the finder plays before the pictures of the game: enough for a board with some life.
+const int kTurnsBeforePictures = 6;
+
+const char *gProgram = nullptr;
+
+void Send(Uint32 type, int x, int y)
+{
+	SDL_Event event;
+	SDL_zero(event);
+	event.type = type;
+	if (type == SDL_MOUSEMOTION) {
+		event.motion.x = x;
+		event.motion.y = y;
+		event.motion.state = SDL_BUTTON_LMASK;
+	} else {
+		event.button.button = SDL_BUTTON_LEFT;
+		event.button.state = (type == SDL_MOUSEBUTTONDOWN) ? SDL_PRESSED : SDL_RELEASED;
+		event.button.x = x;
+		event.button.y = y;
+	}
+	DispatchEvent(event);
+}
+
+// Moves the mouse pointer to a logical position, through the window system.
+void MoveMouse(int x, int y)
+{
+	int pointWidth, pointHeight, pixelWidth, pixelHeight;
+	gScreen->GetWindowSize(&pointWidth, &pointHeight);
+	gScreen->GetPixelSize(&pixelWidth, &pixelHeight);
+	const float pointsPerLogical = gScreen->GetScale() * pointWidth / pixelWidth;
+	SDL_WarpMouseInWindow(gScreen->GetWindow(), (int)(x * pointsPerLogical), (int)(y * pointsPerLogical));
+	PumpEvents();
+}
+
+// Draws frames for a while, so that dialogs have grown in and flights have landed.
+void Settle()
+{
+	for (int frame = 0; frame < 20; ++frame) {
+		gUI->Draw(false);
+		SDL_Delay(30);
+	}
+}
+
+// Draws the visible panels, once they have settled, and saves the frame as it would be presented.
+bool Save(const std::string &path)
+{
+	Settle();
+	gScreen->Clear();
+	gUI->Draw(false);
+	int width, height;
+	gScreen->GetPixelSize(&width, &height);
+	SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
+	if (!frame) {
+		return false;
+	}
+	// Without a rectangle the whole output is read, in device pixels.
+	bool ok = SDL_RenderReadPixels(gScreen->GetRenderer(), nullptr, SDL_PIXELFORMAT_BGR24, frame->pixels, frame->pitch) == 0 &&
+		SDL_SaveBMP(frame, path.c_str()) == 0;
+	SDL_FreeSurface(frame);
+	if (!ok) {
+		fprintf(stderr, "Couldn't save %s: %s\n", path.c_str(), SDL_GetError());
+	}
+	return ok;
+}
+
+// A solo game some turns in, made current under the game screen.
+void PlayIntoTheGame()
+{
+	srand(7);
+	Game *game = new Game(GameKind::Solo);
+	if (!game->StartGame("original")) {
+		delete game;
+		return;
+	}
+	FinderOptions options;
+	options.budgetMs = 200;
+	for (int turn = 0; turn < kTurnsBeforePictures; ++turn) {
+		FinderTurn taken;
+		if (!TakeFinderTurn(*game, options, true, taken)) {
+			break;
+		}
+	}
+	gGame = game;
+	game->SendGameEvent(GameEvent::Opened);
+}
+
+SDL_Point Middle(const UIBaseElement *element)
+{
+	return SDL_Point{ element->X() + element->Width() / 2, element->Y() + element->Height() / 2 };
+}
+
+bool SaveScenes(const std::string &prefix, const std::string &size)
+{
+	bool ok = Save(prefix + "main-" + size + ".bmp");
+	gUI->HidePanel(gUI->GetPanel("main", true));
+	PlayIntoTheGame();
+
+	gUI->ShowPanel("swap");
+	ok = Save(prefix + "swap-" + size + ".bmp") && ok;
+	gUI->HidePanel(gUI->GetPanel("swap", true));
+	gUI->ShowPanel("scores");
+	ok = Save(prefix + "scores-" + size + ".bmp") && ok;
+	gUI->HidePanel(gUI->GetPanel("scores", true));
+
+	// A hand tile picked up and carried over the board, above the square in row 8, column 12.
+	UIPanel *panel = gUI->GetPanel("game", true);
+	GamePanelDelegate *screen = panel ? static_cast<GamePanelDelegate *>(panel->GetDelegate()) : nullptr;
+	UIElement *slot = panel ? panel->GetElement<UIElement>("tile3") : nullptr;
+	if (screen && slot) {
+		int x, y;
+		screen->SquareToScreen(8, 12, &x, &y);
+		const SDL_Point from = Middle(slot);
+		Send(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+		Send(SDL_MOUSEMOTION, from.x + 4, from.y - 4);
+		// The held tile follows the mouse itself: it is moved there as a player would.
+		MoveMouse(x + 20, y + 20);
+	}
+	ok = Save(prefix + "drag-" + size + ".bmp") && ok;
+	return ok;
+}
+
+bool ParseSize(const char *text, int *width, int *height)
+{
+	return SDL_sscanf(text, "%dx%d", width, height) == 2 && *width > 0 && *height > 0;
+}
+
+// One run of the game at a size, resized live to a second size when that is given.
+bool Run(const std::string &directory, int width, int height, int resizedWidth, int resizedHeight)
+{
+	if (!MountFileSystem(gProgram)) {
+		return false;
+	}
+	CommandLine commandLine;
+	commandLine.width = width;
+	commandLine.height = height;
+	bool ok = StartUp(commandLine);
+	if (ok) {
+		SetRunning(true);
+		gUI->ShowPanel(gUI->GetPanel("game", true));
+		gUI->ShowPanel(gUI->GetPanel("main", true));
+		std::string prefix = directory + "/";
+		if (resizedWidth > 0) {
+			SDL_SetWindowSize(gScreen->GetWindow(), resizedWidth, resizedHeight);
+			PumpEvents();
+			prefix += "resized-";
+			width = resizedWidth;
+			height = resizedHeight;
+		}
+		ok = SaveScenes(prefix, std::to_string(width) + "x" + std::to_string(height));
+	}
+	Shutdown();
+	return ok;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+	gProgram = argv[0];
+	if (argc < 3) {
+		fprintf(stderr, "usage: %s DIR WxH... [--resize WxH:WxH]\n", argv[0]);
+		return 2;
+	}
+	const std::string directory = argv[1];
+	bool ok = true;
+	for (int i = 2; i < argc; ++i) {
+		int width, height, resizedWidth = 0, resizedHeight = 0;
+		if (SDL_strcmp(argv[i], "--resize") == 0 && i + 1 < argc) {
+			++i;
+			if (SDL_sscanf(argv[i], "%dx%d:%dx%d", &width, &height, &resizedWidth, &resizedHeight) != 4) {
+				fprintf(stderr, "Not a resize: %s\n", argv[i]);
+				return 2;
+			}
+		} else if (!ParseSize(argv[i], &width, &height)) {
+			fprintf(stderr, "Not a size: %s\n", argv[i]);
+			return 2;
+		}
+		ok = Run(directory, width, height, resizedWidth, resizedHeight) && ok;
+	}
+	return ok ? 0 : 1;
+}
