@@ -6,12 +6,17 @@
 #include "game/ui/SumletUI.h"
 #include "screenlib/FrameBuf.h"
 
+#include <stdio.h>
+
 // A frame starts once more than this many milliseconds have passed since the previous one began.
 static const Uint32 kFramePeriod = 32;
 
 static bool sRunning = false;
 static bool sFramed = false;
 static Uint32 sFrameStart = 0;
+// For the figures SUMLET_STATS asks for.
+static unsigned long sFrames = 0;
+static Uint64 sFirstFrameCounter = 0;
 
 bool IsRunning()
 {
@@ -78,6 +83,9 @@ bool RunLoopStep(int maxWaitMs)
 			sFramed = true;
 			sFrameStart = now;
 			gUI->Draw(true);
+			if (sFrames++ == 0) {
+				sFirstFrameCounter = SDL_GetPerformanceCounter();
+			}
 			return true;
 		}
 		WaitForEvents((int)(kFramePeriod + 1 - elapsed));
@@ -89,6 +97,15 @@ static long FrameLimit()
 {
 	const char *value = SDL_getenv("SUMLET_QUIT_AFTER_FRAMES");
 	return value ? SDL_strtol(value, nullptr, 10) : 0;
+}
+
+// The figures for the screen benchmark (bench/screen.py), on standard output.
+static void PrintStats()
+{
+	const double frequency = (double)SDL_GetPerformanceFrequency();
+	printf("sumlet-stats frames=%lu first-frame-clock=%.6f\n", sFrames,
+		frequency > 0.0 ? (double)sFirstFrameCounter / frequency : 0.0);
+	fflush(stdout);
 }
 
 void RunMainLoop()
@@ -109,5 +126,8 @@ void RunMainLoop()
 		if (frames >= frameLimit) {
 			sRunning = false;
 		}
+	}
+	if (SDL_getenv("SUMLET_STATS")) {
+		PrintStats();
 	}
 }

@@ -18,7 +18,9 @@ bool RunLoopStep(int maxWaitMs);
 
 // Runs loop steps until a quit event. When the environment variable SUMLET_QUIT_AFTER_FRAMES
 // holds a number N > 0, the loop also ends after N frames, or earlier once nothing is left to
-// draw (for scripted screenshots: the last frame shows the settled screen).
+// draw (for scripted screenshots: the last frame shows the settled screen). With SUMLET_STATS set,
+// it prints the frames presented and the performance counter's time (in seconds) of the first
+// one, for the screen benchmark.
 void RunMainLoop();
 
 // Whether the main loop is to go on; set at start-up, cleared by a quit event.

@@ -16,5 +16,6 @@ int RunEvalCommand(int argc, char **argv);
 // hint FILE [--top N] [--budget-ms T] [--threads N]: the best plays for the player to move in a saved game.
 int RunHintCommand(int argc, char **argv);
 
-// selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR] [--threads N]: games the finder plays for both sides.
+// selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR] [--threads N] [--turns N] [--solo]:
+// games the finder plays for every side.
 int RunSelfplayCommand(int argc, char **argv);

@@ -38,13 +38,17 @@ struct SelfplayOptions
 	// Turns in a row without a play after which the player to move resigns: a position in which
 	// nobody can play would otherwise swap forever.
 	unsigned maxIdleTurns = 24;
+	// Turns after which each game stops unfinished; 0 plays it to the end.
+	unsigned turns = 0;
+	// One-player (solo) games instead of hotseat games.
+	bool solo = false;
 };
 
 int PrintSelfplayUsage()
 {
 	fprintf(stderr,
 		"usage: sumlet-tool selfplay [--data DIR] [--tileset NAME] [--games N] [--seed S] [--save DIR]\n"
-		"                            [--budget-ms T] [--threads N] [--check]\n"
+		"                            [--budget-ms T] [--threads N] [--turns N] [--solo] [--check]\n"
 		"  plays whole hotseat games in which the finder makes every move (its best play; a swap or a\n"
 		"  pass when it finds none) and checks the game after every turn. Prints each game and a\n"
 		"  summary; exit status 1 when a check failed.\n"
@@ -54,6 +58,8 @@ int PrintSelfplayUsage()
 		"  --save DIR      write each finished game into DIR as selfplay-SET-SEED.sumlet\n"
 		"  --budget-ms T   the finder's time limit per move (default 100; 0: search to the end)\n"
 		"  --threads N     the finder's threads (default 0: one for each processor this may use)\n"
+		"  --turns N       stop each game after N turns, unfinished (--save writes it all the same)\n"
+		"  --solo          one-player games\n"
 		"  --check         also re-validate every play the finder lists, on every turn (slow)\n"
 		"  %s\n",
 		kDataOptionUsage);
@@ -285,7 +291,7 @@ void PlayGame(const SelfplayOptions &options, unsigned number, Totals &totals)
 {
 	unsigned seed = options.seed + number;
 	srand(seed);
-	Game game(GameKind::Hotseat);
+	Game game(options.solo ? GameKind::Solo : GameKind::Hotseat);
 	if (!game.StartGame(options.tileSet)) {
 		printf("BREAK game %u: the tile set '%s' does not load\n", number, options.tileSet);
 		++totals.breaks;
@@ -295,7 +301,7 @@ void PlayGame(const SelfplayOptions &options, unsigned number, Totals &totals)
 	unsigned plays = 0, swaps = 0, passes = 0, idle = 0, budgetStops = 0;
 	double searchMs = 0.0, slowestMs = 0.0;
 	bool ok = true;
-	while (game.IsInProgress() && ok) {
+	while (game.IsInProgress() && ok && !(options.turns > 0 && game.GetTurn() >= options.turns)) {
 		if (idle >= options.maxIdleTurns) {
 			game.Resign(game.GetCurrentPlayer());
 			++totals.stalled;
@@ -343,7 +349,8 @@ void PlayGame(const SelfplayOptions &options, unsigned number, Totals &totals)
 		}
 		ok = checker.CheckTurn(game) && ok;
 	}
-	if (ok) {
+	const bool stopped = ok && game.IsInProgress();
+	if (ok && !stopped) {
 		ok = checker.CheckFinished(game);
 	}
 	unsigned turns = game.GetTurn();
@@ -353,7 +360,7 @@ void PlayGame(const SelfplayOptions &options, unsigned number, Totals &totals)
 		game.GetPlayer(1).GetScore(), game.GetWinner(), turns ? searchMs / turns : 0.0, slowestMs,
 		idle >= options.maxIdleTurns ? ", stalled: resigned" : "");
 
-	if (options.saveDir && !game.IsInProgress()) {
+	if (options.saveDir && (stopped || !game.IsInProgress())) {
 		char name[256];
 		SDL_snprintf(name, sizeof(name), "selfplay-%s-%u.sumlet", options.tileSet, seed);
 		if (!game.SaveToFile(name)) {
@@ -384,6 +391,10 @@ int RunWithData(int argc, char **argv)
 			options.checkAll = true;
 			continue;
 		}
+		if (SDL_strcmp(option, "--solo") == 0) {
+			options.solo = true;
+			continue;
+		}
 		if (!value) {
 			return PrintSelfplayUsage();
 		}
@@ -403,6 +414,8 @@ int RunWithData(int argc, char **argv)
 			options.finder.budgetMs = number;
 		} else if (SDL_strcmp(option, "--threads") == 0) {
 			options.finder.threads = number;
+		} else if (SDL_strcmp(option, "--turns") == 0) {
+			options.turns = number;
 		} else {
 			return PrintSelfplayUsage();
 		}
