@@ -86,7 +86,8 @@ void GamePanelDelegate::OfferEndWhenStuck()
 	Game *game = gGame;
 	// Play & Pass and network games end when every player has passed; solo has no pass. While
 	// the bags hold tiles a rack is full and can be swapped.
-	if (!game || game->GetKind() != GameKind::Solo || !game->IsInProgress() || game->IsReplaying() ||
+	// A new game waits for its tile set with empty bags and no hand: nothing is stuck yet.
+	if (!game || !game->HasTileSet() || game->GetKind() != GameKind::Solo || !game->IsInProgress() || game->IsReplaying() ||
 	    m_historyMode || !IsLocalTurn(game) ||
 	    game->GetTileSet().OperatorsLeft() + game->GetTileSet().NumbersLeft() > 0) {
 		return;

@@ -257,3 +257,12 @@ TEST_F(GamePanelTurnTest, MenuButtonLeavesAGameInProgressForTheMenu)
 	EXPECT_TRUE(IsShown("main"));
 	EXPECT_TRUE(IsShown("network_notification"));
 }
+
+TEST_F(GamePanelTurnTest, ANewSoloGameWaitingForItsTilesIsNotStuck)
+{
+	StartScreen();
+	// As the menu opens it: the game is current before the tile set is chosen.
+	Present(new Game(GameKind::Solo));
+	Frame();
+	EXPECT_EQ(MessageShown(), "");
+}
