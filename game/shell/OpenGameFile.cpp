@@ -24,6 +24,36 @@ static Uint8 *ReadStream(SDL_RWops *stream, uint32_t &size)
 	return buffer;
 }
 
+static void PresentGame(Game *game)
+{
+	MakeCurrentGame(game);
+	game->SendGameEvent(GameEvent::Opened);
+}
+
+// The Play & Pass quick-save holds a game in progress other than game.
+static bool IsOtherHotseatGameSaved(const Game &game)
+{
+	char path[64];
+	GetQuickSaveName(GameKind::Hotseat, path, sizeof(path));
+	// Reading a game loads its tile set: the one of the game being opened must stay active.
+	SymbolTable active = SaveSymbolTable();
+	Game saved(kPlaceholderGameKind);
+	const bool other = saved.LoadFromFile(path, true) == SerialResult::Ok && saved.IsInProgress() &&
+		saved.GetId() != game.GetId();
+	RestoreSymbolTable(active);
+	return other;
+}
+
+static void AnswerReplaceSaved(void *data, bool yes)
+{
+	Game *game = static_cast<Game *>(data);
+	if (yes) {
+		PresentGame(game);
+	} else {
+		delete game;
+	}
+}
+
 bool OpenGameFile(const char *path, bool quiet)
 {
 	SDL_RWops *stream = OpenRead(path);
@@ -57,8 +87,16 @@ bool OpenGameFile(const char *path, bool quiet)
 
 	if (game->GetKind() == GameKind::Network) {
 		game->SetKind(GameKind::Hotseat);
+		// Played on from where it stands: whoever is to move now sits at this machine.
+		if (game->IsInProgress() && !game->IsReplaying()) {
+			game->SetLocalPlayer(game->GetCurrentPlayer());
+		}
+		if (!quiet && game->IsInProgress() && IsOtherHotseatGameSaved(*game)) {
+			AskMessage("This network game will be played here as a Play & Pass game, in place of the "
+				"Play & Pass game saved on this machine.", "Cancel", "Play Here", AnswerReplaceSaved, game);
+			return false;
+		}
 	}
-	MakeCurrentGame(game);
-	game->SendGameEvent(GameEvent::Opened);
+	PresentGame(game);
 	return true;
 }

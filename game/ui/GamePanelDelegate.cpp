@@ -6,6 +6,7 @@
 #include "game/services/ScoreRecord.h"
 #include "game/services/TutorialController.h"
 #include "game/ui/AnimatingPanel.h"
+#include "game/ui/MessageBox.h"
 #include "game/ui/PlayerNames.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/FrameBuf.h"
@@ -223,6 +224,11 @@ void GamePanelDelegate::OnTick()
 		SetElementText(m_previousMove, "");
 	}
 
+	if (m_handOver && !IsMessageShown()) {
+		// Closed without an answer (Escape): the hand-over still waits for one, and the screen
+		// must not stay dark behind nothing.
+		ShowHandOverBox();
+	}
 	if (!game || m_handOver) {
 		return;
 	}
@@ -345,8 +351,11 @@ void GamePanelDelegate::UpdateButtons()
 {
 	Game *game = gGame;
 	const bool ready = game && game->HasTileSet();
-	const bool playing = ready && game->IsInProgress();
-	const bool mine = ready && IsLocalTurn(game);
+	// Between a Play & Pass turn and its hand-over (the pop-up, the waiting box) the turn is the
+	// next player's, who has not yet sat down: nobody may act for them.
+	const bool handingOver = IsHandHidden() || m_handOver;
+	const bool playing = ready && game->IsInProgress() && !handingOver;
+	const bool mine = ready && IsLocalTurn(game) && !handingOver;
 	const bool placed = ready && game->GetBoard().GetPlaced().length() > 0;
 	const bool calm = !ready || IsCalm();
 	const bool tutorial = game && game->GetKind() == GameKind::Tutorial;

@@ -81,6 +81,8 @@ public:
 	// player's "Okay" (NextTurnStep); the other kinds go on at once.
 	void HandOverTurn();
 	void NextTurnStep();
+	// The "Waiting for ..." box of a hand-over.
+	void ShowHandOverBox();
 	// A solo player who can neither play nor swap is told so and offered to end the game.
 	void OfferEndWhenStuck();
 	// Asks the player to move for a name with the "entername" dialog (nothing without it).

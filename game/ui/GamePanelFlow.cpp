@@ -55,19 +55,30 @@ void GamePanelDelegate::HandOverTurn()
 		NextTurnStep();
 		return;
 	}
+	if (game->GetPlayer(game->GetCurrentPlayer()).GetName()[0] == '\0' && game->GetTurn() == 0) {
+		// Unnamed players start without a hand-over.
+		NextTurnStep();
+		return;
+	}
+	m_handOver = true;
+	ShowHandOverBox();
+}
+
+void GamePanelDelegate::ShowHandOverBox()
+{
+	Game *game = gGame;
+	if (!game) {
+		return;
+	}
 	const char *name = game->GetPlayer(game->GetCurrentPlayer()).GetName();
 	char message[1024];
 	if (name[0] != '\0') {
 		SDL_snprintf(message, sizeof(message), "Waiting for %s...", name);
-	} else if (game->GetTurn() == 0) {
-		// Unnamed players start without a hand-over.
-		NextTurnStep();
-		return;
 	} else {
 		SDL_strlcpy(message, "Waiting for next player...", sizeof(message));
 	}
-	m_handOver = true;
-	ShowMessage(message, "Okay", "hotseat_ready", "Cancel", "done");
+	// The second button leaves the game (quick-saved) for the menu, and says so.
+	ShowMessage(message, "Okay", "hotseat_ready", "Main Menu", "done");
 }
 
 void GamePanelDelegate::NextTurnStep()

@@ -14,6 +14,8 @@ struct MessageRecord
 	char *message;
 	char *labels[BUTTON_COUNT];
 	char *actions[BUTTON_COUNT];
+	MessageAnswer answer;
+	void *answerData;
 };
 
 char *Copy(const char *text)
@@ -47,17 +49,23 @@ void SetUpMessage(void *data, UIDialog *dialog)
 
 void FreeMessage(void *data, UIDialog *dialog, int status)
 {
-	(void)status;
 	MessageRecord *record = static_cast<MessageRecord *>(data);
 	SDL_free(record->message);
 	for (int i = 0; i < MessageRecord::BUTTON_COUNT; ++i) {
 		SDL_free(record->labels[i]);
 		SDL_free(record->actions[i]);
 	}
+	const MessageAnswer answer = record->answer;
+	void *answerData = record->answerData;
 	delete record;
 	// Showing the dialog some other way must not reach the freed record.
-	dialog->SetInitCallback(nullptr, nullptr);
-	dialog->SetDoneCallback(nullptr, nullptr);
+	if (dialog) {
+		dialog->SetInitCallback(nullptr, nullptr);
+		dialog->SetDoneCallback(nullptr, nullptr);
+	}
+	if (answer) {
+		answer(answerData, status == 2);
+	}
 }
 
 UIDialog *GetMessageDialog()
@@ -67,21 +75,31 @@ UIDialog *GetMessageDialog()
 
 }
 
-void ShowMessage(const char *message, const char *label1, const char *action1,
-	const char *label2, const char *action2, const char *label3, const char *action3)
+static void ShowRecord(MessageRecord *record)
 {
 	UIDialog *dialog = GetMessageDialog();
 	if (!dialog) {
+		FreeMessage(record, nullptr, 0);
 		return;
 	}
 	gUI->HidePanel(dialog);
-
-	MessageRecord *record = new MessageRecord{ Copy(message),
-		{ Copy(label1), Copy(label2), Copy(label3) },
-		{ Copy(action1), Copy(action2), Copy(action3) } };
 	dialog->SetInitCallback(SetUpMessage, record);
 	dialog->SetDoneCallback(FreeMessage, record);
 	gUI->ShowPanel(dialog);
+}
+
+void ShowMessage(const char *message, const char *label1, const char *action1,
+	const char *label2, const char *action2, const char *label3, const char *action3)
+{
+	ShowRecord(new MessageRecord{ Copy(message),
+		{ Copy(label1), Copy(label2), Copy(label3) },
+		{ Copy(action1), Copy(action2), Copy(action3) }, nullptr, nullptr });
+}
+
+void AskMessage(const char *message, const char *noLabel, const char *yesLabel, MessageAnswer answer, void *data)
+{
+	ShowRecord(new MessageRecord{ Copy(message), { Copy(noLabel), Copy(yesLabel), nullptr },
+		{ nullptr, nullptr, nullptr }, answer, data });
 }
 
 void HideMessage()
@@ -90,4 +108,10 @@ void HideMessage()
 	if (dialog) {
 		gUI->HidePanel(dialog);
 	}
+}
+
+bool IsMessageShown()
+{
+	UIDialog *dialog = gUI ? gUI->GetPanel<UIDialog>("message", false) : nullptr;
+	return dialog && gUI->IsPanelShown(dialog);
 }

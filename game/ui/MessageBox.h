@@ -8,5 +8,14 @@
 void ShowMessage(const char *message, const char *label1, const char *action1 = nullptr,
 	const char *label2 = nullptr, const char *action2 = nullptr,
 	const char *label3 = nullptr, const char *action3 = nullptr);
+// Receives the answer to AskMessage once: yes when the second button closed the box.
+typedef void (*MessageAnswer)(void *data, bool yes);
+// Shows a question with two buttons (no action of their own); answer hears how the box closed, also
+// when it was closed by Escape or replaced by another box (then no). Without gUI the answer is no
+// at once.
+void AskMessage(const char *message, const char *noLabel, const char *yesLabel, MessageAnswer answer, void *data);
 // Closes the "message" dialog if it is showing.
 void HideMessage();
+
+// The message box is on the screen.
+bool IsMessageShown();

@@ -73,11 +73,49 @@ TEST_F(OpenGameFileTest, FinishedGameOpensWhenAskedFor)
 	EXPECT_FALSE(gGame->IsInProgress());
 }
 
-TEST_F(OpenGameFileTest, NetworkGameBecomesHotseat)
+// Played on from where it stands: the player to move sits at this machine, whichever side the
+// file was saved by.
+TEST_F(OpenGameFileTest, NetworkGameBecomesHotseatForThePlayerToMove)
 {
+	for (int toMove : { 0, 1 }) {
+		Game game(GameKind::Network);
+		ASSERT_TRUE(game.StartGame("junior"));
+		game.SetTurn((uint32_t)toMove);
+		game.SetLocalPlayer(1 - toMove);
+		ASSERT_TRUE(game.SaveToFile("network.sumlet"));
+		ASSERT_TRUE(OpenGameFile("network.sumlet", false));
+		EXPECT_EQ(GameKind::Hotseat, gGame->GetKind());
+		EXPECT_EQ(toMove, gGame->GetLocalPlayer());
+		EXPECT_EQ(toMove, gGame->GetCurrentPlayer());
+	}
+}
+
+// It would be quick-saved over the Play & Pass game in progress: the player is asked first.
+TEST_F(OpenGameFileTest, NetworkGameAsksBeforeTakingTheHotseatQuickSave)
+{
+	WriteGame("hotseat.sumlet", GameKind::Hotseat);
 	WriteGame("network.sumlet", GameKind::Network);
-	ASSERT_TRUE(OpenGameFile("network.sumlet", false));
+	for (const char *answer : { "Cancel", "Play Here" }) {
+		SCOPED_TRACE(answer);
+		EXPECT_FALSE(OpenGameFile("network.sumlet", false));
+		EXPECT_EQ(nullptr, gGame);
+		const char *asked = ShownMessage();
+		ASSERT_NE(nullptr, asked);
+		EXPECT_NE(nullptr, SDL_strstr(asked, "in place of the Play & Pass game"));
+		UIPanel *box = gUI->GetPanel("message", false);
+		UIElement *button = box->GetElement<UIElement>(SDL_strcmp(answer, "Cancel") == 0 ? "button1" : "button2");
+		ASSERT_STREQ(answer, button->GetText());
+		button->OnClick();
+		EXPECT_EQ(nullptr, ShownMessage());
+	}
+	ASSERT_NE(nullptr, gGame);
 	EXPECT_EQ(GameKind::Hotseat, gGame->GetKind());
+
+	// Its own quick-save, or none in progress, is taken without a word.
+	ASSERT_TRUE(gGame->QuickSave());
+	EXPECT_TRUE(OpenGameFile("network.sumlet", false));
+	WriteGame("hotseat.sumlet", GameKind::Hotseat, true);
+	EXPECT_TRUE(OpenGameFile("network.sumlet", false));
 }
 
 TEST_F(OpenGameFileTest, ReplacedGameIsClosedBeforeTheNewOneOpens)

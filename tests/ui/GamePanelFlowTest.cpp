@@ -81,6 +81,18 @@ protected:
 		gUI->HidePanel(dialog);
 	}
 
+	static void SendKey(SDL_Keycode key)
+	{
+		SDL_Event event;
+		SDL_zero(event);
+		for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+			event.type = type;
+			event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+			event.key.keysym.sym = key;
+			gUI->HandleEvent(event);
+		}
+	}
+
 	// Lets the tiles land and the screen catch up.
 	void Settle()
 	{
@@ -124,8 +136,13 @@ TEST_F(GamePanelFlowTest, HotseatHandsOverBetweenTurnsAndAsksForNames)
 
 	game->EndTurn(0, true, nullptr);
 	EXPECT_EQ("Waiting for Ann...", MessageShown());
-	// "Cancel" leaves the game, which is quick-saved as it goes.
-	ASSERT_TRUE(AnswerMessage("Cancel"));
+	// Escape answers nothing: the box stays until the player chooses, the screen never left dark.
+	SendKey(SDLK_ESCAPE);
+	Frame();
+	EXPECT_EQ("Waiting for Ann...", MessageShown());
+	EXPECT_TRUE(screen->IsHandOverShown());
+	// "Main Menu" leaves the game, which is quick-saved as it goes.
+	ASSERT_TRUE(AnswerMessage("Main Menu"));
 	EXPECT_EQ(nullptr, gGame);
 	EXPECT_TRUE(IsShown("main"));
 	EXPECT_FALSE(screen->IsHandOverShown());
@@ -157,6 +174,10 @@ TEST_F(GamePanelFlowTest, NamedPlayerIsAwaitedFromTheFirstTurnAndAfterThePopUp)
 	EXPECT_EQ(std::to_string(ann.GetScore()), TextOf("this_score"));
 	EXPECT_TRUE(IsElementShown("this_turn"));
 	EXPECT_FALSE(IsElementShown("other_turn"));
+	// Nobody acts for Ben before he has taken over.
+	for (const char *button : { "swap_button", "pass_button", "resign_button", "shuffle_button" }) {
+		EXPECT_FALSE(IsEnabled(button)) << button;
+	}
 	SDL_Point slot = SlotCentre(0);
 	Press(slot.x, slot.y); // Ben's hand is hidden, and stays in place
 	EXPECT_TRUE(screen->GetCursor().IsEmpty());
@@ -164,8 +185,11 @@ TEST_F(GamePanelFlowTest, NamedPlayerIsAwaitedFromTheFirstTurnAndAfterThePopUp)
 
 	screen->FinishScorePopup();
 	EXPECT_EQ("Waiting for Ben...", MessageShown());
+	Frame();
+	EXPECT_FALSE(IsEnabled("resign_button")) << "nor while he is awaited";
 	ASSERT_TRUE(AnswerMessage("Okay"));
 	Frame();
+	EXPECT_TRUE(IsEnabled("resign_button"));
 	EXPECT_EQ("Ben", TextOf("this_player"));
 	EXPECT_EQ("Ann", TextOf("other_player"));
 	EXPECT_TRUE(IsElementShown("this_turn"));

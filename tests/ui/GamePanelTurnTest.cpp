@@ -175,6 +175,14 @@ TEST_F(GamePanelTurnTest, SoloPlayerWhoCanNeitherPlayNorSwapIsOfferedTheEnd)
 {
 	StartScreen();
 	Game *game = NewGame(GameKind::Solo);
+	// A first play, so that the finished game stays on the screen for its summary.
+	int score = 0;
+	for (const Placement &tile : std::vector<Placement>{ { 1, 9, 7 }, { SYMBOL_ADD, 9, 8 }, { 1, 9, 9 },
+	                                                     { SYMBOL_EQUALS, 9, 10 }, { 2, 9, 11 } }) {
+		ASSERT_TRUE(game->GetBoard().PlaceTile(Tile(tile.symbol), tile.row, tile.column, true, false));
+	}
+	ASSERT_EQ(ERROR_NONE, game->GetBoard().ValidatePlay(score, false, false));
+	game->EndTurn(score, false, nullptr);
 	array<Tile> drawn;
 	game->GetTileSet().DrawTiles(1000, drawn);
 	SetHand(game->GetPlayer(0), { SYMBOL_EQUALS, SYMBOL_DIVIDE });
@@ -190,7 +198,7 @@ TEST_F(GamePanelTurnTest, SoloPlayerWhoCanNeitherPlayNorSwapIsOfferedTheEnd)
 	ASSERT_TRUE(AnswerMessage("End Game"));
 	EXPECT_FALSE(game->IsInProgress());
 	EXPECT_FALSE(game->GetPlayer(0).IsResigned());
-	EXPECT_EQ(-value, game->GetPlayer(0).GetScore());
+	EXPECT_EQ(score - value, game->GetPlayer(0).GetScore());
 
 	// A rack that can still play is left to play.
 	Game *playable = NewGame(GameKind::Solo);
