@@ -56,7 +56,7 @@ void GamePanelDelegate::GetBoardView(SDL_Rect *source, SDL_Rect *destination, bo
 	const int width = m_panel->GetScreen()->GetOutputWidth();
 	int areaTop, areaHeight;
 	GetBoardArea(&areaTop, &areaHeight);
-	const float fit = (float)std::min(width, areaHeight) / BOARD_PIXELS;
+	const float fit = FitZoom();
 
 	if (fit >= m_zoom || !m_zoomed) {
 		m_zoom = fit;
@@ -133,6 +133,13 @@ void GamePanelDelegate::SquareToScreen(int row, int column, int *x, int *y)
 	const int size = TileSize();
 	*x = destination.x + (BOARD_FRAME + column * size) * destination.w / source.w;
 	*y = destination.y + (BOARD_FRAME + row * size) * destination.h / source.h;
+}
+
+float GamePanelDelegate::FitZoom() const
+{
+	int areaTop, areaHeight;
+	GetBoardArea(&areaTop, &areaHeight);
+	return (float)std::min(m_panel->GetScreen()->GetOutputWidth(), areaHeight) / BOARD_PIXELS;
 }
 
 float GamePanelDelegate::HandZoom() const

@@ -177,6 +177,8 @@ private:
 	// changes); false when there is none and none can be made.
 	bool FitBoardTarget();
 	void RenderBoard();
+	// The zoom at which the whole board fills the largest square of its area.
+	float FitZoom() const;
 	// The zoom at which board tiles are as large as hand tiles.
 	float HandZoom() const;
 	void DrawSquare(const Board &board, int row, int column, int size, bool highlighted);

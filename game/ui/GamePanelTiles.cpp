@@ -388,9 +388,8 @@ void GamePanelDelegate::EndGesture()
 	const int gesture = m_gesture;
 	m_gesture = GESTURE_NONE;
 	if (gesture == GESTURE_PAN && SDL_abs(m_lastX - m_pressX) <= 1 && SDL_abs(m_lastY - m_pressY) <= 1) {
-		int areaTop, areaHeight;
-		GetBoardArea(&areaTop, &areaHeight);
-		const bool fullSize = m_panel->GetScreen()->GetOutputWidth() >= BOARD_PIXELS && areaHeight >= BOARD_PIXELS;
+		// A board whose fit is already as large as hand tiles has nothing to zoom to.
+		const bool fullSize = FitZoom() >= HandZoom();
 		if (m_zoomed || !fullSize) {
 			const Uint32 now = SDL_GetTicks();
 			// Time 0 means no earlier tap, also in the first half second of the run.

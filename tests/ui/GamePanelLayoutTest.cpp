@@ -22,7 +22,7 @@ protected:
 		StartScreen();
 		gScreen->SetAutoScale(1024, 768);
 		gUI->Relayout();
-		Present(NewGame(GameKind::Hotseat));
+		Present(NewGame(GameKind::Solo));
 	}
 
 	// The window is resized as a player drags its edge; the events reach the frame buffer and
@@ -62,8 +62,6 @@ protected:
 TEST_F(GamePanelLayoutTest, EveryWindowSizeKeepsTheScreenInsideAndTheWholeBoardInItsArea)
 {
 	StartResizableScreen();
-	gGame->GetPlayer(0).SetName("Ada");
-	gGame->GetPlayer(1).SetName("Grace");
 	const struct
 	{
 		int width, height;
@@ -162,6 +160,15 @@ TEST_F(GamePanelLayoutTest, ResizingLaysTheLoadedPanelsOutAgain)
 
 	// Nothing changed: nothing to do.
 	EXPECT_FALSE(gUI->Relayout());
+
+	// The fit (892 pixels) is still smaller than the board at hand-tile size: a double tap zooms.
+	const SDL_Point middle = SquareCentre(9, 9);
+	for (int tap = 0; tap < 2; ++tap) {
+		Press(middle.x, middle.y);
+		Release(middle.x, middle.y);
+	}
+	EXPECT_TRUE(screen->IsZoomed());
+	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
 }
 
 TEST_F(GamePanelLayoutTest, DialogsStayCentredAndWhole)
