@@ -3,6 +3,8 @@
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIXML.h"
 
+#include <string>
+
 static UIElementEditbox *AsEditbox(UIBaseElement *element)
 {
 	if (element->IsA(UIElementEditbox::GetType())) {
@@ -32,6 +34,9 @@ bool UIElementEditbox::Load(rapidxml::xml_node<> *node, const UITemplates *templ
 		return false;
 	}
 	LoadBool(node, "numeric", m_numeric);
+	bool secret = m_secret;
+	LoadBool(node, "secret", secret);
+	SetSecret(secret);
 	int maxLen;
 	if (LoadNumber(node, "maxLen", maxLen)) {
 		SetMaxLen(maxLen);
@@ -76,7 +81,18 @@ void UIElementEditbox::OnHighlightChanged()
 
 void UIElementEditbox::UpdateText()
 {
-	UIElement::SetText(m_buffer);
+	if (!m_secret) {
+		UIElement::SetText(m_buffer);
+		return;
+	}
+	std::string stars((size_t)m_length, '*');
+	UIElement::SetText(stars.c_str());
+}
+
+void UIElementEditbox::SetSecret(bool secret)
+{
+	m_secret = secret;
+	UpdateText();
 }
 
 void UIElementEditbox::SetHighlight(bool highlight)

@@ -5,7 +5,8 @@
 // A single-line text field. A click toggles its keyboard focus; gaining the focus selects the
 // whole text (the next character replaces it) and takes the focus from the other edit boxes of
 // the same parent. While focused it takes printable ASCII (digits only when numeric) up to
-// maxLen bytes, Backspace and Delete, and Tab moves the focus to the next edit box.
+// maxLen bytes, Backspace and Delete, and Tab moves the focus to the next edit box. A secret one
+// (a password) shows a star for each character.
 // It answers IsA for UIBaseElement, UIElement and itself, not for UIElementButton.
 class UIElementEditbox : public UIElementButton
 {
@@ -28,7 +29,7 @@ public:
 
 	// Copies at most maxLen bytes of text (null: empty) and shows it.
 	void SetText(const char *text) override;
-	// Reads "numeric" and "maxLen".
+	// Reads "numeric", "secret" and "maxLen".
 	bool Load(rapidxml::xml_node<> *node, const UITemplates *templates) override;
 	bool HandleEvent(const SDL_Event &event) override;
 	// Toggles the focus; no action, callback, sound or panel.
@@ -49,6 +50,8 @@ public:
 	bool IsHighlighted() const { return m_highlighted; }
 	void SetNumeric(bool numeric) { m_numeric = numeric; }
 	bool IsNumeric() const { return m_numeric; }
+	void SetSecret(bool secret);
+	bool IsSecret() const { return m_secret; }
 	// A negative length is taken as 0; a longer text is cut.
 	void SetMaxLen(int maxLen);
 	int GetMaxLen() const { return m_maxLen; }
@@ -59,6 +62,7 @@ protected:
 	bool m_focused = false;
 	bool m_highlighted = false;
 	bool m_numeric = false;
+	bool m_secret = false;
 	int m_maxLen = DEFAULT_MAX_LENGTH;
 	int m_length = 0;
 	char *m_buffer;

@@ -122,7 +122,10 @@ void NetworkManagerXMPP::HandleEvent(int code, void *, void *)
 	std::deque<XmppClientEvent> events;
 	client.TakeEvents(events);
 	for (const XmppClientEvent &event : events) {
-		HandleClientEvent(event);
+		// A session that was ended here has nothing more to say, even if its wake-up came late.
+		if (signIn != NetworkSignIn::SignedOut) {
+			HandleClientEvent(event);
+		}
 	}
 }
 
@@ -179,7 +182,7 @@ void NetworkManagerXMPP::Drop(const std::string &from, const char *why)
 	SDL_Log("Network: dropped a message from %s: %s", from.empty() ? "(nobody)" : from.c_str(), why);
 }
 
-bool NetworkManagerXMPP::CheckRecord(const std::string &record, uint32_t turn)
+bool NetworkManagerXMPP::CheckRecord(const std::string &record, uint32_t turn, bool *inProgress)
 {
 	// Reading a game loads its tile set's scores into the active table, which the current game
 	// uses: the check puts it back.
@@ -188,6 +191,9 @@ bool NetworkManagerXMPP::CheckRecord(const std::string &record, uint32_t turn)
 	bool ok = !record.empty() && game.Deserialize(record.data(), (uint32_t)record.size(), true) == Ok &&
 		game.GetKind() == GameKind::Network && game.GetPlayerCount() == 2 && game.HasTileSet() &&
 		game.GetTurn() == turn && !game.IsReplaying();
+	if (inProgress) {
+		*inProgress = game.IsInProgress();
+	}
 	RestoreSymbolTable(active);
 	return ok;
 }
@@ -270,7 +276,7 @@ void NetworkManagerXMPP::HandleMessage(const std::string &from, const GameMessag
 		}
 		break;
 	}
-	case GameMessageKind::Turn:
+	case GameMessageKind::Turn: {
 		if (entry.state != NetworkGameState::Playing) {
 			Drop(from, "its game is not being played");
 			return;
@@ -279,16 +285,21 @@ void NetworkManagerXMPP::HandleMessage(const std::string &from, const GameMessag
 			Drop(from, "its turn is not later than the one held");
 			return;
 		}
-		if (!CheckRecord(message.record, message.turn)) {
+		bool inProgress = true;
+		if (!CheckRecord(message.record, message.turn, &inProgress)) {
 			Drop(from, "its record cannot be read as that turn of a network game");
 			return;
 		}
 		entry.record = message.record;
 		entry.turn = message.turn;
+		if (!inProgress) {
+			entry.state = NetworkGameState::Over;
+		}
 		if (Store(entry)) {
 			Deliver(entry);
 		}
 		break;
+	}
 	case GameMessageKind::Invite:
 		break;
 	}
@@ -460,16 +471,26 @@ void NetworkManagerXMPP::SendTurn(Game *game)
 void NetworkManagerXMPP::ReportGameOver(Game *game)
 {
 	const NetworkGameEntry *held = game && games ? games->Find(game->GetName()) : nullptr;
-	if (!held || held->state == NetworkGameState::Over || !game->Serialize()) {
+	if (!held) {
+		return;
+	}
+	// The record tells the other side the game, not this side's bookkeeping: it is recorded there
+	// when it arrives.
+	bool recorded = game->IsRecorded();
+	game->SetRecorded(false);
+	bool serialized = game->Serialize();
+	game->SetRecorded(recorded);
+	if (!serialized) {
 		return;
 	}
 	NetworkGameEntry entry = *held;
+	const bool wasOver = entry.state == NetworkGameState::Over;
 	bool resigned = game->GetPlayer(entry.localPlayer).IsResigned();
 	bool lastMoveHere = game->GetTurn() > entry.turn;
 	entry.record.assign((const char *)game->GetBuffer(), game->GetSize());
 	entry.turn = game->GetTurn();
 	entry.state = NetworkGameState::Over;
-	if (resigned) {
+	if (resigned && !wasOver) {
 		Send(GameMessageKind::Resign, entry);
 	} else if (lastMoveHere) {
 		Send(GameMessageKind::Turn, entry);

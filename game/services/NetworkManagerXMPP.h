@@ -89,8 +89,9 @@ private:
 	void HandleMessage(const std::string &from, const GameMessage &message);
 	// Logs why a message was dropped.
 	void Drop(const std::string &from, const char *why);
-	// A record that reads as a network game at turn; false otherwise. Leaves every game as it was.
-	bool CheckRecord(const std::string &record, uint32_t turn);
+	// A record that reads as a network game at turn (inProgress, when given, says whether it still
+	// is); false otherwise. Leaves every game as it was.
+	bool CheckRecord(const std::string &record, uint32_t turn, bool *inProgress = nullptr);
 	// The record with player resigned (the record unchanged when it cannot be read).
 	std::string ResignedRecord(const std::string &record, int player);
 	// Hands the entry's record to the game (the current one, or the notification).

@@ -59,8 +59,10 @@ void XmppClient::Stop()
 	changed.notify_all();
 	thread.join();
 	signedIn = false;
+	// Nothing of the closed session is left to tell.
 	std::lock_guard<std::mutex> lock(mutex);
 	outgoing.clear();
+	events.clear();
 }
 
 void XmppClient::Send(const std::string &stanza)
@@ -175,20 +177,11 @@ void XmppClient::RunSession(xmpp_ctx_t *ctx)
 	}
 	while (!stopping && sessionState != 2) {
 		xmpp_run_once(ctx, kLoopMilliseconds);
-		if (sessionState != 1) {
-			continue;
-		}
-		std::deque<std::string> sending;
-		{
-			std::lock_guard<std::mutex> lock(mutex);
-			sending.swap(outgoing);
-		}
-		for (const std::string &stanza : sending) {
-			xmpp_send_raw(conn, stanza.data(), stanza.size());
-		}
+		SendQueued(conn);
 	}
 	if (sessionState != 2) {
-		// Stopping: say goodbye properly, within a bound.
+		// Stopping: what was queued still goes, then the goodbye, within a bound.
+		SendQueued(conn);
 		xmpp_disconnect(conn);
 		for (int i = 0; i < 40 && sessionState != 2; ++i) {
 			xmpp_run_once(ctx, kLoopMilliseconds);
@@ -196,6 +189,21 @@ void XmppClient::RunSession(xmpp_ctx_t *ctx)
 	}
 	socket = -1;
 	xmpp_conn_release(conn);
+}
+
+void XmppClient::SendQueued(xmpp_conn_t *conn)
+{
+	if (sessionState != 1) {
+		return;
+	}
+	std::deque<std::string> sending;
+	{
+		std::lock_guard<std::mutex> lock(mutex);
+		sending.swap(outgoing);
+	}
+	for (const std::string &stanza : sending) {
+		xmpp_send_raw(conn, stanza.data(), stanza.size());
+	}
 }
 
 void XmppClient::OnConnection(xmpp_conn_t *conn, xmpp_conn_event_t status, int error,
@@ -227,7 +235,7 @@ void XmppClient::OnConnection(xmpp_conn_t *conn, xmpp_conn_event_t status, int e
 		// Past the encryption, a refused sign-in is what ends a session before it starts.
 		client->failure = "the address or password was not accepted";
 	}
-	if (wasUp) {
+	if (wasUp && !client->stopping) {
 		XmppClientEvent event;
 		event.kind = XmppClientEvent::Disconnected;
 		client->Post(event);

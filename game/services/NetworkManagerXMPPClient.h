@@ -55,7 +55,8 @@ public:
 
 	// Starts signing in (stopping any session first). False when the thread cannot start.
 	bool Start(const XmppAccount &account);
-	// Closes the session and joins the thread; queued messages that were not sent are dropped.
+	// Closes the session and joins the thread. Queued messages go out first while the session is
+	// up; otherwise they are dropped, and so are the events not yet taken.
 	void Stop();
 
 	// Queues one stanza (XML text) to go out once the session is up.
@@ -73,6 +74,8 @@ private:
 	void Post(XmppClientEvent event);
 	// One connection attempt and its session; returns when it ended.
 	void RunSession(xmpp_ctx_t *ctx);
+	// Hands the queued stanzas to the library while the session is up.
+	void SendQueued(xmpp_conn_t *conn);
 	// Waits up to ms milliseconds, less when stopping.
 	void Pause(unsigned ms);
 

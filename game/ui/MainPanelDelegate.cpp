@@ -119,13 +119,15 @@ void MainPanelDelegate::OnShow()
 		SDL_snprintf(image, sizeof(image), "tileset_%s", tileset);
 		m_tileset->SetImage(image);
 	}
-	if (!gNetwork || !gNetwork->IsAvailable()) {
-		static const char *const networkElements[] = { "network_button", "network_help" };
-		for (const char *name : networkElements) {
-			UIBaseElement *element = m_panel->GetElement<UIBaseElement>(name);
-			if (element) {
-				element->Hide();
-			}
+	// Shown again once the service has become available (an account signed in).
+	const bool network = gNetwork && gNetwork->IsAvailable();
+	static const char *const networkElements[] = { "network_button", "network_help" };
+	for (const char *name : networkElements) {
+		UIBaseElement *element = m_panel->GetElement<UIBaseElement>(name);
+		if (element && network) {
+			element->Show();
+		} else if (element) {
+			element->Hide();
 		}
 	}
 	if (!gAchievements || !gAchievements->IsAvailable()) {

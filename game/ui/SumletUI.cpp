@@ -18,6 +18,7 @@
 #include "game/ui/SumletDialogRadioButton.h"
 #include "game/ui/SwapDialogDelegate.h"
 #include "game/ui/TilesetSelectDialogDelegate.h"
+#include "game/ui/lobby/LobbyDialogDelegate.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIContainer.h"
 #include "screenlib/UIDialogButton.h"
@@ -61,6 +62,7 @@ const DelegateFactory kDelegateFactories[] = {
 	{ "MainPanel", MakeDelegate<MainPanelDelegate> },
 	{ "GamePanel", MakeDelegate<GamePanelDelegate> },
 	{ "ScoresDialog", MakeDelegate<ScoresDialogDelegate> },
+	{ "Lobby", MakeDelegate<LobbyDialogDelegate> },
 	{ "TilesetSelectDialog", MakeDelegate<TilesetSelectDialogDelegate> },
 	{ "BlankDialog", MakeDelegate<BlankDialogDelegate> },
 	{ "SwapDialog", MakeDelegate<SwapDialogDelegate> },

@@ -18,6 +18,11 @@ static std::string Script()
 void XmppServer::SetUp()
 {
 	sServer = this;
+	if (getenv("SUMLET_E2E_ROLE")) {
+		// A game process of the end-to-end test uses the server its parent started.
+		problem = "this is a game process of the end-to-end test";
+		return;
+	}
 	char pattern[] = "/tmp/sumlet-xmpp-XXXXXX";
 	if (!mkdtemp(pattern)) {
 		problem = "no temporary directory";
