@@ -290,6 +290,17 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 	return true;
 }
 
+PlayError LayComputerPlay(Game &game, const FoundPlay &play, int &score)
+{
+	// The board takes tiles only from the player at this machine; the computer's seat is not, so
+	// it stands in for the laying of the play (the seat is given back before the turn ends).
+	const int local = game.GetLocalPlayer();
+	game.SetLocalPlayer(game.GetCurrentPlayer());
+	PlayError error = MakeFoundPlay(game, play, play.score == 0, score);
+	game.SetLocalPlayer(local);
+	return error;
+}
+
 PlayError MakeComputerMove(Game &game, const ComputerMove &move, int &score)
 {
 	score = 0;
@@ -299,12 +310,7 @@ PlayError MakeComputerMove(Game &game, const ComputerMove &move, int &score)
 	}
 	switch (move.kind) {
 	case FinderTurnKind::Play: {
-		// The board takes tiles only from the player at this machine; the computer's seat is not,
-		// so it stands in for the laying of the play (the seat is given back before the turn ends).
-		const int local = game.GetLocalPlayer();
-		game.SetLocalPlayer(current);
-		PlayError error = MakeFoundPlay(game, move.play, move.play.score == 0, score);
-		game.SetLocalPlayer(local);
+		PlayError error = LayComputerPlay(game, move.play, score);
 		if (error == ERROR_NONE) {
 			game.EndTurn(score, false, nullptr);
 		}

@@ -48,6 +48,11 @@ uint32_t GetComputerBudget(ComputerLevel level);
 bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable *leaves,
 	const ComputerOptions &options, ComputerMove &move);
 
+// Lays and validates the play for the player to move (MakeFoundPlay), also when that player is not
+// the one at this machine; the turn is not ended. ERROR_NONE with score set, or the refusal with
+// the hand whole.
+PlayError LayComputerPlay(Game &game, const FoundPlay &play, int &score);
+
 // Makes the decided move as the player to move: lays and validates the play (MakeFoundPlay) and
 // ends the turn with its score, or swaps the slots' tiles, or passes. ERROR_NONE with score set on
 // success; otherwise the game's refusal, with the turn not ended and the hand whole.

@@ -4,6 +4,7 @@
 
 #include <time.h>
 
+#include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
 
 Game *gGame = nullptr;
@@ -69,6 +70,8 @@ Game::Game(GameKind kind)
 
 Game::~Game()
 {
+	// First: a running think reads the board and the rack.
+	delete thinker;
 	delete tutorial;
 	delete board;
 	if (gGame == this) {
@@ -79,6 +82,14 @@ Game::~Game()
 const SerializableInfo *Game::GetInfo() const
 {
 	return &kGameInfo;
+}
+
+ComputerThinker &Game::GetThinker()
+{
+	if (!thinker) {
+		thinker = new ComputerThinker();
+	}
+	return *thinker;
 }
 
 void Game::SetTutorial(GameTutorial *value)

@@ -12,6 +12,8 @@
 #include "game/model/TileSet.h"
 #include "utils/array.h"
 
+class ComputerThinker;
+
 // The kinds of game. Stored as one byte; the names are used in file names ("solo.sumlet").
 enum class GameKind : int
 {
@@ -187,6 +189,10 @@ public:
 	uint32_t GetHintsUsed() const { return hintsUsed; }
 	void CountHint() { ++hintsUsed; }
 
+	// The computer's think for this game, made at first use. A game deleted while it thinks waits
+	// for the think to end first, so that no thread reads a game that is gone.
+	ComputerThinker &GetThinker();
+
 	// One review per move of the history (the index of GetMove); a default review outside it.
 	MoveReview GetMoveReview(int index) const;
 	int GetReviewCount() const { return (int)reviews.length(); }
@@ -233,6 +239,7 @@ private:
 	uint32_t hintsUsed = 0;
 	array<MoveReview> reviews;
 	GameTutorial *tutorial = nullptr; // owned
+	ComputerThinker *thinker = nullptr; // owned
 };
 
 // Formats the kind's quick-save file name, "%s.sumlet", into buffer and returns buffer.

@@ -40,6 +40,15 @@ void FormatGameOverTitle(const Game &game, char *buffer, size_t size)
 	const int winner = game.GetWinner() == 1 ? 1 : 0;
 	if (game.GetStanding(winner) != STANDING_AHEAD) {
 		SDL_strlcpy(buffer, "Tie game!", size);
+	} else if (game.GetKind() == GameKind::Computer) {
+		// Against the computer the margin is the measure of the game.
+		const int margin = game.GetPlayer(winner).GetScore() - game.GetPlayer(1 - winner).GetScore();
+		char name[256];
+		if (winner == game.GetLocalPlayer()) {
+			SDL_snprintf(buffer, size, "You win by %d!", margin);
+		} else {
+			SDL_snprintf(buffer, size, "%s wins by %d!", GetShownPlayerName(game, winner, name, sizeof(name)), margin);
+		}
 	} else if (game.GetKind() == GameKind::Network && winner == game.GetLocalPlayer()) {
 		// Only a network game has one player at this machine; Play & Pass names the winner.
 		SDL_strlcpy(buffer, "You win!", size);

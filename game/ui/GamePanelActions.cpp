@@ -48,6 +48,8 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 	} else if (strcmp(action, "swap") == 0) {
 		m_panel->GetUI()->ShowPanel("swap");
 	} else if (strcmp(action, "history") == 0) {
+		// Browsing steps the board the computer's think reads.
+		StopComputerThink();
 		RecallTiles();
 		SetHistoryMode(true);
 	} else if (strcmp(action, "history_next") == 0) {
@@ -67,6 +69,7 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 	} else if (strcmp(action, "resign") == 0) {
 		ConfirmResign();
 	} else if (strcmp(action, "resign_confirmed") == 0) {
+		StopComputerThink();
 		RecallTiles();
 		if (game) {
 			game->Resign(game->GetLocalPlayer());

@@ -126,6 +126,7 @@ void GamePanelDelegate::OnShow()
 
 void GamePanelDelegate::OnHide()
 {
+	StopComputerThink();
 	SetGameEventCallback(new FunctionGameEventCallback(nullptr, nullptr));
 }
 
@@ -247,6 +248,7 @@ void GamePanelDelegate::OnTick()
 		m_tutorialAnimator->Update(now);
 		return;
 	}
+	UpdateComputerTurn();
 	UpdateStatus();
 }
 
@@ -322,13 +324,18 @@ void GamePanelDelegate::UpdateStatus()
 	} else {
 		SDL_snprintf(text, sizeof(text), "You scored %d points last turn", lastScore);
 	}
+	if (IsComputerThinking()) {
+		SDL_snprintf(text, sizeof(text), "%s is thinking...", game->GetPlayer(game->GetComputerPlayer()).GetName());
+	}
 	SetElementText(m_previousMove, text);
 }
 
 bool GamePanelDelegate::IsAnimating() const
 {
 	const bool popupMoving = m_popupPhase == 1 || m_popupPhase == 3;
-	return !IsCalm() || m_panning || popupMoving || m_historyForwardPending || m_historyBackPending;
+	// A think is watched every frame: its end comes from another thread, which asks for no frame.
+	return !IsCalm() || m_panning || popupMoving || m_historyForwardPending || m_historyBackPending ||
+		IsComputerThinking();
 }
 
 bool GamePanelDelegate::IsCalm() const

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 class AnimatingPanel;
+struct ComputerMove;
 class Board;
 class FrameBuf;
 class MoveData;
@@ -120,6 +121,18 @@ public:
 	// Between the fitted board and board tiles the size of the hand's tiles.
 	void ToggleZoom();
 
+	// GamePanelComputer.cpp. In a computer game with the computer to move, the live position shown
+	// and nothing moving: starts the computer's think; once it has decided (and was seen thinking
+	// a moment), makes its move. Called every frame.
+	void UpdateComputerTurn();
+	// Cancels the computer's think, if one runs: no thread is left and the game is as it was. It
+	// starts again when the conditions above hold.
+	void StopComputerThink();
+	bool IsComputerThinking() const;
+	// Waits for a running think to decide and makes the computer's move now, as when its time has
+	// come; false when no think was running.
+	bool FinishComputerThink();
+
 	// State a test or caller may read.
 	bool IsHistoryMode() const { return m_historyMode; }
 	bool IsHandOverShown() const { return m_handOver; }
@@ -220,6 +233,9 @@ private:
 	void LeaveToMenu();
 	void SendBugReport();
 
+	// GamePanelComputer.cpp
+	void MakeComputerTurn(const ComputerMove &move);
+
 	// GamePanelFlow.cpp
 	// The current tutorial step's text (and title, when it has one) into the tutorial box.
 	void ShowTutorialStepText();
@@ -286,6 +302,9 @@ private:
 	float m_pinchDistance = 0.0f;
 
 	array<AnimatingTile> m_flights;
+
+	// When the computer's running think started.
+	Uint32 m_thinkStart = 0;
 
 	int m_popupPhase = 0;
 	Uint32 m_popupStart = 0;

@@ -388,6 +388,7 @@ void GamePanelDelegate::GameOverStep()
 
 void GamePanelDelegate::TearDown()
 {
+	StopComputerThink();
 	SetHistoryMode(false);
 	ShowTutorialArea(false);
 	QuickSaveIfPending();

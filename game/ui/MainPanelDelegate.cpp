@@ -147,6 +147,11 @@ bool MainPanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 		ResumeOrStart(GameKind::Solo);
 	} else if (SDL_strcmp(action, "hotseat") == 0) {
 		ResumeOrStart(GameKind::Hotseat);
+	} else if (SDL_strcmp(action, "computer") == 0) {
+		// A game in progress is resumed; a new one first asks how strongly the computer plays.
+		if (!ResumeQuickSave(GameKind::Computer)) {
+			m_panel->GetUI()->ShowPanel("computer_level");
+		}
 	} else if (SDL_strcmp(action, "network") == 0) {
 		if (gNetwork) {
 			gNetwork->ShowLobby();
@@ -176,16 +181,24 @@ bool MainPanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 	return true;
 }
 
-void MainPanelDelegate::ResumeOrStart(GameKind kind)
+bool MainPanelDelegate::ResumeQuickSave(GameKind kind)
 {
 	MakeCurrentGame(new Game(kind));
 	char quickSave[260];
 	GetQuickSaveName(kind, quickSave, sizeof(quickSave));
 	if (gGame->LoadFromFile(quickSave, true) == Ok && gGame->IsInProgress()) {
 		gGame->SendGameEvent(GameEvent::Opened);
-		return;
+		return true;
 	}
 	DiscardCurrentGame();
+	return false;
+}
+
+void MainPanelDelegate::ResumeOrStart(GameKind kind)
+{
+	if (ResumeQuickSave(kind)) {
+		return;
+	}
 	MakeCurrentGame(new Game(kind));
 	gGame->SendGameEvent(GameEvent::Opened);
 }

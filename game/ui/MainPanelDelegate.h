@@ -23,7 +23,7 @@ public:
 	// The picture of the preference "Tileset"; hides "network_button" and "network_help", and
 	// "achievements_button", while their service is unavailable.
 	void OnShow() override;
-	// "solo", "hotseat", "network", "network_help", "show_scores", "show_achievements",
+	// "solo", "hotseat", "computer" (resumes, or opens "computer_level"), "network", "network_help", "show_scores", "show_achievements",
 	// "show_credits", "quit", "reset_achievements" and "tutorial_<name>"; false for anything else.
 	bool OnAction(UIBaseElement *sender, const char *action) override;
 
@@ -31,6 +31,9 @@ public:
 	// the container's spacing. False, after reporting, when the file or the container is missing.
 	bool LoadTutorialButtons();
 
+	// Resumes the kind's quick-save when it holds a game in progress (true); otherwise there is no
+	// current game (false).
+	bool ResumeQuickSave(GameKind kind);
 	// Resumes the kind's quick-save when it holds a game in progress; otherwise a fresh game of the
 	// kind (without a tile set: the game screen then asks for one) becomes current.
 	void ResumeOrStart(GameKind kind);

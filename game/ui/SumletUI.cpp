@@ -3,6 +3,7 @@
 #include "game/ui/AchievementNoticeDelegate.h"
 #include "game/ui/AchievementsDialogDelegate.h"
 #include "game/ui/BlankDialogDelegate.h"
+#include "game/ui/ComputerLevelDialogDelegate.h"
 #include "game/ui/Display.h"
 #include "game/ui/GamePanelDelegate.h"
 #include "game/ui/GameOverDialogDelegate.h"
@@ -64,6 +65,7 @@ const DelegateFactory kDelegateFactories[] = {
 	{ "ScoresDialog", MakeDelegate<ScoresDialogDelegate> },
 	{ "Lobby", MakeDelegate<LobbyDialogDelegate> },
 	{ "TilesetSelectDialog", MakeDelegate<TilesetSelectDialogDelegate> },
+	{ "ComputerLevelDialog", MakeDelegate<ComputerLevelDialogDelegate> },
 	{ "BlankDialog", MakeDelegate<BlankDialogDelegate> },
 	{ "SwapDialog", MakeDelegate<SwapDialogDelegate> },
 	{ "GameOverDialog", MakeDelegate<GameOverDialogDelegate> },

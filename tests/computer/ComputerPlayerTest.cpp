@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/model/ComputerPlayer.h"
+#include "game/model/ComputerThinker.h"
 #include "game/model/LeaveTable.h"
 
 namespace {
@@ -19,9 +20,9 @@ class ComputerTest : public FinderTest
 protected:
 	static ComputerOptions Exact()
 	{
-		// No time limit: the decision must not depend on the machine's speed.
+		// No time limit worth the name: the decision must not depend on the machine's speed.
 		ComputerOptions options;
-		options.budgetMs = 0;
+		options.budgetMs = 1000000;
 		return options;
 	}
 
@@ -38,9 +39,7 @@ protected:
 	static ComputerMove Choose(const Game &game, ComputerLevel level, const LeaveTable *leaves = nullptr)
 	{
 		ComputerMove move;
-		ComputerOptions options = Exact();
-		options.budgetMs = 1000000;
-		EXPECT_TRUE(ChooseComputerMove(game, level, leaves, options, move));
+		EXPECT_TRUE(ChooseComputerMove(game, level, leaves, Exact(), move));
 		return move;
 	}
 };
@@ -236,6 +235,38 @@ TEST_F(ComputerTest, PlaysWholeComputerGames)
 		ASSERT_TRUE(loaded.Serialize());
 		EXPECT_EQ(std::vector<uint8_t>(loaded.GetBuffer(), loaded.GetBuffer() + loaded.GetSize()), saved);
 	}
+}
+
+static std::vector<uint8_t> Saved(Game &game)
+{
+	EXPECT_TRUE(game.Serialize());
+	return std::vector<uint8_t>(game.GetBuffer(), game.GetBuffer() + game.GetSize());
+}
+
+TEST_F(ComputerTest, AThinkOnItsThreadDecidesAsTheCallWouldAndACancelLeavesNothing)
+{
+	Game &game = Position("original", kBoard, kRack);
+	game.SetComputerLevel(ComputerLevel::Hard);
+	const std::vector<uint8_t> before = Saved(game);
+	ComputerThinker &thinker = game.GetThinker();
+	ASSERT_TRUE(thinker.Start(game, Exact()));
+	EXPECT_TRUE(thinker.IsThinking());
+	EXPECT_FALSE(thinker.Start(game, Exact())) << "one think at a time";
+	ComputerMove move;
+	ASSERT_TRUE(thinker.TakeMove(move));
+	EXPECT_FALSE(thinker.IsThinking());
+	EXPECT_EQ(KeyOf(move.play), KeyOf(Choose(game, ComputerLevel::Hard).play));
+
+	// Cancelled at once, or with the game deleted while it thinks: no thread, no change.
+	ASSERT_TRUE(thinker.Start(game, Exact()));
+	thinker.Cancel();
+	EXPECT_FALSE(thinker.IsThinking());
+	EXPECT_FALSE(thinker.IsDone());
+	EXPECT_FALSE(thinker.TakeMove(move));
+	EXPECT_EQ(Saved(game), before);
+	ASSERT_TRUE(thinker.Start(game, Exact()));
+	delete gGame;
+	gGame = nullptr;
 }
 
 TEST_F(ComputerTest, LeaveFilesAreReadStrictly)
