@@ -116,7 +116,7 @@ bool Game::StartGame(const char *tileSetName)
 	}
 	turn = 0;
 	board->Reset();
-	reviews.clear();
+	bestScores.clear();
 	hintsUsed = 0;
 	for (int player = 0; player < (int)playerCount; ++player) {
 		players[player].Reset();
@@ -159,7 +159,6 @@ void Game::EndTurn(int points, bool passedTurn, const array<int> *returnedTiles)
 	}
 	players[current].AddScore(points);
 	passed[current] = passedTurn;
-	AddReviews(current);
 	if (returnedTiles || passedTurn) {
 		board->ResetLastMove();
 	}
@@ -189,39 +188,33 @@ void Game::EndTurn(int points, bool passedTurn, const array<int> *returnedTiles)
 	SendGameEvent(GameEvent::TurnEnded);
 }
 
-void Game::AddReviews(int player)
+int32_t Game::GetBestScore(int index) const
 {
-	const int moves = board->GetHistory()->GetMoveCount();
-	while ((int)reviews.length() < moves) {
-		MoveReview review;
-		review.player = player;
-		reviews.add(review);
-	}
-}
-
-MoveReview Game::GetMoveReview(int index) const
-{
-	return index >= 0 && index < (int)reviews.length() ? reviews[(unsigned)index] : MoveReview();
+	return index >= 0 && index < (int)bestScores.length() ? bestScores[(unsigned)index] : -1;
 }
 
 void Game::SetBestScore(int index, int32_t best)
 {
-	if (index >= 0 && index < (int)reviews.length() && best >= 0) {
-		reviews[(unsigned)index].best = best;
+	if (index < 0 || index >= board->GetHistory()->GetMoveCount() || best < 0) {
+		return;
 	}
+	while ((int)bestScores.length() <= index) {
+		bestScores.add(-1);
+	}
+	bestScores[(unsigned)index] = best;
 }
 
 void Game::CountBestMoves(int player, int &best, int &known) const
 {
 	best = known = 0;
 	const GameHistory &history = *board->GetHistory();
-	for (unsigned index = 0; index < reviews.length(); ++index) {
+	for (int index = 0; index < history.GetMoveCount(); ++index) {
 		MoveData move;
-		if (reviews[index].player != player || reviews[index].best < 0 || !history.GetMove((int)index, move)) {
+		if (history.GetMovePlayer(index) != player || GetBestScore(index) < 0 || !history.GetMove(index, move)) {
 			continue;
 		}
 		++known;
-		best += move.GetScore() >= reviews[index].best ? 1 : 0;
+		best += move.GetScore() >= GetBestScore(index) ? 1 : 0;
 	}
 }
 
@@ -345,14 +338,12 @@ bool Game::WriteData()
 	for (int player = 0; player < (int)playerCount; ++player) {
 		ok = ok && WriteBool(passed[player]) && WriteRecord(players[player]);
 	}
-	// One review per recorded move, also for moves a tutorial or the network recorded without a
-	// turn of this game (their reviews are unknown).
+	// One best score per recorded move, -1 where it is not known.
 	const int moves = board->GetHistory()->GetMoveCount();
 	ok = ok && moves <= 0xFFFF && WriteUInt8((uint8_t)computerLevel) && WriteUInt32(hintsUsed) &&
 		WriteUInt16((uint16_t)moves);
 	for (int index = 0; ok && index < moves; ++index) {
-		const MoveReview review = GetMoveReview(index);
-		ok = WriteUInt8((uint8_t)review.player) && WriteSInt32(review.best);
+		ok = WriteSInt32(GetBestScore(index));
 	}
 	return ok;
 }
@@ -413,7 +404,7 @@ int Game::ReadFields(uint8_t version)
 		result = Corrupt;
 	}
 	if (result == Ok) {
-		result = ReadReviews(version);
+		result = ReadBestScores(version);
 	}
 	// The flag is not stored, but a game saved with its history stepped back is still being
 	// replayed: without it a finished game has no player to give the points of the moves back to.
@@ -421,37 +412,29 @@ int Game::ReadFields(uint8_t version)
 	return result;
 }
 
-int Game::ReadReviews(uint8_t version)
+int Game::ReadBestScores(uint8_t version)
 {
-	const int moves = board->GetHistory()->GetMoveCount();
-	reviews.clear();
+	bestScores.clear();
 	if (version < 7) {
 		computerLevel = ComputerLevel::Medium;
 		hintsUsed = 0;
-		MoveReview review;
-		review.player = kind == GameKind::Solo ? 0 : NO_PLAYER;
-		for (int index = 0; index < moves; ++index) {
-			reviews.add(review);
-		}
 		return Ok;
 	}
 	uint8_t storedLevel;
 	uint32_t storedHints;
 	uint16_t count;
 	if (!ReadUInt8(storedLevel) || !ReadUInt32(storedHints) || !ReadUInt16(count) ||
-		storedLevel >= NUM_COMPUTER_LEVELS || count != moves) {
+		storedLevel >= NUM_COMPUTER_LEVELS || count != board->GetHistory()->GetMoveCount() ||
+		count * 4u > GetRemaining()) {
 		return Corrupt;
 	}
 	for (uint16_t index = 0; index < count; ++index) {
-		uint8_t player;
-		MoveReview review;
-		if (!ReadUInt8(player) || !ReadSInt32(review.best) || (player >= playerCount && player != NO_PLAYER) ||
-			review.best < -1) {
-			reviews.clear();
+		int32_t best;
+		if (!ReadSInt32(best) || best < -1) {
+			bestScores.clear();
 			return Corrupt;
 		}
-		review.player = player;
-		reviews.add(review);
+		bestScores.add(best);
 	}
 	computerLevel = (ComputerLevel)storedLevel;
 	hintsUsed = storedHints;

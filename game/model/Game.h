@@ -100,13 +100,6 @@ enum
 // GetCurrentPlayer when nobody is to move.
 enum { NO_PLAYER = 2 };
 
-// What the game keeps about one recorded move beside the history: who made it, and the best score
-// that rack could have made there (worked out in the background after the move).
-struct MoveReview
-{
-	int player = NO_PLAYER; // NO_PLAYER when a file older than version 7 did not say
-	int32_t best = -1;		// -1 while not known
-};
 
 // One game: board (with its history), two players of which the first playerCount take part, the
 // tile set with its bags, the turn counter, and the rules of a turn's end and the game's end.
@@ -193,9 +186,9 @@ public:
 	// for the think to end first, so that no thread reads a game that is gone.
 	ComputerThinker &GetThinker();
 
-	// One review per move of the history (the index of GetMove); a default review outside it.
-	MoveReview GetMoveReview(int index) const;
-	int GetReviewCount() const { return (int)reviews.length(); }
+	// The best score the rack of a move of the history (the index of GetMove) could have made there,
+	// worked out after the move; -1 while not known, and for an index outside the history.
+	int32_t GetBestScore(int index) const;
 	// Records the best score possible at the move; ignored for an index outside the history or a
 	// negative score.
 	void SetBestScore(int index, int32_t best);
@@ -207,10 +200,9 @@ public:
 	// player count other than 1 or 2, a local player or winner (other than 2) that names no player,
 	// and passes up any failure of an inner record; on failure the active symbol table is restored
 	// to what it was before the read. A game whose history was saved stepped back is read as
-	// replaying. Version 7 adds the computer's level, the hints used and one review per move; a
-	// level above Expert, a review count other than the history's, a review's player that takes
-	// no part or a best below -1 is Corrupt. Older versions read level Medium, no hints, and
-	// reviews of unknown best (by player 0 in a solo game, of unknown player otherwise).
+	// replaying. Version 7 adds the computer's level, the hints used and each move's best score; a
+	// level above Expert, a count of best scores other than the history's moves or a best below -1
+	// is Corrupt. Older versions read level Medium, no hints, and no best known.
 	const SerializableInfo *GetInfo() const override;
 	bool WriteData() override;
 	int ReadData(uint8_t version) override;
@@ -218,9 +210,7 @@ public:
 private:
 	bool IsTakingPart(int player) const { return player >= 0 && player < (int)playerCount; }
 	int ReadFields(uint8_t version);
-	int ReadReviews(uint8_t version);
-	// Adds a review for each move the history gained, made by player.
-	void AddReviews(int player);
+	int ReadBestScores(uint8_t version);
 
 	uint32_t id;
 	std::string name;
@@ -237,7 +227,8 @@ private:
 	bool recorded = false;
 	ComputerLevel computerLevel = ComputerLevel::Medium;
 	uint32_t hintsUsed = 0;
-	array<MoveReview> reviews;
+	// Per move of the history; shorter while the last moves' best are not known.
+	array<int32_t> bestScores;
 	GameTutorial *tutorial = nullptr; // owned
 	ComputerThinker *thinker = nullptr; // owned
 };

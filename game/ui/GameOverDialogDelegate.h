@@ -8,7 +8,8 @@ class Game;
 class UIElement;
 
 // The headline of a finished match: "Tie game!", "You win!" for the player at this machine of a
-// network game, otherwise "<name> wins!" (Play & Pass is played by both at one machine).
+// network game, "You win by N!" or "<name> wins by N!" against the computer, otherwise
+// "<name> wins!" (Play & Pass is played by both at one machine).
 void FormatGameOverTitle(const Game &game, char *buffer, size_t size);
 
 // The "gameover" dialog: who won and the final scores of the current game, or for a solo game

@@ -6,6 +6,7 @@
 
 #include "game/model/ComputerPlayer.h"
 #include "game/model/ComputerThinker.h"
+#include "game/model/GameHistory.h"
 #include "game/model/LeaveTable.h"
 
 namespace {
@@ -194,8 +195,8 @@ TEST_F(ComputerTest, DecidesFromWhatItsSeatCanKnow)
 	}
 }
 
-// Whole computer games on the small debug set: player 0 stays at this machine, every move is
-// reviewed with the player who made it, and the game reads back as saved.
+// Whole computer games on the small debug set: player 0 stays at this machine, the moves count
+// for the players who made them, and the game reads back as saved with its best scores.
 TEST_F(ComputerTest, PlaysWholeComputerGames)
 {
 	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {
@@ -220,10 +221,17 @@ TEST_F(ComputerTest, PlaysWholeComputerGames)
 			EXPECT_EQ(game.GetLocalPlayer(), 0);
 		}
 		EXPECT_FALSE(game.IsInProgress());
-		ASSERT_EQ(game.GetReviewCount(), (int)movers.size());
+		ASSERT_EQ(game.GetBoard().GetHistory()->GetMoveCount(), (int)movers.size());
+		int counted[2] = { 0, 0 };
 		for (size_t i = 0; i < movers.size(); ++i) {
-			EXPECT_EQ(game.GetMoveReview((int)i).player, movers[i]);
+			EXPECT_EQ(game.GetBoard().GetHistory()->GetMovePlayer((int)i), movers[i]);
+			game.SetBestScore((int)i, i == 0 ? 9999 : 0);
+			++counted[movers[i]];
 		}
+		int best = 0, known = 0;
+		game.CountBestMoves(0, best, known);
+		EXPECT_EQ(known, counted[0]);
+		EXPECT_EQ(best, counted[0] - (movers[0] == 0 ? 1 : 0)) << "no move reaches 9999";
 		game.SetBestScore(0, 99);
 		ASSERT_TRUE(game.Serialize());
 		std::vector<uint8_t> saved(game.GetBuffer(), game.GetBuffer() + game.GetSize());
@@ -231,7 +239,7 @@ TEST_F(ComputerTest, PlaysWholeComputerGames)
 		ASSERT_EQ(loaded.Deserialize(saved.data(), (uint32_t)saved.size(), true), Ok);
 		EXPECT_EQ(loaded.GetKind(), GameKind::Computer);
 		EXPECT_EQ(loaded.GetComputerLevel(), level);
-		EXPECT_EQ(loaded.GetMoveReview(0).best, 99);
+		EXPECT_EQ(loaded.GetBestScore(0), 99);
 		ASSERT_TRUE(loaded.Serialize());
 		EXPECT_EQ(std::vector<uint8_t>(loaded.GetBuffer(), loaded.GetBuffer() + loaded.GetSize()), saved);
 	}

@@ -79,11 +79,11 @@ struct Parts
 	unsigned slotCount = 2;
 	std::vector<unsigned> slots = { 1, 0xFF };
 	bool truncateLastPlayer = false;
-	// Version 7: the computer's level, the hints used, and per move its player and best score.
+	// Version 7: the computer's level, the hints used, and per move its best score.
 	unsigned level = 2;
 	uint32_t hints = 3;
-	std::vector<std::pair<unsigned, int32_t>> reviews = { { 0, 9 } };
-	int reviewCount = -1; // -1: the size of reviews
+	std::vector<int32_t> bests = { 9 };
+	int bestCount = -1; // -1: the size of bests
 
 	Bytes TileSet() const
 	{
@@ -161,9 +161,9 @@ struct Parts
 			bytes.u8(player).block(record);
 		}
 		if (version >= 7) {
-			bytes.u8(level).u32(hints).u16(reviewCount < 0 ? (unsigned)reviews.size() : (unsigned)reviewCount);
-			for (const auto &review : reviews) {
-				bytes.u8(review.first).u32((uint32_t)review.second);
+			bytes.u8(level).u32(hints).u16(bestCount < 0 ? (unsigned)bests.size() : (unsigned)bestCount);
+			for (int32_t best : bests) {
+				bytes.u32((uint32_t)best);
 			}
 		}
 		return bytes;
@@ -333,9 +333,7 @@ TEST_F(SavedGameTest, OlderVersionsLoad)
 		const bool reviewed = c.version >= 7;
 		EXPECT_EQ(game.GetComputerLevel(), reviewed ? ComputerLevel::Hard : ComputerLevel::Medium);
 		EXPECT_EQ(game.GetHintsUsed(), reviewed ? 3u : 0u);
-		EXPECT_EQ(game.GetReviewCount(), 1);
-		EXPECT_EQ(game.GetMoveReview(0).best, reviewed ? 9 : -1);
-		EXPECT_EQ(game.GetMoveReview(0).player, reviewed ? 0 : (int)NO_PLAYER);
+		EXPECT_EQ(game.GetBestScore(0), reviewed ? 9 : -1);
 		// The one move was made in turn 0, also where the history did not store turns.
 		GameHistory &history = *game.GetBoard().GetHistory();
 		history.StepBack(false);
@@ -384,20 +382,11 @@ TEST_F(SavedGameTest, DamagedRecordsAreCorrupt)
 		{ "kind 5", [](Parts &p) { p.kind = 5; }, Corrupt },
 		{ "level Expert", [](Parts &p) { p.level = 3; }, Ok },
 		{ "level 4", [](Parts &p) { p.level = 4; }, Corrupt },
-		{ "review of unknown player and best", [](Parts &p) { p.reviews = { { 2, -1 } }; }, Ok },
-		{ "review of player 3", [](Parts &p) { p.reviews = { { 3, 9 } }; }, Corrupt },
-		{ "review best -2", [](Parts &p) { p.reviews = { { 1, -2 } }; }, Corrupt },
-		{ "fewer reviews than moves", [](Parts &p) { p.reviews.clear(); }, Corrupt },
-		{ "more reviews than moves", [](Parts &p) { p.reviews.push_back({ 1, 4 }); }, Corrupt },
-		{ "review count past the data", [](Parts &p) { p.reviewCount = 2; }, Corrupt },
-		{ "solo review by player 1",
-			[](Parts &p) {
-				p.kind = 0;
-				p.playerCount = 1;
-				p.localPlayer = 0;
-				p.reviews = { { 1, 9 } };
-			},
-			Corrupt },
+		{ "best not known", [](Parts &p) { p.bests = { -1 }; }, Ok },
+		{ "best -2", [](Parts &p) { p.bests = { -2 }; }, Corrupt },
+		{ "fewer bests than moves", [](Parts &p) { p.bests.clear(); }, Corrupt },
+		{ "more bests than moves", [](Parts &p) { p.bests.push_back(4); }, Corrupt },
+		{ "best count past the data", [](Parts &p) { p.bestCount = 2; }, Corrupt },
 		{ "no players", [](Parts &p) { p.playerCount = 0; }, Corrupt },
 		{ "three players", [](Parts &p) { p.playerCount = 3; }, Corrupt },
 		{ "local player 2", [](Parts &p) { p.localPlayer = 2; }, Corrupt },
@@ -619,7 +608,7 @@ TEST_F(DumpToolTest, PrintsASavedGameAsJson)
 		"\"board\":{\"firstPlay\":false, \"tiles\":[{\"row\":9, \"column\":9, \"tile\":\"2\", \"blank\":false}], "
 		"\"placed\":[], \"lastMove\":{\"score\":4, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
 		"\"vertical\":false}]}, \"currentMove\":{\"score\":0, \"spans\":[]}}, "
-		"\"history\":{\"position\":0, \"moves\":[{\"score\":4, \"player\":0, \"best\":9, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
+		"\"history\":{\"position\":0, \"moves\":[{\"score\":4, \"best\":9, \"spans\":[{\"row\":9, \"column\":9, \"length\":1, "
 		"\"vertical\":false}], \"tiles\":[{\"row\":9, \"column\":9, \"tile\":\"2\", \"blank\":false}]}]}}\n");
 }
 

@@ -59,7 +59,7 @@ TEST_F(GamePanelComputerTest, TheComputerThinksBesideTheScreenThenItsPlayFliesIn
 	EXPECT_GT(game->GetPlayer(1).GetScore(), 0);
 	EXPECT_EQ(game->GetCurrentPlayer(), 0);
 	EXPECT_EQ(game->GetLocalPlayer(), 0);
-	EXPECT_EQ(game->GetMoveReview(1).player, 1);
+	EXPECT_EQ(game->GetBoard().GetHistory()->GetMovePlayer(1), 1);
 
 	screen->LandAllFlights();
 	screen->FinishScorePopup();

@@ -19,3 +19,6 @@ int RunHintCommand(int argc, char **argv);
 // selfplay [--tileset NAME] [--games N] [--seed S] [--save DIR] [--threads N] [--turns N] [--solo]:
 // games the finder plays for every side.
 int RunSelfplayCommand(int argc, char **argv);
+
+// match --tileset NAME --games N --levels A,B [--seed S]: two computer levels in paired games.
+int RunMatchCommand(int argc, char **argv);

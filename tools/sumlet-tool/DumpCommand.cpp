@@ -145,17 +145,11 @@ static void PrintHistory(FILE *out, const Game &game)
 	for (int index = 0; index < history.GetMoveCount(); ++index) {
 		MoveData move;
 		history.GetMove(index, move);
-		const MoveReview review = game.GetMoveReview(index);
-		fprintf(out, "%s{\"score\":%d, \"player\":", index ? ", " : "", move.GetScore());
-		if (review.player == NO_PLAYER) {
-			fputs("null", out);
-		} else {
-			fprintf(out, "%d", review.player);
-		}
-		if (review.best < 0) {
+		fprintf(out, "%s{\"score\":%d", index ? ", " : "", move.GetScore());
+		if (game.GetBestScore(index) < 0) {
 			fputs(", \"best\":null", out);
 		} else {
-			fprintf(out, ", \"best\":%d", (int)review.best);
+			fprintf(out, ", \"best\":%d", (int)game.GetBestScore(index));
 		}
 		fputs(", \"spans\":", out);
 		PrintSpans(out, move.GetSpans());

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <physfs.h>
 
+#include <stdlib.h>
+
 #include "game/model/Serializable.h"
 #include "game/model/Tile.h"
 #include "utils/FileSystem.h"
@@ -152,4 +154,15 @@ const char *GetSerialResultMessage(int result)
 		return "the version is newer than this program can read";
 	}
 	return "unknown result";
+}
+
+bool ParseToolNumber(const char *text, unsigned &value)
+{
+	char *end = nullptr;
+	unsigned long long parsed = strtoull(text, &end, 10);
+	if (!text[0] || *end || text[0] == '-' || parsed > 0xFFFFFFFFULL) {
+		return false;
+	}
+	value = (unsigned)parsed;
+	return true;
 }

@@ -27,3 +27,6 @@ void PrintJsonString(FILE *out, const char *text);
 
 // A short text for a SerialResult code.
 const char *GetSerialResultMessage(int result);
+
+// Reads a non-negative decimal number of 32 bits; false for anything else.
+bool ParseToolNumber(const char *text, unsigned &value);

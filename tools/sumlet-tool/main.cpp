@@ -17,6 +17,7 @@ static const Command kCommands[] = {
 	{ "dump", RunDumpCommand, "dump FILE                       print a saved game as JSON" },
 	{ "eval", RunEvalCommand, "eval [--tileset NAME] TILE...   check one line of tiles" },
 	{ "hint", RunHintCommand, "hint FILE [--top N] ...         the best plays in a saved game" },
+	{ "match", RunMatchCommand, "match --levels A,B [--games N] ...  two computer levels in paired games" },
 	{ "selfplay", RunSelfplayCommand, "selfplay [--games N] ...        games the finder plays for both sides" },
 };
 
