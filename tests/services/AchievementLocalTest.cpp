@@ -1,8 +1,11 @@
 #include "game/services/AchievementManagerLocal.h"
 
 #include "game/model/Game.h"
+#include "game/services/AchievementGroups.h"
+#include "game/services/ScoreRecord.h"
 #include "tests/common/CapturedReports.h"
 #include "tests/services/ServicesFixture.h"
+#include "tools/tutorials/TutorialScript.h"
 
 #include <string>
 #include <vector>
@@ -174,4 +177,37 @@ TEST_F(AchievementLocalTest, TheToolPrintsAndResetsTheProgress)
 	EXPECT_EQ(run("--reset"), "hand3\t\t0/3 0%\nhand4\tFour\t0/4 0%\nscore50\t\t0/1 0%\n0 of 3 earned\n");
 	auto manager = Start();
 	EXPECT_FALSE(manager->IsComplete("score50"));
+}
+
+// Every goal the achievements screen lists can be earned: three solo games of the play finder's
+// best plays, one per tile set, played through the model, reach each one at least once.
+TEST(AchievementReach, EveryListedGoalIsEarnedByFixedGames)
+{
+	TestFileSystem fileSystem({ SUMLET_SOURCE_DIR "/data" });
+	ASSERT_TRUE(fileSystem.IsReady());
+	AchievementManagerLocal manager(nullptr);
+	ASSERT_TRUE(manager.Load());
+	ASSERT_GT(manager.GetAchievementCount(), 0);
+	for (const char *tileset : { "junior", "original", "advanced" }) {
+		SCOPED_TRACE(tileset);
+		const std::string path = std::string(SUMLET_SOURCE_DIR "/tests/services/fixtures/finder-solo-") + tileset + ".txt";
+		char *script = (char *)SDL_LoadFile(path.c_str(), nullptr);
+		ASSERT_NE(script, nullptr) << path;
+		Game game(GameKind::Solo);
+		char error[256] = "";
+		EXPECT_TRUE(PlayTutorialScript(game, script, error, sizeof(error))) << error;
+		SDL_free(script);
+		game.EndGame(true, false);
+		const int score = game.GetPlayer(0).GetScore();
+		manager.ReportSoloGame(score, ComputeSkill(score, game.GetTurn(), 1), tileset);
+	}
+	for (const auto &entry : manager.GetAchievements()) {
+		const AchievementGroup group = GetAchievementGroup(*entry.second);
+		// Network wins are counted by the game screen at the end of a network game.
+		if (group == GROUP_NETWORK) {
+			continue;
+		}
+		EXPECT_NE(group, GROUP_NONE) << entry.first << " belongs to no group the screen lists";
+		EXPECT_NE(manager.GetState(entry.first.c_str()), nullptr) << entry.first << " was never reached";
+	}
 }
