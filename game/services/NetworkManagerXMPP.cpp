@@ -38,6 +38,7 @@ NetworkManagerXMPP::NetworkManagerXMPP(PanelHost *host, bool offerSignIn)
 			signIn = NetworkSignIn::NeedsPassword;
 		} else {
 			signIn = NetworkSignIn::Connecting;
+			account.keepTrying = true;
 			StartSession();
 		}
 	}
@@ -90,6 +91,8 @@ bool NetworkManagerXMPP::SignIn(const char *address, const char *password)
 	client.Stop();
 	UseAccount(bare);
 	account.password = password;
+	// Typed in just now: a failure is told at once.
+	account.keepTrying = false;
 	signIn = NetworkSignIn::SigningIn;
 	StartSession();
 	return true;

@@ -128,7 +128,9 @@ void XmppClient::Run()
 		if (stopping) {
 			break;
 		}
-		if (!everSignedIn) {
+		// A first sign-in tells why it failed; an account that has signed in before keeps trying
+		// while its server cannot be reached (the network may come back), not when it refused.
+		if (!everSignedIn && (!account.keepTrying || refused)) {
 			XmppClientEvent event;
 			event.kind = XmppClientEvent::Failed;
 			event.text = failure;
@@ -168,6 +170,7 @@ void XmppClient::RunSession(xmpp_ctx_t *ctx)
 
 	sessionState = 0;
 	failure = "the server could not be reached";
+	refused = false;
 	tCertificateProblem.clear();
 	if (xmpp_connect_client(conn, account.host.empty() ? nullptr : account.host.c_str(), account.port,
 			OnConnection, this) != XMPP_EOK) {
@@ -227,13 +230,17 @@ void XmppClient::OnConnection(xmpp_conn_t *conn, xmpp_conn_event_t status, int e
 	bool wasUp = client->sessionState == 1;
 	client->sessionState = 2;
 	client->signedIn = false;
-	if (!tCertificateProblem.empty()) {
+	if (wasUp) {
+		// A session that was up and is lost is no refusal.
+	} else if (!tCertificateProblem.empty()) {
 		client->failure = "the server's certificate is not trusted (" + tCertificateProblem + ")";
+		client->refused = true;
 	} else if (streamError) {
 		client->failure = streamError->text ? streamError->text : "the server closed the connection";
 	} else if (xmpp_conn_is_secured(conn) || error == 0) {
 		// Past the encryption, a refused sign-in is what ends a session before it starts.
 		client->failure = "the address or password was not accepted";
+		client->refused = true;
 	}
 	if (wasUp && !client->stopping) {
 		XmppClientEvent event;

@@ -19,6 +19,7 @@ struct XmppAccount
 	std::string host;     // server to connect to; empty: found from the address's domain
 	unsigned short port = 0; // 0: the standard port, or what the domain's records say
 	std::string trustedCertificate; // test-only: a PEM file trusted as well as the system's
+	bool keepTrying = false; // signed in before: an unreachable server is retried, not failed
 };
 
 // What the connection thread has to tell; the main thread takes them with TakeEvents.
@@ -28,7 +29,7 @@ struct XmppClientEvent
 	{
 		SignedIn,     // the session is up; queued messages are on their way
 		Disconnected, // lost; a reconnection follows after a delay
-		Failed,       // a first sign-in failed (text says why); no retry
+		Failed,       // a sign-in failed (text says why); no retry
 		Message       // a message; result says whether it is a game message
 	};
 	Kind kind = SignedIn;
@@ -96,6 +97,7 @@ private:
 	bool everSignedIn = false; // thread only
 	int sessionState = 0;      // thread only: 0 connecting, 1 up, 2 ended
 	std::string failure;       // thread only
+	bool refused = false;      // thread only: the server refused the certificate or the sign-in
 
 	std::mutex mutex;
 	std::condition_variable changed;

@@ -59,10 +59,20 @@ TEST_F(NetworkTest, InvitationAndTurnsTravelBothWays)
 	EXPECT_EQ(Entry(bob, name).record, Entry(alice, name).record);
 	EXPECT_EQ(QueuedGames(), 1u) << "the turn is announced while no game is current";
 
+	// Alice's copy from before Bob's turn is current: a refresh brings it up to the turn held.
+	gGame = Passed(Entry(bob, name)).release();
+	gGame->SetTurn(0);
+	gGame->SetName(name.c_str());
 	game = Passed(Entry(bob, name));
 	bob->SendTurn(game.get());
 	ASSERT_TRUE(WaitFor([&] { return Entry(alice, name).turn == 2; }));
 	EXPECT_EQ(Entry(alice, name).record, Entry(bob, name).record);
+	EXPECT_EQ(gGame->GetTurn(), 2u) << "the current game of that name is updated in place";
+	gGame->SetTurn(1);
+	alice->RefreshGame(gGame);
+	EXPECT_EQ(gGame->GetTurn(), 2u);
+	EXPECT_EQ(gGame->GetLocalPlayer(), 0);
+	EXPECT_STREQ(gGame->GetPlayer(1).GetName(), "bob");
 
 	// The games stay on disk: a manager made at the next start knows them.
 	NetworkManagerXMPP *later = Make();
