@@ -7,6 +7,7 @@
 #include "game/model/GameHistory.h"
 #include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
+#include "screenlib/ScaledTextureCache.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UITexture.h"
@@ -375,13 +376,14 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 		SDL_Rect source, destination;
 		GetBoardView(&source, &destination, true);
 		FitBoardTarget();
-		if (m_boardDirty) {
+		const bool changed = m_boardDirty;
+		if (changed) {
 			RenderBoard();
 		}
 		const float scale = BoardTargetScale();
 		SDL_Rect pixels = { (int)(source.x * scale), (int)(source.y * scale),
 			(int)(source.w * scale), (int)(source.h * scale) };
-		screen->DrawTexture(m_boardTarget, &pixels, &destination);
+		m_boardView->Draw(m_boardTarget, pixels, destination, changed);
 		break;
 	}
 	case DRAWLEVEL_NORMAL:

@@ -10,6 +10,7 @@
 #include "game/ui/PlayerNames.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/FrameBuf.h"
+#include "screenlib/ScaledTextureCache.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIElementButton.h"
 #include "screenlib/UIPanel.h"
@@ -37,6 +38,7 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_background) {
 		ui->FreeImage(m_background);
 	}
+	delete m_boardView;
 	if (m_boardTarget) {
 		m_panel->GetScreen()->FreeRenderTarget(m_boardTarget);
 	}
@@ -94,6 +96,8 @@ bool GamePanelDelegate::OnLoad()
 	m_tutorialAnimator = new AnimatingPanel(m_tutorialArea);
 
 	FrameBuf *screen = m_panel->GetScreen();
+	delete m_boardView;
+	m_boardView = new ScaledTextureCache(screen);
 	m_background = m_panel->GetUI()->LoadImage("background");
 	SDL_Rect source, destination;
 	GetBoardView(&source, &destination, false);

@@ -13,6 +13,7 @@ struct ComputerMove;
 class Board;
 class FrameBuf;
 class MoveData;
+class ScaledTextureCache;
 class UIElement;
 class UITexture;
 
@@ -22,8 +23,8 @@ class UITexture;
 // of finished games. It keeps no game state of its own: texts and buttons are recomputed from
 // the game every frame, and the model changes before an animation shows the change.
 //
-// The panel owns the delegate's element references; the delegate owns the render target, the
-// "background" and "score" images, the tutorial box animator and the flights.
+// The panel owns the delegate's element references; the delegate owns the render target and its
+// scaled view, the "background" and "score" images, the tutorial box animator and the flights.
 //
 // Sources: GamePanelDelegate.cpp (binding, events, status, buttons), GamePanelBoard.cpp (board
 // view and drawing, score pop-up), GamePanelTiles.cpp (input, dragging, flights), GamePanelActions.cpp
@@ -269,6 +270,9 @@ private:
 	GameCursor m_cursor;
 	SDL_Texture *m_boardTarget = nullptr;
 	int m_boardTargetSide = 0;
+	// The board target as the screen shows it, scaled when the board or the view changes, not in
+	// every frame.
+	ScaledTextureCache *m_boardView = nullptr;
 	UITexture *m_background = nullptr;
 	// Drawn when there is no game; made at first use.
 	Board *m_emptyBoard = nullptr;

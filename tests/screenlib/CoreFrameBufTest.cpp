@@ -1,10 +1,12 @@
 #include "../common/TestFileSystem.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/RendererChoice.h"
+#include "screenlib/ScaledTextureCache.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class CoreFrameBufTest : public ::testing::Test
 {
@@ -458,5 +460,45 @@ TEST_F(CoreFrameBufTest, PicturesSharingAnEdgeMeetAtAFractionalScale)
 		ASSERT_EQ(0, SDL_RenderReadPixels(screen->GetRenderer(), &pixel, SDL_PIXELFORMAT_RGB888, &color, 4));
 		EXPECT_EQ(0xFFFFFFu, color & 0xFFFFFF) << "a gap at device pixel " << x;
 	}
+	screen->FreeImage(texture);
+}
+
+TEST_F(CoreFrameBufTest, AScaledCopyDrawsTheScaledPixelsUntilItsTextureChanges)
+{
+	Open(64, 48);
+	screen->SetScale(2.0f);
+	// A gradient, so that scaling shows in every pixel.
+	Uint32 pixels[20 * 20];
+	for (int i = 0; i < 20 * 20; ++i) {
+		pixels[i] = 0xFF000000 | (Uint32)((i % 20) * 12) << 16 | (Uint32)((i / 20) * 12) << 8;
+	}
+	SDL_Texture *texture = screen->CreateTextureFromPixels(20, 20, pixels);
+	ASSERT_NE(texture, nullptr);
+	const SDL_Rect part = { 3, 2, 15, 17 };
+	const SDL_Rect destination = { 1, 2, 23, 19 };
+	auto frame = [&] {
+		std::vector<Uint32> shown(64 * 48);
+		EXPECT_EQ(SDL_RenderReadPixels(screen->GetRenderer(), nullptr, SDL_PIXELFORMAT_RGB888, shown.data(), 64 * 4), 0);
+		return shown;
+	};
+	screen->Clear();
+	screen->DrawTexture(texture, &part, &destination);
+	const std::vector<Uint32> scaled = frame();
+
+	ScaledTextureCache cache(screen);
+	for (int round = 0; round < 2; ++round) {
+		screen->Clear();
+		cache.Draw(texture, part, destination, false);
+		EXPECT_EQ(frame(), scaled) << "round " << round;
+	}
+	// New contents show only when the cache is told of them.
+	SDL_Rect all = { 0, 0, 20, 20 };
+	std::vector<Uint32> white(20 * 20, 0xFFFFFFFF);
+	SDL_UpdateTexture(texture, &all, white.data(), 20 * 4);
+	screen->Clear();
+	cache.Draw(texture, part, destination, false);
+	EXPECT_EQ(frame(), scaled);
+	cache.Draw(texture, part, destination, true);
+	EXPECT_EQ(PixelAt(12, 10), 0xFFFFFFu);
 	screen->FreeImage(texture);
 }
