@@ -259,3 +259,66 @@ TEST_F(NetworkTest, PasswordIsNeverInThePreferencesOrTheLog)
 }
 
 } // namespace
+
+namespace {
+
+// The game of entry's record as it stands (a copy).
+std::unique_ptr<Game> Record(const NetworkGameEntry &entry)
+{
+	std::unique_ptr<Game> game(new Game(kPlaceholderGameKind));
+	EXPECT_EQ(game->Deserialize(entry.record.data(), (uint32_t)entry.record.size(), true), Ok);
+	return game;
+}
+
+TEST_F(NetworkTest, DeclinedOrResignedGamesEndOnBothSides)
+{
+	NetworkManagerXMPP *alice = SignIn("alice");
+	NetworkManagerXMPP *bob = SignIn("bob");
+
+	// Declined: the invitation ends as if Bob had resigned before the first move.
+	unsigned bobHandled = bob->GetHandledCount();
+	ASSERT_TRUE(alice->Invite("bob@localhost", "junior"));
+	std::string declined = NewestGame(alice);
+	ASSERT_TRUE(WaitFor([&] { return bob->GetHandledCount() > bobHandled; }));
+	ASSERT_TRUE(bob->Answer(declined, false));
+	ASSERT_TRUE(WaitFor([&] { return Entry(alice, declined).state == NetworkGameState::Over; }));
+	EXPECT_EQ(Entry(bob, declined).state, NetworkGameState::Over);
+	EXPECT_TRUE(Record(Entry(alice, declined))->GetPlayer(1).IsResigned());
+	EXPECT_FALSE(alice->Open(declined) && gGame->IsInProgress());
+	MakeCurrentGame(nullptr);
+
+	// Resigned in play: both sides hold the same finished game, Alice the winner.
+	std::string name = StartGame(alice, bob);
+	std::unique_ptr<Game> game = Passed(Entry(alice, name));
+	alice->SendTurn(game.get());
+	ASSERT_TRUE(WaitFor([&] { return Entry(bob, name).turn == 1; }));
+	QueuedGames();
+	ASSERT_TRUE(bob->Resign(name));
+	ASSERT_TRUE(WaitFor([&] { return Entry(alice, name).state == NetworkGameState::Over; }));
+	std::unique_ptr<Game> aliceSide = Record(Entry(alice, name));
+	std::unique_ptr<Game> bobSide = Record(Entry(bob, name));
+	EXPECT_FALSE(aliceSide->IsInProgress());
+	EXPECT_TRUE(aliceSide->GetPlayer(1).IsResigned());
+	EXPECT_EQ(aliceSide->GetWinner(), 0);
+	EXPECT_EQ(bobSide->GetWinner(), 0);
+	for (int player = 0; player < 2; ++player) {
+		EXPECT_EQ(aliceSide->GetPlayer(player).GetScore(), bobSide->GetPlayer(player).GetScore());
+	}
+	EXPECT_EQ(QueuedGames(), 1u) << "Alice hears of it";
+
+	// Over is over: a later turn of the finished game counts for nothing.
+	unsigned dropped = alice->GetDroppedCount();
+	bob->GetClient().Send(BuildGameStanza([&] {
+		GameMessage turn;
+		turn.kind = GameMessageKind::Turn;
+		turn.name = name;
+		turn.turn = 2;
+		turn.players[0] = "alice@localhost";
+		turn.players[1] = "bob@localhost";
+		return turn;
+	}(), "alice@localhost"));
+	ASSERT_TRUE(WaitForMessages(alice, 1));
+	EXPECT_EQ(alice->GetDroppedCount(), dropped + 1);
+}
+
+} // namespace
