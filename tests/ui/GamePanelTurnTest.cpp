@@ -204,6 +204,8 @@ TEST_F(GamePanelTurnTest, SoloPlayerWhoCanNeitherPlayNorSwapIsOfferedTheEnd)
 	Game *playable = NewGame(GameKind::Solo);
 	playable->GetTileSet().DrawTiles(1000, drawn);
 	SetHand(playable->GetPlayer(0), { 1, SYMBOL_ADD, 1, SYMBOL_EQUALS, 2 });
+	// It takes the finished game's place as the shell gives a game its place: the old one goes.
+	MakeCurrentGame(playable);
 	Present(playable);
 	EXPECT_EQ("", MessageShown());
 }
