@@ -147,6 +147,7 @@ void NetworkManagerXMPP::HandleClientEvent(const XmppClientEvent &event)
 			}
 		}
 		signIn = NetworkSignIn::SignedIn;
+		ResendLastTurns();
 		break;
 	case XmppClientEvent::Disconnected:
 		SDL_Log("Network: the connection was lost; reconnecting");
@@ -177,6 +178,19 @@ void NetworkManagerXMPP::HandleClientEvent(const XmppClientEvent &event)
 		break;
 	}
 	++changes;
+}
+
+void NetworkManagerXMPP::ResendLastTurns()
+{
+	if (!games) {
+		return;
+	}
+	for (const NetworkGameEntry *entry : games->Newest()) {
+		if (entry->state == NetworkGameState::Playing && entry->turn > 0 &&
+			(int)(entry->turn % 2) != entry->localPlayer) {
+			Send(GameMessageKind::Turn, *entry);
+		}
+	}
 }
 
 void NetworkManagerXMPP::Drop(const std::string &from, const char *why)

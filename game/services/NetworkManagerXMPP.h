@@ -87,6 +87,9 @@ private:
 	void UseAccount(const std::string &address);
 	void HandleClientEvent(const XmppClientEvent &event);
 	void HandleMessage(const std::string &from, const GameMessage &message);
+	// On every sign-in, the last turn of each game the other player is to move in goes again:
+	// one lost with a dying connection arrives after all, and the other side drops a copy it has.
+	void ResendLastTurns();
 	// Logs why a message was dropped.
 	void Drop(const std::string &from, const char *why);
 	// A record that reads as a network game at turn (inProgress, when given, says whether it still

@@ -185,16 +185,39 @@ TEST_F(NetworkTest, DroppedConnectionReconnectsAndDeliversEachTurnOnce)
 	bob->SendTurn(game.get());
 	ASSERT_TRUE(WaitFor([&] { return Entry(alice, name).turn == 2; }));
 
-	// A last message behind them shows that nothing came twice.
-	unsigned aliceHandled = alice->GetHandledCount();
+	// A last turn behind them shows that each counted once: Bob's sign-in sent his last turn again
+	// (in case the dying connection had lost it), and Alice dropped the copy she had.
 	game = Passed(Entry(alice, name));
 	alice->SendTurn(game.get());
 	ASSERT_TRUE(WaitFor([&] { return Entry(bob, name).turn == 3; }));
 	EXPECT_EQ(bob->GetHandledCount(), handled + 2);
 	EXPECT_EQ(bob->GetDroppedCount(), 0u);
-	EXPECT_EQ(alice->GetHandledCount(), aliceHandled);
+	EXPECT_LE(alice->GetDroppedCount(), 1u);
 	// Announced once each: Bob's two turns and Alice's one (both sides share this process's queue).
 	EXPECT_EQ(QueuedGames(), 3u);
+}
+
+TEST_F(NetworkTest, ATurnThatNeverLeftIsSentAgainAtTheNextSignIn)
+{
+	NetworkManagerXMPP *alice = SignIn("alice");
+	NetworkManagerXMPP *bob = SignIn("bob");
+	std::string name = StartGame(alice, bob);
+	QueuedGames();
+
+	// Alice's program ends between keeping her turn and sending it.
+	alice->GetClient().Stop();
+	std::unique_ptr<Game> game = Passed(Entry(alice, name));
+	alice->SendTurn(game.get());
+	EXPECT_EQ(Entry(alice, name).turn, 1u);
+	managers.erase(managers.begin());
+
+	// Started again, she signs in, and the turn goes out.
+	NetworkManagerXMPP *again = Make();
+	EXPECT_EQ(again->GetSignIn(), NetworkSignIn::NeedsPassword);
+	ASSERT_TRUE(again->SignIn("alice@localhost", XmppServer::Get()->Password("alice@localhost").c_str()));
+	ASSERT_TRUE(WaitFor([&] { return Entry(bob, name).turn == 1; }));
+	EXPECT_EQ(QueuedGames(), 1u);
+	EXPECT_EQ(bob->GetDroppedCount(), 0u);
 }
 
 // Every file under path, read whole.
