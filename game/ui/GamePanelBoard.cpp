@@ -502,6 +502,7 @@ void GamePanelDelegate::ShowScorePopup(int score)
 	m_scoreText = m_panel->GetUI()->CreateText(text, kScoreFont, fontSize, 0, UIFONT_NORMAL, kScoreColor);
 	m_popupPhase = 1;
 	m_popupStart = SDL_GetTicks();
+	m_panel->GetUI()->RequestRedraw();
 }
 
 float GamePanelDelegate::AdvanceScorePopup(Uint32 now)
