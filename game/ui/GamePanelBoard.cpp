@@ -384,6 +384,7 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 		SDL_Rect pixels = { (int)(source.x * scale), (int)(source.y * scale),
 			(int)(source.w * scale), (int)(source.h * scale) };
 		m_boardView->Draw(m_boardTarget, pixels, destination, changed);
+		DrawBoardCursor();
 		break;
 	}
 	case DRAWLEVEL_NORMAL:
@@ -392,6 +393,7 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 		}
 		if (!m_historyMode) {
 			DrawHand();
+			DrawTypingCandidates();
 		}
 		DrawFlights();
 		break;

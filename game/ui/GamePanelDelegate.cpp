@@ -195,6 +195,7 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 void GamePanelDelegate::OnTick()
 {
 	Uint32 now = SDL_GetTicks();
+	UpdateBoardCursor();
 	if (gNetwork) {
 		gNetwork->Update();
 	}

@@ -3,6 +3,7 @@
 #include "game/model/Game.h"
 #include "game/ui/AnimatingTile.h"
 #include "game/ui/GameCursor.h"
+#include "game/ui/TypedTiles.h"
 #include "screenlib/UIPanelDelegate.h"
 #include "utils/array.h"
 
@@ -134,6 +135,17 @@ public:
 	// come; false when no think was running.
 	bool FinishComputerThink();
 
+	// GamePanelKeyboard.cpp. Keyboard play: the board cursor, typed tiles, the key help. False
+	// when the key is not one of its own (or keyboard play is off): it keeps its other meaning.
+	bool HandleKey(const SDL_Event &event);
+	// The preference "KeyboardPlay", on unless set off.
+	static bool IsKeyboardPlayOn();
+	bool IsBoardCursorShown() const { return m_boardCursorShown; }
+	int GetBoardCursorRow() const { return m_keyRow; }
+	int GetBoardCursorColumn() const { return m_keyColumn; }
+	bool IsBoardCursorDown() const { return m_keyDown; }
+	const TypedTiles &GetTyping() const { return m_typing; }
+
 	// State a test or caller may read.
 	bool IsHistoryMode() const { return m_historyMode; }
 	bool IsHandOverShown() const { return m_handOver; }
@@ -227,6 +239,29 @@ private:
 	void EndGesture();
 	bool HandleFinger(const SDL_TouchFingerEvent &event);
 
+	// GamePanelKeyboard.cpp
+	// The local player may lay tiles now, and holds none with the mouse.
+	bool CanTypeTiles() const;
+	// Shows the cursor where the last play was (the start square before the first).
+	void ShowBoardCursor();
+	void MoveBoardCursor(int rows, int columns);
+	// Moves the cursor to the first empty square from it (or after it, with skipFilledHere)
+	// in its direction; false, leaving it, when the board ends first.
+	bool AdvanceBoardCursor(bool skipFilledHere);
+	// Lays the hand slot's tile at the cursor (past filled squares) and moves on; false when the
+	// board refused it (the tile stays in the hand).
+	bool LayTypedTile(int slot);
+	void TypeKey(const char *key);
+	// The last tile typed onto the board goes back to the hand; the cursor returns to its square.
+	void TakeBackTypedTile();
+	// Opens the blank dialog at the cursor for the first wildcard of the hand.
+	void LayBlankAtCursor();
+	// After the blank dialog: the cursor moves on when it laid the wildcard. Every frame.
+	void UpdateBoardCursor();
+	void DrawBoardCursor();
+	// The hand tiles that the keys typed so far may become glow.
+	void DrawTypingCandidates();
+
 	// GamePanelActions.cpp
 	void PlayTiles(bool forced);
 	void ConfirmResign();
@@ -306,6 +341,16 @@ private:
 	float m_pinchDistance = 0.0f;
 
 	array<AnimatingTile> m_flights;
+
+	// Keyboard play: the board cursor, its direction (down, else across), the keys typed and
+	// the squares tiles were typed onto this turn, in order.
+	bool m_boardCursorShown = false;
+	int m_keyRow = BOARD_SIZE / 2;
+	int m_keyColumn = BOARD_SIZE / 2;
+	bool m_keyDown = false;
+	bool m_blankPending = false;
+	TypedTiles m_typing;
+	array<BoardPos> m_typedSquares;
 
 	// When the computer's running think started.
 	Uint32 m_thinkStart = 0;

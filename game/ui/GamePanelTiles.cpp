@@ -25,6 +25,9 @@ bool GamePanelDelegate::HandleEvent(const SDL_Event &event)
 	if (gNetwork && gNetwork->DispatchEvent(event)) {
 		return true;
 	}
+	if (HandleKey(event)) {
+		return true;
+	}
 	switch (event.type) {
 	case SDL_WINDOWEVENT:
 		if (event.window.event == SDL_WINDOWEVENT_RESTORED && gNetwork && gGame &&
