@@ -13,6 +13,8 @@
 
 static const char kAccountPref[] = "Network.Account";
 static const char kLobbyPanel[] = "lobby";
+// Invitations kept unanswered at most; more are dropped until some are answered.
+static const int kMostOpenInvitations = 50;
 // This service's event: the connection thread has queued something.
 static const int kClientEventCode = 1;
 
@@ -193,6 +195,15 @@ void NetworkManagerXMPP::ResendLastTurns()
 	}
 }
 
+int NetworkManagerXMPP::CountOpenInvitations() const
+{
+	int count = 0;
+	for (const NetworkGameEntry *entry : games ? games->Newest() : std::vector<const NetworkGameEntry *>()) {
+		count += entry->state == NetworkGameState::Invited ? 1 : 0;
+	}
+	return count;
+}
+
 void NetworkManagerXMPP::Drop(const std::string &from, const char *why)
 {
 	++dropped;
@@ -243,6 +254,9 @@ void NetworkManagerXMPP::HandleMessage(const std::string &from, const GameMessag
 	if (message.kind == GameMessageKind::Invite) {
 		if (held) {
 			Drop(from, "it invites to a game already known");
+		} else if (CountOpenInvitations() >= kMostOpenInvitations) {
+			// Anyone may invite: a flood of them must not fill the disk.
+			Drop(from, "too many invitations are waiting for an answer");
 		} else if (local != 1 || !CheckRecord(message.record, message.turn) || message.turn != 0) {
 			Drop(from, "its invitation holds no new game");
 		} else {

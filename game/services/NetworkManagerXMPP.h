@@ -90,6 +90,7 @@ private:
 	// On every sign-in, the last turn of each game the other player is to move in goes again:
 	// one lost with a dying connection arrives after all, and the other side drops a copy it has.
 	void ResendLastTurns();
+	int CountOpenInvitations() const;
 	// Logs why a message was dropped.
 	void Drop(const std::string &from, const char *why);
 	// A record that reads as a network game at turn (inProgress, when given, says whether it still

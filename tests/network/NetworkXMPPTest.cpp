@@ -220,6 +220,29 @@ TEST_F(NetworkTest, ATurnThatNeverLeftIsSentAgainAtTheNextSignIn)
 	EXPECT_EQ(bob->GetDroppedCount(), 0u);
 }
 
+TEST_F(NetworkTest, InvitationsWaitingForAnAnswerAreBounded)
+{
+	NetworkManagerXMPP *bob = SignIn("bob");
+	NetworkManagerXMPP *carol = SignIn("carol");
+	Game game(GameKind::Network);
+	ASSERT_TRUE(game.StartGame("junior"));
+	ASSERT_TRUE(game.Serialize());
+	GameMessage invite;
+	invite.kind = GameMessageKind::Invite;
+	invite.players[0] = "carol@localhost";
+	invite.players[1] = "bob@localhost";
+	invite.record.assign((const char *)game.GetBuffer(), game.GetSize());
+	const unsigned count = 51;
+	unsigned handled = bob->GetHandledCount();
+	for (unsigned i = 0; i < count; ++i) {
+		invite.name = NewGameName();
+		carol->GetClient().Send(BuildGameStanza(invite, "bob@localhost"));
+	}
+	ASSERT_TRUE(WaitFor([&] { return bob->GetHandledCount() >= handled + count; }));
+	EXPECT_EQ(bob->GetGames()->Newest().size(), 50u);
+	EXPECT_EQ(bob->GetDroppedCount(), 1u);
+}
+
 // Every file under path, read whole.
 void ReadTree(const std::string &path, std::string &all)
 {
