@@ -31,8 +31,9 @@ public:
 	void SetLogicalSize(int width, int height);
 	// The renderer's logical size, or the output size while none is set.
 	void GetLogicalSize(int *width, int *height);
-	// Lays the output out in window size / scale; a scale <= 0 means no scaling. While a render
-	// target is selected, only the renderer's logical size is set to target size / scale.
+	// Lays the output out in the window's pixel size / scale, a fixed scale from then on (an
+	// automatic one ends); a scale <= 0 means no scaling. While a render target is selected, only
+	// the renderer's logical size is set to target size / scale.
 	void SetScale(float scale);
 	float GetScale() const { return m_scale; }
 	// Makes the scale of a resizable window follow it: device pixels per point (the window
