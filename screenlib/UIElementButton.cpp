@@ -1,5 +1,6 @@
 #include "screenlib/UIElementButton.h"
 
+#include "screenlib/UIDialog.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UITexture.h"
 #include "screenlib/UIXML.h"
@@ -136,8 +137,26 @@ bool UIElementButton::IsHotkey(SDL_Keycode key) const
 	return m_hotkey != 0 && key == m_hotkey;
 }
 
+// A dialog with a focused button gives Return to that button rather than to its default one.
+static bool IsReturnForFocus(UIElementButton *button, SDL_Keycode key)
+{
+	if (key != SDLK_RETURN && key != SDLK_KP_ENTER) {
+		return false;
+	}
+	for (UIBaseElement *element = button->GetParent(); element; element = element->GetParent()) {
+		if (element->IsA(UIDialog::GetType())) {
+			const UIElementButton *focus = static_cast<UIDialog *>(element)->GetFocus();
+			return focus && focus != button;
+		}
+	}
+	return false;
+}
+
 bool UIElementButton::HandleEvent(const SDL_Event &event)
 {
+	if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && IsReturnForFocus(this, event.key.keysym.sym)) {
+		return false;
+	}
 	if (event.type == SDL_KEYDOWN && IsHotkey(event.key.keysym.sym)) {
 		if (!m_mousePressed) {
 			m_mousePressed = true;

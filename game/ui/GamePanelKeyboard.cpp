@@ -25,6 +25,7 @@ const char kKeyHelp[] =
 	"Type a tile's face to lay it there: 7, -3, 1/2, 2^3, + - x / =  (* also types x).\n"
 	"B lays a blank at the cursor. Space ends a face that could go on.\n"
 	"Backspace takes the last tile back, Escape all of them. Return plays.\n"
+	"In a dialog, Tab and Shift+Tab move between its buttons; Space or Return presses one.\n"
 	"F1 or ? shows these keys.";
 
 }
