@@ -26,7 +26,8 @@ struct MatchOptions
 	unsigned seed = 1;
 	ComputerLevel levels[2] = { ComputerLevel::Hard, ComputerLevel::Expert };
 	ComputerOptions computer;
-	const char *leavesPath = SUMLET_LEAVES_FILE;
+	// Expert's leave values: from this file, or (null) from the data's Game/leaves.xml.
+	const char *leavesPath = nullptr;
 	// Turns in a row without a play after which the game is settled as if everybody had passed:
 	// two racks that cannot play would otherwise swap forever.
 	unsigned maxIdleTurns = 24;
@@ -43,9 +44,9 @@ int PrintMatchUsage()
 		"  per move. The same seed gives the same games (unless a think is cut by its time limit).\n"
 		"  --threads T     the finder's threads per think (default 2)\n"
 		"  --budget-ms MS  the time limit of a think (default: each level's own)\n"
-		"  --leaves FILE   Expert's leave values (default %s)\n"
+		"  --leaves FILE   Expert's leave values (default: Game/leaves.xml of the data)\n"
 		"  %s\n",
-		SUMLET_LEAVES_FILE, kDataOptionUsage);
+		kDataOptionUsage);
 	return 2;
 }
 
@@ -81,6 +82,7 @@ struct LevelTotals
 
 struct GameResult
 {
+	bool started = false;
 	int scores[2] = { 0, 0 };
 	int winner = NO_PLAYER; // seat; NO_PLAYER for a draw
 	bool stalled = false;
@@ -96,6 +98,7 @@ GameResult PlayGame(const MatchOptions &options, unsigned seed, const int seatLe
 	if (!game.StartGame(options.tileSet)) {
 		return result;
 	}
+	result.started = true;
 	unsigned idle = 0;
 	while (game.IsInProgress()) {
 		if (idle >= options.maxIdleTurns) {
@@ -192,9 +195,11 @@ int RunWithData(int argc, char **argv)
 	}
 	LeaveTable leaves;
 	const bool expert = options.levels[0] == ComputerLevel::Expert || options.levels[1] == ComputerLevel::Expert;
-	if (!LoadLeaves(options.leavesPath, options.tileSet, leaves) && expert) {
+	const bool loaded = options.leavesPath ? LoadLeaves(options.leavesPath, options.tileSet, leaves) :
+		leaves.Load(options.tileSet);
+	if (!loaded && expert) {
 		fprintf(stderr, "sumlet-tool match: no leave values for '%s' in %s: Expert plays on points alone\n",
-			options.tileSet, options.leavesPath);
+			options.tileSet, options.leavesPath ? options.leavesPath : kLeaveFile);
 	}
 	setvbuf(stdout, nullptr, _IOLBF, 0);
 	printf("match of %s against %s, %u paired games of %s, seeds %u to %u\n", GetComputerLevelName(options.levels[0]),
@@ -210,6 +215,10 @@ int RunWithData(int argc, char **argv)
 			// Round 0: level A in seat 0; round 1: the seats swapped, the same deal.
 			const int seatLevel[2] = { round, 1 - round };
 			GameResult result = PlayGame(options, seed, seatLevel, leaves, totals);
+			if (!result.started) {
+				fprintf(stderr, "sumlet-tool match: the tile set '%s' no longer loads\n", options.tileSet);
+				return 1;
+			}
 			stalled += result.stalled ? 1 : 0;
 			for (int seat = 0; seat < 2; ++seat) {
 				const int level = seatLevel[seat];
