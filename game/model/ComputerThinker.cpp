@@ -9,6 +9,11 @@ ComputerThinker::~ComputerThinker()
 
 bool ComputerThinker::Start(const Game &game, const ComputerOptions &options)
 {
+	return Start(game, game.GetComputerLevel(), options);
+}
+
+bool ComputerThinker::Start(const Game &game, ComputerLevel level, const ComputerOptions &options)
+{
 	if (m_thread || game.GetCurrentPlayer() == NO_PLAYER) {
 		return false;
 	}
@@ -20,7 +25,7 @@ bool ComputerThinker::Start(const Game &game, const ComputerOptions &options)
 		m_leavesSet = set;
 	}
 	m_game = &game;
-	m_level = game.GetComputerLevel();
+	m_level = level;
 	m_options = options;
 	m_ok = false;
 	SDL_AtomicSet(&m_done, 0);

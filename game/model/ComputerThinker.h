@@ -26,6 +26,8 @@ public:
 	// cancelled first) at the game's level, with the leave values of its tile set (read once per
 	// set). False when a think is already running, nobody is to move or the thread cannot start.
 	bool Start(const Game &game, const ComputerOptions &options);
+	// The same at another level (a hint for the player at this machine is a Hard decision).
+	bool Start(const Game &game, ComputerLevel level, const ComputerOptions &options);
 	// Whether a think was started and has not been taken or cancelled.
 	bool IsThinking() const { return m_thread != nullptr; }
 	// Whether the running think has decided (then TakeMove returns at once).

@@ -170,6 +170,10 @@ int ScoreList::RecordGame(const Game &game, bool save)
 		const Player &player = game.GetPlayer(i);
 		ScoreRecord &record = lastGame[i];
 		record.name = LimitName(player.GetName());
+		if (game.GetHintsUsed() > 0) {
+			// A score made with help is marked as such.
+			record.name += " (hints)";
+		}
 		record.player = (uint8_t)i;
 		record.score = (int16_t)player.GetScore();
 		record.skill = ComputeSkill(player.GetScore(), game.GetTurn(), (uint32_t)players);

@@ -70,6 +70,7 @@ bool GameOverDialogDelegate::OnLoad()
 	m_loserName = m_panel->GetElement<UIElement>("loser_name");
 	m_loserScore = m_panel->GetElement<UIElement>("loser_score");
 	m_achievementsEarned = m_panel->GetElement<UIElement>("achievements_earned");
+	m_playSummary = m_panel->GetElement<UIElement>("play_summary");
 	return true;
 }
 
@@ -84,6 +85,30 @@ void GameOverDialogDelegate::OnShow()
 		ShowMatchSummary(*gGame);
 	}
 	ShowAchievementsEarned(*gGame);
+	ShowPlaySummary(*gGame);
+}
+
+void GameOverDialogDelegate::ShowPlaySummary(const Game &game)
+{
+	if (!m_playSummary) {
+		return;
+	}
+	const bool reviewed = game.GetKind() == GameKind::Solo || game.GetKind() == GameKind::Computer;
+	if (!reviewed) {
+		m_playSummary->Hide();
+		return;
+	}
+	char text[256];
+	int best = 0, known = 0;
+	game.CountBestMoves(game.GetLocalPlayer(), best, known);
+	const int hints = (int)game.GetHintsUsed();
+	int length = SDL_snprintf(text, sizeof(text), hints == 1 ? "1 hint used." : "%d hints used.", hints);
+	if (known > 0 && length > 0 && length < (int)sizeof(text)) {
+		SDL_snprintf(text + length, sizeof(text) - (size_t)length, " The best possible play in %d of %d moves.", best,
+			known);
+	}
+	m_playSummary->SetText(text);
+	m_playSummary->Show();
 }
 
 void GameOverDialogDelegate::ShowAchievementsEarned(const Game &game)

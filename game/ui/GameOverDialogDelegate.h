@@ -33,9 +33,13 @@ private:
 	UIElement *m_loserName = nullptr;
 	UIElement *m_loserScore = nullptr;
 	UIElement *m_achievementsEarned = nullptr;
+	UIElement *m_playSummary = nullptr;
 
 	void ShowSoloSummary(const Game &game);
 	void ShowMatchSummary(const Game &game);
 	// Names the achievements earned in the game in "achievements_earned", hidden when none was.
 	void ShowAchievementsEarned(const Game &game);
+	// Solo and computer games: the hints used and, where known, how many of the player's moves
+	// were the best possible, in "play_summary"; hidden for the other kinds.
+	void ShowPlaySummary(const Game &game);
 };

@@ -25,6 +25,10 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 {
 	(void)sender;
 	Game *game = gGame;
+	// Any other action may change the rack or the board a hint search reads.
+	if (m_hintSearching && strcmp(action, "hint") != 0) {
+		ClearHint();
+	}
 	if (strcmp(action, "play") == 0) {
 		PlayTiles(false);
 	} else if (strcmp(action, "play_forced") == 0) {
@@ -41,6 +45,8 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 		if (IsLocalTurn(game)) {
 			game->EndTurn(0, true, nullptr);
 		}
+	} else if (strcmp(action, "hint") == 0) {
+		Hint();
 	} else if (strcmp(action, "recall") == 0) {
 		RecallTiles();
 	} else if (strcmp(action, "shuffle") == 0) {

@@ -349,6 +349,8 @@ void GamePanelDelegate::RenderBoard()
 			}
 		}
 
+		DrawHintMarks(size);
+
 		// The tiles of the move being reviewed stand out.
 		const GameHistory *history = board.GetHistory();
 		int index = history->GetPosition() - (m_historyBackPending ? 1 : 0);

@@ -171,6 +171,7 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 	case GameEvent::BoardChanged:
 		break;
 	case GameEvent::TurnEnded:
+		ClearHint();
 		if (fromGame && gNetwork && game->GetKind() == GameKind::Network && !IsLocalTurn(game)) {
 			gNetwork->SendTurn(game);
 		}
@@ -254,6 +255,7 @@ void GamePanelDelegate::OnTick()
 		return;
 	}
 	UpdateComputerTurn();
+	UpdateHint();
 	UpdateStatus();
 }
 
@@ -329,7 +331,9 @@ void GamePanelDelegate::UpdateStatus()
 	} else {
 		SDL_snprintf(text, sizeof(text), "You scored %d points last turn", lastScore);
 	}
-	if (IsComputerThinking()) {
+	if (m_hintSearching) {
+		SDL_strlcpy(text, "Looking for a good play...", sizeof(text));
+	} else if (IsComputerThinking()) {
 		SDL_snprintf(text, sizeof(text), "%s is thinking...", game->GetPlayer(game->GetComputerPlayer()).GetName());
 	}
 	SetElementText(m_previousMove, text);
@@ -340,7 +344,7 @@ bool GamePanelDelegate::IsAnimating() const
 	const bool popupMoving = m_popupPhase == 1 || m_popupPhase == 3;
 	// A think is watched every frame: its end comes from another thread, which asks for no frame.
 	return !IsCalm() || m_panning || popupMoving || m_historyForwardPending || m_historyBackPending ||
-		IsComputerThinking();
+		IsComputerThinking() || m_hintSearching;
 }
 
 bool GamePanelDelegate::IsCalm() const
@@ -380,6 +384,7 @@ void GamePanelDelegate::UpdateButtons()
 	SetButtonState("recall_button", true, !tutorial && mine && placed);
 	SetButtonState("swap_button", !tutorial, mine && !placed && game->GetSwapLimit(game->GetCurrentPlayer()) > 0);
 	SetButtonState("shuffle_button", !tutorial, playing);
+	SetButtonState("hint_button", AreHintsAllowed(game), mine && !m_historyMode && !m_hintSearching);
 	SetButtonState("resign_button", !tutorial, playing);
 	SetButtonState("bug_button", gNetwork && gNetwork->CanSendMail(), true);
 

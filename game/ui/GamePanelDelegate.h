@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/Game.h"
+#include "game/model/PlayFinder.h"
 #include "game/ui/AnimatingTile.h"
 #include "game/ui/GameCursor.h"
 #include "game/ui/TypedTiles.h"
@@ -146,6 +147,21 @@ public:
 	bool IsBoardCursorDown() const { return m_keyDown; }
 	const TypedTiles &GetTyping() const { return m_typing; }
 
+	// GamePanelHints.cpp. Whether the player at this machine may ask for hints: in solo games and
+	// against the computer, in Play & Pass only with the preference "HintsInPlayAndPass".
+	static bool AreHintsAllowed(const Game *game);
+	// The "hint" action: the first press looks for a strong play (on the thinker's thread) and
+	// marks its squares; the next lays its tiles from the hand for the player to play or recall.
+	void Hint();
+	// Each frame: a finished hint search marks its play (counted as a hint used) or says there is
+	// none.
+	void UpdateHint();
+	// Drops the marks and any hint search (the turn moved on, or the player changed the rack).
+	void ClearHint();
+	bool IsHintShown() const { return m_hintShown; }
+	bool IsHintSearching() const { return m_hintSearching; }
+	const FoundPlay &GetHint() const { return m_hint; }
+
 	// State a test or caller may read.
 	bool IsHistoryMode() const { return m_historyMode; }
 	bool IsHandOverShown() const { return m_handOver; }
@@ -271,6 +287,9 @@ private:
 
 	// GamePanelComputer.cpp
 	void MakeComputerTurn(const ComputerMove &move);
+	// GamePanelHints.cpp: the glow on the squares of the marked hint.
+	void DrawHintMarks(int size);
+	void LayHint();
 
 	// GamePanelFlow.cpp
 	// The current tutorial step's text (and title, when it has one) into the tutorial box.
@@ -354,6 +373,10 @@ private:
 
 	// When the computer's running think started.
 	Uint32 m_thinkStart = 0;
+	// The hint: its search runs, or its play is marked on the board.
+	bool m_hintSearching = false;
+	bool m_hintShown = false;
+	FoundPlay m_hint;
 
 	int m_popupPhase = 0;
 	Uint32 m_popupStart = 0;

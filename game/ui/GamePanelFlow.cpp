@@ -389,6 +389,7 @@ void GamePanelDelegate::GameOverStep()
 void GamePanelDelegate::TearDown()
 {
 	StopComputerThink();
+	ClearHint();
 	SetHistoryMode(false);
 	ShowTutorialArea(false);
 	QuickSaveIfPending();

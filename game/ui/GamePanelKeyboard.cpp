@@ -204,6 +204,10 @@ bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 	if (!IsKeyboardPlayOn() || !gGame) {
 		return false;
 	}
+	// A typed tile changes the rack and the board a hint search reads.
+	if (m_hintSearching) {
+		ClearHint();
+	}
 	if (event.type == SDL_TEXTINPUT) {
 		const char *text = event.text.text;
 		if (SDL_strcmp(text, "?") == 0) {

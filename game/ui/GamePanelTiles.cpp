@@ -67,6 +67,10 @@ bool GamePanelDelegate::PickUp(int x, int y)
 	if (!game) {
 		return false;
 	}
+	// A hint search reads the rack and the board that the tile would change.
+	if (m_hintSearching) {
+		ClearHint();
+	}
 	if (game->GetKind() == GameKind::Tutorial &&
 	    (m_tutorialArea->ContainsPoint(x, y) || (m_tutorialHandle && m_tutorialHandle->ContainsPoint(x, y)))) {
 		StartGesture(GESTURE_TUTORIAL_DRAG, x, y);

@@ -375,6 +375,16 @@ TEST_F(ScoreListTest, AComputerGameGoesToItsOwnListWithoutTheComputersScore)
 	EXPECT_EQ(list->GetEntries()[0].name, "Ann");
 }
 
+TEST_F(ScoreListTest, AScoreMadeWithHintsIsMarked)
+{
+	std::unique_ptr<Game> game(FinishedGame(GameKind::Solo, "original", 4, { 12 }));
+	game->CountHint();
+	list->RecordGame(*game, true);
+	ASSERT_EQ(list->Load(), Ok);
+	ASSERT_EQ(list->GetEntries().length(), 1u);
+	EXPECT_EQ(list->GetEntries()[0].name, "Ann (hints)");
+}
+
 TEST_F(ScoreListTest, LastGameRecordsSurviveRequestsUntilTheNextGame)
 {
 	std::unique_ptr<Game> game(FinishedGame(GameKind::Solo, "junior", 3, { 25 }));

@@ -138,4 +138,7 @@ TEST_F(GamePanelComputerTest, GameOverSaysWhoWonAndByHowMuch)
 	const int won = game->GetPlayer(0).GetScore() - game->GetPlayer(1).GetScore();
 	EXPECT_GT(won, margin) << "the resigned computer's tiles go to the player";
 	EXPECT_EQ("You win by " + std::to_string(won) + "!", std::string(display->GetText()));
+	UIElement *summary = gUI->GetPanel("gameover")->GetElement<UIElement>("play_summary");
+	ASSERT_NE(nullptr, summary);
+	EXPECT_EQ("0 hints used.", std::string(summary->GetText()));
 }
