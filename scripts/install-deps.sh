@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libphysfs-dev librapidxml-dev
+  libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
   libstrophe-dev libsecret-1-dev prosody openssl
   fonts-sil-andika fonts-open-sans fonts-lato fonts-quicksand

@@ -93,6 +93,9 @@ public:
 	bool IsFirstPlay() const { return firstPlay; }
 	void SetFirstPlay(bool value) { firstPlay = value; }
 	const array<BoardPos> &GetPlaced() const { return placed; }
+	// Whether the tiles laid this turn earn the all-tiles bonus: a full hand of ten, or nine when
+	// none of them is an equal sign.
+	bool LaysWholeHand() const;
 	// The number of occupied squares.
 	int CountTiles() const;
 	MoveData &GetCurrentMove() { return currentMove; }

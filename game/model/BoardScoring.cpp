@@ -30,6 +30,16 @@ void Board::AddSquareBonus(SquareType type, int score, int &sum, int &multiplier
 	}
 }
 
+bool Board::LaysWholeHand() const
+{
+	bool placedEquals = false;
+	for (const BoardPos &pos : placed) {
+		placedEquals = placedEquals || cells[pos.row][pos.column].tile.GetSymbol() == SYMBOL_EQUALS;
+	}
+	const unsigned laid = placed.length();
+	return laid == FULL_HAND || (laid == FULL_HAND - 1 && !placedEquals);
+}
+
 int Board::ScoreLine(const array<Tile> &line, const BoardPos *position, bool isMainLine)
 {
 	int sum = 0;
@@ -44,24 +54,20 @@ int Board::ScoreLine(const array<Tile> &line, const BoardPos *position, bool isM
 
 	// Multipliers add up: two double-equation squares make the line worth four times its tiles.
 	int multiplier = 0;
-	bool placedEquals = false;
 	if (position) {
 		if (IsOnBoard(position->row, position->column)) {
 			ApplySquareBonus(cells[position->row][position->column], sum, multiplier);
 		}
 	} else {
 		for (const BoardPos &pos : placed) {
-			const BoardCell &cell = cells[pos.row][pos.column];
-			ApplySquareBonus(cell, sum, multiplier);
-			placedEquals = placedEquals || cell.tile.GetSymbol() == SYMBOL_EQUALS;
+			ApplySquareBonus(cells[pos.row][pos.column], sum, multiplier);
 		}
 	}
 	if (multiplier != 0) {
 		sum *= multiplier;
 	}
 
-	unsigned laid = placed.length();
-	if (isMainLine && (laid == FULL_HAND || (laid == FULL_HAND - 1 && !placedEquals))) {
+	if (isMainLine && LaysWholeHand()) {
 		sum += ALL_TILES_BONUS;
 		if (PlayObserver *observer = GetPlayObserver()) {
 			observer->counters.playUsedAllTiles = true;

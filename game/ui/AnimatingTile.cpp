@@ -34,8 +34,9 @@ float Ease(float p)
 
 }
 
-void AnimatingTile::StartFlight(Uint32 time, int x, int y)
+void AnimatingTile::StartFlight(Uint32 time, int x, int y, int landingSound)
 {
+	m_landingSound = landingSound;
 	m_startTime = time;
 	m_startX = x;
 	m_startY = y;

@@ -9,8 +9,10 @@
 class AnimatingTile final : public VirtualTile
 {
 public:
-	// Starts the flight at time (SDL ms) from screen point (x, y).
-	void StartFlight(Uint32 time, int x, int y);
+	// Starts the flight at time (SDL ms) from screen point (x, y); landingSound (a sound number,
+	// or 0 for none) is played when it arrives.
+	void StartFlight(Uint32 time, int x, int y, int landingSound);
+	int GetLandingSound() const { return m_landingSound; }
 	// Where the tile is at time now on its way to (targetX, targetY), in *x and *y; true once it
 	// has arrived (then at the target).
 	bool GetFlightPosition(Uint32 now, int targetX, int targetY, int *x, int *y) const;
@@ -19,4 +21,5 @@ private:
 	Uint32 m_startTime = 0;
 	int m_startX = 0;
 	int m_startY = 0;
+	int m_landingSound = 0;
 };

@@ -6,6 +6,7 @@
 #include "game/model/Game.h"
 #include "game/services/NetworkManager.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/SumletUI.h"
 #include "screenlib/UIManager.h"
 
 #include <string.h>
@@ -17,6 +18,9 @@ const MailRecipient kBugRecipients[] = {
 	{ "Sumlet Support", "support@sumlet.invalid" },
 	{ "Sumlet Developers", "developers@sumlet.invalid" },
 };
+
+// How far one press of the volume buttons moves the volume (of 100).
+const int kVolumeStep = 10;
 
 
 }
@@ -92,6 +96,15 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 		}
 	} else if (strcmp(action, "bug") == 0) {
 		SendBugReport();
+	} else if (strcmp(action, "sound_mute") == 0) {
+		gUI->GetSoundPlayer().SetMuted(!gUI->GetSoundPlayer().IsMuted());
+		UpdateSoundButton();
+	} else if (strcmp(action, "volume_down") == 0 || strcmp(action, "volume_up") == 0) {
+		SoundPlayer &sounds = gUI->GetSoundPlayer();
+		sounds.SetVolume(sounds.GetVolume() + (strcmp(action, "volume_up") == 0 ? kVolumeStep : -kVolumeStep));
+		// A click at the new volume lets the player hear the change.
+		sounds.Play(SOUND_CLICK);
+		UpdateSoundButton();
 	} else {
 		return false;
 	}
@@ -113,12 +126,17 @@ void GamePanelDelegate::PlayTiles(bool forced)
 		return;
 	}
 	if (error != ERROR_NONE) {
+		m_panel->GetUI()->PlaySound(SOUND_INVALID);
 		const char *message = GetPlayErrorMessage(error);
 		ShowMessage(message ? message : "", "Okay");
 		return;
 	}
 	if (score != 0) {
 		ShowScorePopup(score);
+	}
+	m_panel->GetUI()->PlaySound(GetScoreSound(score));
+	if (game->GetBoard().LaysWholeHand()) {
+		m_panel->GetUI()->PlaySound(SOUND_BONUS);
 	}
 	game->EndTurn(score, false, nullptr);
 }

@@ -428,6 +428,8 @@ void GamePanelDelegate::DrawFlights()
 	}
 	const Uint32 now = SDL_GetTicks();
 	const int size = TileSize();
+	// Tiles that land together (a move browsed in the history) land with one sound.
+	int landingSound = SOUND_NONE;
 	for (unsigned i = 0; i < m_flights.length(); ++i) {
 		AnimatingTile &flight = m_flights[i];
 		if (flight.IsEmpty()) {
@@ -463,11 +465,15 @@ void GamePanelDelegate::DrawFlights()
 		bool arrived = flight.GetFlightPosition(now, targetX, targetY, &x, &y);
 		gAtlas->DrawTile(face, x, y, size, scale, false);
 		if (arrived) {
+			landingSound = flight.GetLandingSound() ? flight.GetLandingSound() : landingSound;
 			flight.Clear();
 			m_boardDirty = true;
 			// The board drawn this frame still shows the square empty.
 			m_panel->GetUI()->RequestRedraw();
 		}
+	}
+	if (landingSound != SOUND_NONE) {
+		m_panel->GetUI()->PlaySound(landingSound);
 	}
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/AnimatingPanel.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/PlayerNames.h"
+#include "game/ui/SumletUI.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/ScaledTextureCache.h"
@@ -118,6 +119,7 @@ void GamePanelDelegate::OnShow()
 		&GamePanelDelegate::HandleGameEventFromGame));
 	// The whole board at first sight.
 	ResetView();
+	UpdateSoundButton();
 
 	if (!gGame) {
 		if (!(gNetwork && gNetwork->waitingForGame)) {
@@ -132,6 +134,13 @@ void GamePanelDelegate::OnHide()
 {
 	StopComputerThink();
 	SetGameEventCallback(new FunctionGameEventCallback(nullptr, nullptr));
+}
+
+// Whether a game that has just ended sounds won: Play & Pass always has its winner at this
+// computer; otherwise the local player must be ahead (a solo game, unless resigned, always is).
+static bool HasLocalWinner(const Game *game)
+{
+	return game->GetKind() == GameKind::Hotseat || game->GetStanding(game->GetLocalPlayer()) == STANDING_AHEAD;
 }
 
 void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
@@ -179,6 +188,8 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 		break;
 	case GameEvent::GameOver:
 		if (!game->IsRecorded()) {
+			// Only as the game ends, not when a finished game is opened again.
+			m_panel->GetUI()->PlaySound(HasLocalWinner(game) ? SOUND_WON : SOUND_LOST);
 			game->SetRecorded(true);
 			if (gNetwork) {
 				gNetwork->ReportGameOver(game);
@@ -415,6 +426,18 @@ void GamePanelDelegate::SetButtonState(const char *id, bool shown, bool enabled)
 	if (shown) {
 		button->SetDisabled(!enabled);
 	}
+}
+
+void GamePanelDelegate::UpdateSoundButton()
+{
+	const SoundPlayer &sounds = gUI->GetSoundPlayer();
+	char text[32];
+	if (sounds.IsMuted()) {
+		SDL_strlcpy(text, "Muted", sizeof(text));
+	} else {
+		SDL_snprintf(text, sizeof(text), "Sound %d%%", sounds.GetVolume());
+	}
+	SetElementText(m_panel->GetElement<UIElement>("sound_button"), text);
 }
 
 void GamePanelDelegate::SetElementText(UIElement *element, const char *text)

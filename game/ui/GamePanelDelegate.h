@@ -4,6 +4,7 @@
 #include "game/model/PlayFinder.h"
 #include "game/ui/AnimatingTile.h"
 #include "game/ui/GameCursor.h"
+#include "game/ui/SoundNumbers.h"
 #include "game/ui/TypedTiles.h"
 #include "screenlib/UIPanelDelegate.h"
 #include "utils/array.h"
@@ -73,8 +74,10 @@ public:
 	// Flights from screen point (x, y): to a hand slot, to a square, or from a square out to
 	// (x, y). The model already holds the tile where the flight ends (or, off a square, still
 	// on it); the flight only shows the move.
-	void FlyToHand(int x, int y, int index);
-	void FlyToSquare(int x, int y, int row, int column);
+	// A flight lands with the "land" sound unless told otherwise: a tile the player dropped, and
+	// the tiles of a recall or a shuffle, have had their own sound when they set off.
+	void FlyToHand(int x, int y, int index, int landingSound = SOUND_LAND);
+	void FlyToSquare(int x, int y, int row, int column, int landingSound = SOUND_LAND);
 	void FlyOffSquare(int x, int y, int row, int column);
 	// Every tile laid this turn back into the local player's hand.
 	void RecallTiles();
@@ -117,6 +120,8 @@ public:
 	void UpdateButtons();
 	// Shows (enabled or not) or hides the button with this name; a missing one is ignored.
 	void SetButtonState(const char *id, bool shown, bool enabled);
+	// The sound button shows the volume, or that the sound is muted.
+	void UpdateSoundButton();
 	// The score badge grows, holds and shrinks (about 1.9 s); the turn's event waits for its end.
 	void ShowScorePopup(int score);
 	// Centres the view on a move's equations, at once or with a 250 ms pan.

@@ -61,6 +61,7 @@ void GamePanelDelegate::HandOverTurn()
 		return;
 	}
 	m_handOver = true;
+	m_panel->GetUI()->PlaySound(SOUND_TURN);
 	ShowHandOverBox();
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/BlankHandoff.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIElement.h"
+#include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
 
 #include <cmath>
@@ -83,6 +84,7 @@ bool GamePanelDelegate::PickUp(int x, int y)
 		if (!m_historyMode && IsLocalTurn(game) &&
 		    game->GetBoard().IsPlacedThisTurn(row, column) && !IsFlightHeadingToSquare(row, column)) {
 			m_cursor.SetBoard(row, column);
+			m_panel->GetUI()->PlaySound(SOUND_PICKUP);
 			m_boardDirty = true;
 		} else {
 			StartGesture(GESTURE_PAN, x, y);
@@ -98,6 +100,7 @@ bool GamePanelDelegate::PickUp(int x, int y)
 		UIElement *slot = m_handSlots[i];
 		if (slot && slot->ContainsPoint(x, y) && player.GetTileSymbol(i) >= 0 && !IsFlightHeadingToHand(i)) {
 			m_cursor.SetHand(i);
+			m_panel->GetUI()->PlaySound(SOUND_PICKUP);
 			return true;
 		}
 	}
@@ -167,7 +170,8 @@ void GamePanelDelegate::DropOnBoard(int pointX, int pointY, int startX, int star
 		return;
 	}
 	if (board.PlaceTile(tile, row, column, true, false)) {
-		FlyToSquare(startX, startY, row, column);
+		m_panel->GetUI()->PlaySound(SOUND_DROP_BOARD);
+		FlyToSquare(startX, startY, row, column, SOUND_NONE);
 		return;
 	}
 	// The board refused the tile: it goes back to the hand rather than being lost.
@@ -205,8 +209,9 @@ void GamePanelDelegate::DropInHand(int pointX, int startX, int startY)
 		}
 	}
 	const int target = (chosen >= 0) ? player.PlaceTile(tile, chosen, direction) : player.AddTile(tile);
+	m_panel->GetUI()->PlaySound(SOUND_DROP_HAND);
 	if (target < NUM_HAND_SLOTS) {
-		FlyToHand(startX, startY, target);
+		FlyToHand(startX, startY, target, SOUND_NONE);
 	}
 }
 
@@ -262,18 +267,18 @@ AnimatingTile &GamePanelDelegate::TakeFreeFlight()
 	return m_flights[m_flights.length() - 1];
 }
 
-void GamePanelDelegate::FlyToHand(int x, int y, int index)
+void GamePanelDelegate::FlyToHand(int x, int y, int index, int landingSound)
 {
 	AnimatingTile &flight = TakeFreeFlight();
 	flight.SetHand(index);
-	flight.StartFlight(SDL_GetTicks(), x, y);
+	flight.StartFlight(SDL_GetTicks(), x, y, landingSound);
 }
 
-void GamePanelDelegate::FlyToSquare(int x, int y, int row, int column)
+void GamePanelDelegate::FlyToSquare(int x, int y, int row, int column, int landingSound)
 {
 	AnimatingTile &flight = TakeFreeFlight();
 	flight.SetBoard(row, column);
-	flight.StartFlight(SDL_GetTicks(), x, y);
+	flight.StartFlight(SDL_GetTicks(), x, y, landingSound);
 	m_boardDirty = true;
 }
 
@@ -283,7 +288,8 @@ void GamePanelDelegate::FlyOffSquare(int x, int y, int row, int column)
 	SquareToScreen(row, column, &startX, &startY);
 	AnimatingTile &flight = TakeFreeFlight();
 	flight.SetFloating(x, y, row, column);
-	flight.StartFlight(SDL_GetTicks(), startX, startY);
+	// Flying off the board, the tile leaves the view rather than landing.
+	flight.StartFlight(SDL_GetTicks(), startX, startY, SOUND_NONE);
 	m_boardDirty = true;
 }
 
@@ -316,6 +322,7 @@ void GamePanelDelegate::RecallTiles()
 	Board &board = game->GetBoard();
 	Player &player = game->GetPlayer(game->GetLocalPlayer());
 	int row, column;
+	bool recalled = false;
 	while (board.GetFirstPlaced(row, column)) {
 		Tile tile = board.RecallTile(row, column, false);
 		if (tile.IsEmpty()) {
@@ -325,7 +332,11 @@ void GamePanelDelegate::RecallTiles()
 		const int slot = player.AddTile(tile);
 		int x, y;
 		SquareToScreen(row, column, &x, &y);
-		FlyToHand(x, y, slot);
+		FlyToHand(x, y, slot, SOUND_NONE);
+		recalled = true;
+	}
+	if (recalled) {
+		m_panel->GetUI()->PlaySound(SOUND_RECALL);
 	}
 	m_boardDirty = true;
 }
@@ -341,6 +352,7 @@ void GamePanelDelegate::ShuffleHand()
 	if (count < 1) {
 		return;
 	}
+	m_panel->GetUI()->PlaySound(SOUND_SHUFFLE);
 	array<Tile> tiles;
 	array<int> positions;
 	for (int i = 0; i < count; ++i) {
@@ -356,7 +368,7 @@ void GamePanelDelegate::ShuffleHand()
 		}
 		player.PlaceTile(tiles[j], position, 0);
 		UIElement *from = (j < NUM_HAND_SLOTS) ? m_handSlots[j] : nullptr;
-		FlyToHand(from ? from->X() : 0, from ? from->Y() : 0, position);
+		FlyToHand(from ? from->X() : 0, from ? from->Y() : 0, position, SOUND_NONE);
 	}
 }
 

@@ -151,7 +151,8 @@ std::string Format(const char *format, ...)
 }
 
 SumletUI::SumletUI(FrameBuf *screen, Prefs *prefs)
-	: UIManager(screen, prefs), m_fonts(CloseFont), m_texts(DestroyTexture), m_fontFiles(FreeFontFile)
+	: UIManager(screen, prefs), m_fonts(CloseFont), m_texts(DestroyTexture), m_fontFiles(FreeFontFile),
+	  m_soundPlayer(prefs)
 {
 	TTF_Init();
 
@@ -436,7 +437,7 @@ void SumletUI::OnScaleChanged()
 
 void SumletUI::PlaySound(int sound)
 {
-	(void)sound;
+	m_soundPlayer.Play(sound);
 }
 
 void SumletUI::ShowPanelNamed(const char *name)

@@ -2,6 +2,7 @@
 
 #include "game/services/PanelHost.h"
 #include "game/ui/MessageBox.h"
+#include "game/ui/SoundPlayer.h"
 #include "screenlib/UIManager.h"
 #include "utils/HashTable.h"
 
@@ -49,9 +50,10 @@ public:
 	// LoadImage with nearest-pixel sampling, nine-sliced with a third of its width.
 	UITexture *LoadBackground(const char *name) override;
 	void FreeBackground(UITexture *texture) override;
-	// The game has no sound output yet. Sound output belongs here, and starts the audio
-	// subsystem at the first sound that plays (start-up leaves audio alone).
+	// Plays the numbered sound through the sound player, which starts the audio subsystem at the
+	// first sound (start-up leaves audio alone).
 	void PlaySound(int sound) override;
+	SoundPlayer &GetSoundPlayer() { return m_soundPlayer; }
 
 	// PanelHost: the named panel (loaded when needed) is shown or hidden.
 	void ShowPanelNamed(const char *name) override;
@@ -106,6 +108,7 @@ private:
 	// The whole contents of each font file opened, by path, kept while any font may read them.
 	HashTable<FontFile> m_fontFiles;
 	std::map<UITexture *, LiveTexture> m_live;
+	SoundPlayer m_soundPlayer;
 };
 
 // The game's UI manager: null until the shell creates it, null again after shutdown.

@@ -35,7 +35,7 @@ TEST(GamePanelAnimation, FlightsFollowTheEasedArc)
 	for (const FlightCase &c : kFlights) {
 		AnimatingTile tile;
 		tile.SetHand(0);
-		tile.StartFlight(1000, 100, 100);
+		tile.StartFlight(1000, 100, 100, 0);
 		int x = -1, y = -1;
 		bool arrived = tile.GetFlightPosition(1000 + c.at, 100 + c.dx, 100 + c.dy, &x, &y);
 		EXPECT_EQ(c.arrived, arrived) << c.what;
