@@ -6,6 +6,7 @@
 
 #include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
+#include "game/model/MoveReviewer.h"
 
 Game *gGame = nullptr;
 GameEventCallback *gGameEventCallback = nullptr;
@@ -72,6 +73,7 @@ Game::~Game()
 {
 	// First: a running think reads the board and the rack.
 	delete thinker;
+	delete reviewer;
 	delete tutorial;
 	delete board;
 	if (gGame == this) {
@@ -90,6 +92,13 @@ ComputerThinker &Game::GetThinker()
 		thinker = new ComputerThinker();
 	}
 	return *thinker;
+}
+
+void Game::EnableMoveReviews()
+{
+	if (!reviewer) {
+		reviewer = new MoveReviewer(board->GetHistory()->GetMoveCount());
+	}
 }
 
 void Game::SetTutorial(GameTutorial *value)
@@ -152,6 +161,10 @@ void Game::EndTurn(int points, bool passedTurn, const array<int> *returnedTiles)
 	int current = GetCurrentPlayer();
 	if (current == NO_PLAYER) {
 		return;
+	}
+	if (reviewer) {
+		// Before the refill: the rack the move was made from is still the hand and the move.
+		reviewer->QueueLastMove(*this);
 	}
 	RefillHand(current);
 	if (returnedTiles) {

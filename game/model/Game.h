@@ -13,6 +13,7 @@
 #include "utils/array.h"
 
 class ComputerThinker;
+class MoveReviewer;
 
 // The kinds of game. Stored as one byte; the names are used in file names ("solo.sumlet").
 enum class GameKind : int
@@ -185,6 +186,11 @@ public:
 	// The computer's think for this game, made at first use. A game deleted while it thinks waits
 	// for the think to end first, so that no thread reads a game that is gone.
 	ComputerThinker &GetThinker();
+	// From now on each move made is reviewed in the background for the best score its rack could
+	// have made (MoveReviewer; the screen polls it). Moves made before are not.
+	void EnableMoveReviews();
+	// The reviewer, or null while reviews are off.
+	MoveReviewer *GetReviewer() const { return reviewer; }
 
 	// The best score the rack of a move of the history (the index of GetMove) could have made there,
 	// worked out after the move; -1 while not known, and for an index outside the history.
@@ -231,6 +237,7 @@ private:
 	array<int32_t> bestScores;
 	GameTutorial *tutorial = nullptr; // owned
 	ComputerThinker *thinker = nullptr; // owned
+	MoveReviewer *reviewer = nullptr; // owned
 };
 
 // Formats the kind's quick-save file name, "%s.sumlet", into buffer and returns buffer.

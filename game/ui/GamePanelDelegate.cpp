@@ -2,6 +2,7 @@
 
 #include "game/model/Board.h"
 #include "game/model/GameHistory.h"
+#include "game/model/MoveReviewer.h"
 #include "game/services/NetworkManager.h"
 #include "game/services/ScoreRecord.h"
 #include "game/services/TutorialController.h"
@@ -156,6 +157,9 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 
 	switch (event) {
 	case GameEvent::Opened:
+		if (game->GetKind() == GameKind::Solo || game->GetKind() == GameKind::Computer) {
+			game->EnableMoveReviews();
+		}
 		if (!game->IsInProgress() || game->IsReplaying()) {
 			// A finished game opened for review, or one saved stepped back: it takes the history
 			// controls to browse it, and leaving them resumes play at the live position.
@@ -267,6 +271,9 @@ void GamePanelDelegate::OnTick()
 	}
 	UpdateComputerTurn();
 	UpdateHint();
+	if (game->GetReviewer()) {
+		game->GetReviewer()->Poll(*game);
+	}
 	UpdateStatus();
 }
 
@@ -334,6 +341,12 @@ void GamePanelDelegate::UpdateStatus()
 		} else {
 			SDL_snprintf(text, sizeof(text), "%s scored %d points that turn",
 				GetShownPlayerName(*game, mover, name, sizeof(name)), lastScore);
+		}
+		// What that rack could have made, once the background review has found it.
+		const int32_t best = game->GetBestScore(board.GetHistory()->GetPosition());
+		const size_t length = SDL_strlen(text);
+		if (best >= 0 && length + 1 < sizeof(text)) {
+			SDL_snprintf(text + length, sizeof(text) - length, " (best: %d)", (int)best);
 		}
 	} else if (game->GetKind() != GameKind::Solo && IsLocalTurn(game) && !popup) {
 		char name[256];

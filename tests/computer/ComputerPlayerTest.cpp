@@ -7,6 +7,7 @@
 #include "game/model/ComputerPlayer.h"
 #include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
+#include "game/model/MoveReviewer.h"
 #include "game/model/LeaveTable.h"
 
 namespace {
@@ -275,6 +276,38 @@ TEST_F(ComputerTest, AThinkOnItsThreadDecidesAsTheCallWouldAndACancelLeavesNothi
 	ASSERT_TRUE(thinker.Start(game, Exact()));
 	delete gGame;
 	gGame = nullptr;
+}
+
+// Each move's best is worked out from the position before it and the rack it was made from: the
+// best play the finder lists there, whatever the move was.
+TEST_F(ComputerTest, TheBestOfEachMoveIsWorkedOutInTheBackground)
+{
+	Game &game = Position("original", kBoard, kRack);
+	game.EnableMoveReviews();
+	std::vector<int> expected;
+	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Hard, ComputerLevel::Medium }) {
+		FinderResult best = Best(game, 1);
+		ASSERT_GT(best.plays.length(), 0u);
+		expected.push_back(best.plays[0].score);
+		ComputerMove move = Choose(game, level);
+		ASSERT_EQ(move.kind, FinderTurnKind::Play);
+		int score = 0;
+		ASSERT_EQ(MakeComputerMove(game, move, score), ERROR_NONE);
+		game.GetReviewer()->Poll(game);
+	}
+	game.GetReviewer()->Finish(game);
+	EXPECT_FALSE(game.GetReviewer()->IsBusy());
+	for (size_t i = 0; i < expected.size(); ++i) {
+		EXPECT_EQ(game.GetBestScore((int)i), expected[i]) << i;
+	}
+	EXPECT_EQ(game.GetBestScore(3), -1) << "no such move";
+	int best = 0, known = 0;
+	game.CountBestMoves(0, best, known);
+	EXPECT_EQ(known, 2) << "player 0 made the Easy and the Medium move";
+	EXPECT_EQ(best, 0);
+	game.CountBestMoves(1, best, known);
+	EXPECT_EQ(known, 1);
+	EXPECT_EQ(best, 1) << "Hard's move was the best";
 }
 
 TEST_F(ComputerTest, LeaveFilesAreReadStrictly)

@@ -2,6 +2,7 @@
 
 #include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
+#include "game/model/MoveReviewer.h"
 
 #include <physfs.h>
 
@@ -67,6 +68,16 @@ TEST_F(GamePanelComputerTest, TheComputerThinksBesideTheScreenThenItsPlayFliesIn
 	EXPECT_FALSE(screen->IsComputerThinking()) << "the player's turn now";
 	EXPECT_EQ("Computer (Hard) scored " + std::to_string(game->GetPlayer(1).GetScore()) + " points last turn",
 		PreviousMove());
+
+	// Browsing the history shows what each rack could have made.
+	ASSERT_NE(nullptr, game->GetReviewer());
+	game->GetReviewer()->Finish(*game);
+	ASSERT_TRUE(ClickButton("action_button"));
+	Frame();
+	const int best = game->GetBestScore(1);
+	ASSERT_GE(best, game->GetPlayer(1).GetScore());
+	EXPECT_EQ("Computer (Hard) scored " + std::to_string(game->GetPlayer(1).GetScore()) + " points that turn (best: " +
+		std::to_string(best) + ")", PreviousMove());
 }
 
 // Leaving, resigning or browsing the history while it thinks stops the think; nothing changes.
@@ -140,5 +151,9 @@ TEST_F(GamePanelComputerTest, GameOverSaysWhoWonAndByHowMuch)
 	EXPECT_EQ("You win by " + std::to_string(won) + "!", std::string(display->GetText()));
 	UIElement *summary = gUI->GetPanel("gameover")->GetElement<UIElement>("play_summary");
 	ASSERT_NE(nullptr, summary);
-	EXPECT_EQ("0 hints used.", std::string(summary->GetText()));
+	int best = 0, known = 0;
+	game->CountBestMoves(0, best, known);
+	const std::string reviewed = known == 0 ? "" :
+		" The best possible play in " + std::to_string(best) + " of " + std::to_string(known) + " moves.";
+	EXPECT_EQ("0 hints used." + reviewed, std::string(summary->GetText()));
 }
