@@ -1,6 +1,6 @@
 #include "game/services/AchievementManagerSimple.h"
 
-#include <stdio.h>
+#include <SDL.h>
 
 AchievementManagerSimple::AchievementManagerSimple()
 	: AchievementManager(true)
@@ -26,7 +26,8 @@ void AchievementManagerSimple::ResetAchievements()
 
 void AchievementManagerSimple::ReportProgress(const char *id, float percent)
 {
-	printf("Achievement: '%s' percent( %f )\n", id, percent);
+	// A trace for developers (sumlet --verbose), never on standard output.
+	SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "Achievement: '%s' percent( %f )", id, percent);
 	if (percent >= 100.0f) {
 		if (Achievement *achievement = GetAchievement(id)) {
 			achievement->complete = true;

@@ -12,6 +12,7 @@ struct CommandLine
 	bool windowModeGiven = false;		// "-fullscreen" or "-windowed" was given
 	const char *gameFile = nullptr;		// saved game to open, or null
 	bool answered = false;			// "--help" or "--version" printed its text: exit with 0
+	bool verbose = false;			// "--verbose": developers' traces (SDL debug log, standard error)
 	bool network = false;			// "-network": offer the network sign-in before any account
 };
 

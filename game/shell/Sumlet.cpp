@@ -126,6 +126,9 @@ int RunSumlet(int argc, char *argv[])
 	if (commandLine.answered) {
 		return 0;
 	}
+	if (commandLine.verbose) {
+		SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
+	}
 	if (!MountFileSystem(argc > 0 ? argv[0] : nullptr)) {
 		return 1;
 	}

@@ -20,7 +20,6 @@
 #include "screenlib/UIManager.h"
 #include "utils/Prefs.h"
 
-#include <stdio.h>
 
 namespace {
 
@@ -303,8 +302,6 @@ void GamePanelDelegate::HistoryDone()
 		return;
 	}
 	SetHistoryMode(false);
-	fputs("ActionHistoryDone\n", stdout);
-	fflush(stdout);
 	CentreOnMove(game->GetBoard().GetLastMove(), false);
 	if (game->GetKind() == GameKind::Network && gNetwork) {
 		gNetwork->RefreshGame(game);

@@ -227,13 +227,24 @@ TEST_F(AchievementTest, EachQualifyingEventIsTheShareOfOneWin)
 	ASSERT_TRUE(manager.Load());
 	EXPECT_FALSE(manager.IsAvailable());
 
+	// The progress is a developer's trace: the debug log (sumlet --verbose), never standard output.
+	std::string traces;
+	SDL_LogOutputFunction previous;
+	void *previousData;
+	SDL_LogGetOutputFunction(&previous, &previousData);
+	SDL_LogSetOutputFunction([](void *data, int, SDL_LogPriority, const char *message) {
+		*static_cast<std::string *>(data) += std::string(message) + "\n";
+	}, &traces);
+	SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
 	testing::internal::CaptureStdout();
 	for (int i = 0; i < 6; ++i) {
 		manager.Progress(MULTIPLE_EQUATIONS, 3, nullptr);
 	}
-	std::string output = testing::internal::GetCapturedStdout();
-	EXPECT_EQ(output.find("Achievement: 'four' percent( 25.000000 )\n"), 0u) << output;
-	EXPECT_EQ(output.find("Achievement: 'zero' percent( 100.000000 )\n"), output.find('\n') + 1) << output;
+	EXPECT_EQ("", testing::internal::GetCapturedStdout());
+	SDL_LogResetPriorities();
+	SDL_LogSetOutputFunction(previous, previousData);
+	EXPECT_EQ(traces.find("Achievement: 'four' percent( 25.000000 )\n"), 0u) << traces;
+	EXPECT_EQ(traces.find("Achievement: 'zero' percent( 100.000000 )\n"), traces.find('\n') + 1) << traces;
 	EXPECT_FALSE(manager.IsComplete("four")); // the share never adds up here
 	EXPECT_TRUE(manager.IsComplete("zero"));
 }

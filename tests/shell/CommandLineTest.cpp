@@ -91,6 +91,15 @@ TEST(CommandLine, NetworkOffersTheSignIn)
 	EXPECT_STREQ("a.sumlet", parsed.commandLine.gameFile);
 }
 
+TEST(CommandLine, VerboseAsksForTheTraces)
+{
+	EXPECT_FALSE(Parse({ "a.sumlet" }).commandLine.verbose);
+	Parsed parsed = Parse({ "--verbose", "a.sumlet" });
+	EXPECT_TRUE(parsed.ok);
+	EXPECT_TRUE(parsed.commandLine.verbose);
+	EXPECT_STREQ("a.sumlet", parsed.commandLine.gameFile);
+}
+
 TEST(CommandLine, UnknownOptionReportsTheUsageWithoutGeometry)
 {
 	CapturedReports reports;

@@ -234,8 +234,10 @@ TEST_F(GamePanelFlowTest, HistoryStepsBackAndForwardFromTheScreen)
 	EXPECT_EQ(0, history->GetPosition());
 	EXPECT_EQ(1, game->GetBoard().GetTile(9, 7).GetSymbol());
 
+	testing::internal::CaptureStdout();
 	ASSERT_TRUE(ClickButton("history_done"));
 	Frame();
+	EXPECT_EQ("", testing::internal::GetCapturedStdout()) << "no trace in a normal run";
 	EXPECT_FALSE(screen->IsHistoryMode());
 	EXPECT_EQ(1, history->GetPosition());
 	EXPECT_EQ(first + second, game->GetPlayer(0).GetScore());
