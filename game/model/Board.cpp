@@ -216,7 +216,7 @@ bool Board::WriteData()
 	for (int row = 0; row < BOARD_SIZE; ++row) {
 		for (int column = 0; column < BOARD_SIZE; ++column) {
 			const Tile &tile = cells[row][column].tile;
-			if (!tile.IsEmpty()) {
+			if (!tile.IsEmpty() && !(writingWithoutPlaced && IsPlacedThisTurn(row, column))) {
 				ok = ok && WriteUInt8((uint8_t)row) && WriteUInt8((uint8_t)column) && tile.Write(*this);
 				++count;
 			}
@@ -225,9 +225,10 @@ bool Board::WriteData()
 	uint32_t end = GetPosition();
 	ok = ok && SetPosition(countPosition) && WriteUInt8(count) && SetPosition(end);
 
-	ok = ok && WriteRecord(lastMove) && WriteRecord(currentMove) && WriteUInt8((uint8_t)placed.length());
-	for (const BoardPos &pos : placed) {
-		ok = ok && WriteUInt8((uint8_t)pos.row) && WriteUInt8((uint8_t)pos.column);
+	const unsigned placedCount = writingWithoutPlaced ? 0 : placed.length();
+	ok = ok && WriteRecord(lastMove) && WriteRecord(currentMove) && WriteUInt8((uint8_t)placedCount);
+	for (unsigned i = 0; i < placedCount; ++i) {
+		ok = ok && WriteUInt8((uint8_t)placed[i].row) && WriteUInt8((uint8_t)placed[i].column);
 	}
 	return ok && WriteBool(firstPlay) && WriteRecord(*history);
 }

@@ -145,6 +145,9 @@ public:
 	const SerializableInfo *GetInfo() const override;
 	bool WriteData() override;
 	int ReadData(uint8_t version) override;
+	// While set, writing leaves out the tiles laid this turn (and the placed list): the game writes
+	// them back in the hand of the player who laid them.
+	void SetWritingWithoutPlaced(bool value) { writingWithoutPlaced = value; }
 
 private:
 	// The board may be changed: no game, or the local player is the player to move.
@@ -157,6 +160,7 @@ private:
 	BoardCell cells[BOARD_SIZE][BOARD_SIZE];
 	EquationEvaluator evaluator;
 	array<BoardPos> placed;
+	bool writingWithoutPlaced = false;
 	// The lines ValidatePlay reads, kept so that their storage serves every play.
 	array<Tile> mainLine;
 	array<Tile> crossLine;

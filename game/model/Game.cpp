@@ -331,8 +331,31 @@ bool Game::HasProgress() const
 
 bool Game::QuickSave()
 {
+	// Tiles laid this turn are stored back in the hand: a wildcard on the board is stored as the
+	// symbol it shows, and would come back as an ordinary tile of that symbol.
 	char path[260];
-	return SaveToFile(GetQuickSaveName(kind, path, sizeof(path)));
+	writingRecalled = true;
+	const bool ok = SaveToFile(GetQuickSaveName(kind, path, sizeof(path)));
+	writingRecalled = false;
+	return ok;
+}
+
+bool Game::WriteBoardAndPlayers()
+{
+	const int holder = writingRecalled ? GetCurrentPlayer() : NO_PLAYER;
+	board->SetWritingWithoutPlaced(holder != NO_PLAYER);
+	bool ok = WriteRecord(*board);
+	board->SetWritingWithoutPlaced(false);
+	for (int player = 0; player < (int)playerCount; ++player) {
+		Player stored = players[player];
+		if (player == holder) {
+			for (const BoardPos &pos : board->GetPlaced()) {
+				stored.AddTile(board->GetTile(pos.row, pos.column));
+			}
+		}
+		ok = ok && WriteBool(passed[player]) && WriteRecord(stored);
+	}
+	return ok;
 }
 
 void Game::SendGameEvent(GameEvent event)
@@ -346,11 +369,7 @@ bool Game::WriteData()
 {
 	bool ok = WriteUInt32(id) && WriteText(name.c_str()) && WriteUInt8((uint8_t)kind) &&
 		WriteUInt8((uint8_t)playerCount) && WriteUInt32(turn) && WriteUInt8((uint8_t)localPlayer) &&
-		WriteUInt8((uint8_t)winner) && WriteBool(recorded) && WriteRecord(tileSet) &&
-		WriteRecord(*board);
-	for (int player = 0; player < (int)playerCount; ++player) {
-		ok = ok && WriteBool(passed[player]) && WriteRecord(players[player]);
-	}
+		WriteUInt8((uint8_t)winner) && WriteBool(recorded) && WriteRecord(tileSet) && WriteBoardAndPlayers();
 	// One best score per recorded move, -1 where it is not known.
 	const int moves = board->GetHistory()->GetMoveCount();
 	ok = ok && moves <= 0xFFFF && WriteUInt8((uint8_t)computerLevel) && WriteUInt32(hintsUsed) &&

@@ -217,6 +217,9 @@ private:
 	bool IsTakingPart(int player) const { return player >= 0 && player < (int)playerCount; }
 	int ReadFields(uint8_t version);
 	int ReadBestScores(uint8_t version);
+	// The board and the players' records; while quick-saving, the tiles laid this turn are written
+	// back in the current player's hand and left off the board.
+	bool WriteBoardAndPlayers();
 
 	uint32_t id;
 	std::string name;
@@ -231,6 +234,7 @@ private:
 	int winner = NO_PLAYER;
 	bool replaying = false;
 	bool recorded = false;
+	bool writingRecalled = false; // set by QuickSave while it writes
 	ComputerLevel computerLevel = ComputerLevel::Medium;
 	uint32_t hintsUsed = 0;
 	// Per move of the history; shorter while the last moves' best are not known.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -277,6 +278,48 @@ TEST_F(SavedGameTest, AGameSavedDuringReplayIsReplayedWhenLoaded)
 		loaded.GetBoard().GetHistory()->StepToEnd();
 		EXPECT_FALSE(loaded.IsReplaying());
 		EXPECT_EQ(BytesOf(loaded), live);
+	}
+}
+
+// The quick-save happens on every change of the board: tiles laid and not yet played are stored
+// back in the hand, so that a wildcard comes back a wildcard; the game itself is left as it was.
+TEST_F(SavedGameTest, QuickSaveStoresTheTilesNotYetPlayedInTheHand)
+{
+	for (GameKind kind : { GameKind::Solo, GameKind::Hotseat }) {
+		SCOPED_TRACE(GetGameKindName(kind));
+		Game &game = NewGame(kind);
+		if (kind == GameKind::Hotseat) {
+			Pass(); // the second player holds the tiles
+		}
+		Player &player = game.GetPlayer(game.GetCurrentPlayer());
+		player.ClearHand();
+		for (int symbol : { (int)SYMBOL_EQUALS, 4, (int)SYMBOL_BLANK, (int)SYMBOL_ADD }) {
+			player.AddTile(Tile(symbol));
+		}
+		const std::vector<int> hand = { SYMBOL_EQUALS, 4, SYMBOL_BLANK, SYMBOL_ADD };
+		Tile blank = player.TakeTile(2);
+		blank.AssignSymbol(3);
+		Board &board = game.GetBoard();
+		ASSERT_TRUE(board.PlaceTile(blank, 9, 9, true, false));
+		ASSERT_TRUE(board.PlaceTile(player.TakeTile(1), 9, 10, true, false));
+		const std::vector<uint8_t> live = BytesOf(game);
+		ASSERT_TRUE(game.QuickSave());
+		EXPECT_EQ(BytesOf(game), live) << "the game is unchanged";
+		EXPECT_EQ(board.GetPlaced().length(), 2u);
+
+		Game loaded(kPlaceholderGameKind);
+		ASSERT_EQ(loaded.LoadFromFile(kind == GameKind::Solo ? "solo.sumlet" : "hotseat.sumlet", true), Ok);
+		EXPECT_EQ(loaded.GetBoard().CountTiles(), 0);
+		EXPECT_EQ(loaded.GetBoard().GetPlaced().length(), 0u);
+		// The same tiles (the laid ones go back into the empty slots, in the order of their squares).
+		std::vector<int> restored;
+		for (const Tile &tile : loaded.GetPlayer(loaded.GetCurrentPlayer()).GetHand()) {
+			restored.push_back(tile.GetSymbol());
+		}
+		std::sort(restored.begin(), restored.end());
+		std::vector<int> expected = hand;
+		std::sort(expected.begin(), expected.end());
+		EXPECT_EQ(restored, expected);
 	}
 }
 
