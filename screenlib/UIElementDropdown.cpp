@@ -64,6 +64,15 @@ bool UIElementDropdown::HandleEvent(const SDL_Event &event)
 	if (m_open && event.type == SDL_MOUSEBUTTONDOWN) {
 		Close();
 	}
+	// Escape belongs to the open list: it closes the list (on release, as dialogs do) and nothing
+	// beneath sees it.
+	if (m_open && (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+	    event.key.keysym.sym == SDLK_ESCAPE) {
+		if (event.type == SDL_KEYUP) {
+			Close();
+		}
+		return true;
+	}
 	return false;
 }
 

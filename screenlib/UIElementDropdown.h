@@ -16,7 +16,8 @@ public:
 
 	// Closes the list.
 	bool FinishLoad() override;
-	// The button's handling; an unconsumed mouse press closes an open list and is not consumed.
+	// The button's handling; an unconsumed mouse press closes an open list and is not consumed;
+	// Escape closes an open list and is consumed.
 	bool HandleEvent(const SDL_Event &event) override;
 	// An item's action closes the list, then goes up as usual.
 	bool Action(UIBaseElement *sender, const char *action) override;

@@ -132,7 +132,6 @@ void UIElementEditbox::SetFocus(bool focus)
 
 void UIElementEditbox::FocusNext()
 {
-	SetFocus(false);
 	if (!m_parent) {
 		return;
 	}
@@ -141,10 +140,12 @@ void UIElementEditbox::FocusNext()
 	if (self < 0) {
 		return;
 	}
+	// A lone box keeps its focus as it is: taking it and giving it back would select the text.
 	unsigned count = siblings.length();
-	for (unsigned step = 1; step <= count; ++step) {
+	for (unsigned step = 1; step < count; ++step) {
 		UIElementEditbox *editbox = AsEditbox(siblings[((unsigned)self + step) % count]);
 		if (editbox) {
+			SetFocus(false);
 			editbox->SetFocus(true);
 			return;
 		}

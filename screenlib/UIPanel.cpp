@@ -1,4 +1,5 @@
 #include "screenlib/UIPanel.h"
+#include "screenlib/UIElementDropdown.h"
 #include "screenlib/UIElementEditbox.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanelDelegate.h"
@@ -83,6 +84,7 @@ void UIPanel::Hide()
 	}
 	UIBaseElement::Hide();
 	FocusEditboxes(false);
+	CloseDropdowns(this);
 	Prefs *prefs = m_ui->GetPrefs();
 	if (prefs && SavesData()) {
 		SaveData(prefs);
@@ -137,6 +139,16 @@ void UIPanel::SetDelegate(UIPanelDelegate *delegate, bool owned)
 	}
 	m_delegate = delegate;
 	m_deleteDelegate = owned;
+}
+
+void UIPanel::CloseDropdowns(UIBaseElement *element)
+{
+	for (UIBaseElement *child : element->GetChildren()) {
+		if (child->IsA(UIElementDropdown::GetType())) {
+			static_cast<UIElementDropdown *>(child)->Close();
+		}
+		CloseDropdowns(child);
+	}
 }
 
 void UIPanel::FocusEditboxes(bool focus)

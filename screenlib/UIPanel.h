@@ -64,4 +64,7 @@ protected:
 private:
 	// Gives the keyboard focus to the first direct child that is an edit box, or takes it from all.
 	void FocusEditboxes(bool focus);
+	// Closes every open drop-down list below element: a list never outlives its panel, where it
+	// would still take the clicks meant for the next screen.
+	static void CloseDropdowns(UIBaseElement *element);
 };

@@ -147,7 +147,9 @@ static bool HasLocalWinner(const Game *game)
 void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 {
 	Game *game = gGame;
-	m_quickSavePending = game && game->HasTileSet() && !game->IsRecorded() && !m_historyMode;
+	// A game finished elsewhere and opened for review is nobody's quick-save.
+	m_quickSavePending = game && game->HasTileSet() && !game->IsRecorded() && !m_historyMode &&
+		(game->IsInProgress() || fromGame);
 	m_boardDirty = true;
 	m_panel->GetUI()->RequestRedraw();
 	UpdateButtons();
@@ -191,7 +193,9 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 		HandOverTurn();
 		break;
 	case GameEvent::GameOver:
-		if (!game->IsRecorded()) {
+		// Recorded and reported once, when it ends here; a finished file opened (one another
+		// program wrote, say) is only shown. The network service delivers this player's own games.
+		if (!game->IsRecorded() && (fromGame || game->GetKind() == GameKind::Network)) {
 			// Only as the game ends, not when a finished game is opened again.
 			m_panel->GetUI()->PlaySound(HasLocalWinner(game) ? SOUND_WON : SOUND_LOST);
 			game->SetRecorded(true);
@@ -199,6 +203,7 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 				gNetwork->ReportGameOver(game);
 			}
 			RecordFinishedGame();
+			ReportFinishedGame();
 		}
 		GameOverStep();
 		break;

@@ -111,6 +111,8 @@ public:
 	void QuickSaveIfPending();
 	// A finished game worth recording goes to "save_<id>.sumlet" and into the score list.
 	void RecordFinishedGame();
+	// Tells the achievement service the result of the game that has just ended here.
+	void ReportFinishedGame();
 	// After GameOver: the "gameover" dialog, or the menu when nothing was ever played.
 	void GameOverStep();
 	// After Closed: no history, tutorial box, hand-over, held tile, flights or pop-up are left.

@@ -358,6 +358,23 @@ void GamePanelDelegate::RecordFinishedGame()
 	}
 }
 
+void GamePanelDelegate::ReportFinishedGame()
+{
+	Game *game = gGame;
+	if (!game || !gAchievements) {
+		return;
+	}
+	if (game->GetKind() == GameKind::Solo) {
+		const int score = game->GetPlayer(0).GetScore();
+		gAchievements->ReportSoloGame(score,
+			ComputeSkill(score, game->GetTurn(), (uint32_t)game->GetPlayerCount()), game->GetTileSet().GetName());
+	}
+	if (game->GetKind() == GameKind::Network && game->GetWinner() == game->GetLocalPlayer() &&
+		game->GetStanding(game->GetLocalPlayer()) == STANDING_AHEAD) {
+		gAchievements->Progress(WIN_NETWORK_GAME, 1, nullptr);
+	}
+}
+
 void GamePanelDelegate::GameOverStep()
 {
 	QuickSaveIfPending();
@@ -367,15 +384,6 @@ void GamePanelDelegate::GameOverStep()
 	Game *game = gGame;
 	if (!game) {
 		return;
-	}
-	if (game->GetKind() == GameKind::Solo && gAchievements) {
-		const int score = game->GetPlayer(0).GetScore();
-		gAchievements->ReportSoloGame(score,
-			ComputeSkill(score, game->GetTurn(), (uint32_t)game->GetPlayerCount()), game->GetTileSet().GetName());
-	}
-	if (game->GetKind() == GameKind::Network && gAchievements && game->GetWinner() == game->GetLocalPlayer() &&
-		game->GetStanding(game->GetLocalPlayer()) == STANDING_AHEAD) {
-		gAchievements->Progress(WIN_NETWORK_GAME, 1, nullptr);
 	}
 	if (game->GetBoard().IsFirstPlay()) {
 		LeaveGame();

@@ -174,8 +174,17 @@ void ScoresDialogDelegate::OnScores(const array<ScoreRecord> &entries)
 			break;
 		}
 	}
-	// The last game's records not yet found among the entries.
-	int m = gScoreList->GetLastGameCount();
+	// The last game's records of this list not yet found among the rows: a record of another list
+	// (another kind or tile set) keeps no row.
+	int m = 0;
+	for (int k = 0; k < gScoreList->GetLastGameCount(); ++k) {
+		for (unsigned i = 0; i < entries.length(); ++i) {
+			if (entries[i].SameResult(gScoreList->GetLastGame(k))) {
+				++m;
+				break;
+			}
+		}
+	}
 	if (m == n) {
 		return;
 	}

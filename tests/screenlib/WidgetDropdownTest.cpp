@@ -111,3 +111,27 @@ TEST_F(WidgetDropdownTest, DestroyedOpenDropdownLeavesThePopupElements)
 	Click(210, 205);
 	EXPECT_EQ(ui->actions, std::vector<std::string>{ "menu:target" });
 }
+
+// The list belongs to its panel: hiding the panel closes it, so that it takes no click meant for
+// the next screen; Escape on an open list closes the list and no more.
+TEST_F(WidgetDropdownTest, TheListClosesWithItsPanelAndOnEscape)
+{
+	UIPanel *dialog = MakePanel("choices", "<Dialog/>");
+	ASSERT_NE(dialog, nullptr);
+	UIElementDropdown *inner = LoadElement<UIElementDropdown>(dialog,
+		"<Dropdown action='inner'><size w='50' h='20'/>"
+		"<elements><Button action='pick'><size w='50' h='20'/><anchor anchorFrom='TOPLEFT' anchorTo='BOTTOMLEFT'/></Button>"
+		"</elements></Dropdown>");
+	ASSERT_NE(inner, nullptr);
+	ui->ShowPanel(dialog);
+	inner->Open();
+	Press(SDLK_ESCAPE);
+	EXPECT_FALSE(inner->IsOpen());
+	EXPECT_TRUE(ui->IsPanelShown(dialog)) << "Escape closed the list only";
+
+	inner->Open();
+	ui->HidePanel(dialog);
+	EXPECT_FALSE(inner->IsOpen());
+	Click(210, 205);
+	EXPECT_EQ(ui->actions, std::vector<std::string>{ "menu:target" }) << "the click reaches the screen beneath";
+}

@@ -171,7 +171,8 @@ TEST_F(WidgetEditboxTest, OnlyBoxAmongItsSiblingsKeepsTheFocusOnTab)
 	alone->SetHighlight(false);
 	alone->FocusNext();
 	EXPECT_TRUE(alone->HasFocus());
-	EXPECT_TRUE(alone->IsHighlighted());
+	// Nothing is selected again: the next key goes on writing the text, it does not replace it.
+	EXPECT_FALSE(alone->IsHighlighted());
 }
 
 TEST_F(WidgetEditboxTest, EditboxIsNotAButton)

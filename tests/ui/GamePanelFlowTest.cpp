@@ -387,6 +387,29 @@ TEST_F(GamePanelFlowTest, FinishedGameIsRecordedOnce)
 	EXPECT_FALSE(PHYSFS_exists(name));
 }
 
+// A finished game this machine did not see end (written by another program, say) is shown for
+// review only: not recorded, not reported, and nobody's quick-save.
+TEST_F(GamePanelFlowTest, FinishedGameFromElsewhereIsOnlyShown)
+{
+	CountingNetwork *network = new CountingNetwork();
+	StartScreen(network);
+	Game *game = NewGame(GameKind::Solo);
+	PlayThroughModel(game, kFirstPlay);
+	game->GetPlayer(0).ClearHand();
+	game->Resign(0);
+	ASSERT_FALSE(game->IsRecorded());
+	Present(game);
+	EXPECT_TRUE(screen->IsHistoryMode());
+	EXPECT_TRUE(IsShown("gameover"));
+	char name[32];
+	SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)game->GetId());
+	EXPECT_FALSE(PHYSFS_exists(name)) << name;
+	EXPECT_EQ(0, gScoreList->GetLastGameCount());
+	EXPECT_EQ(0, network->gamesOver);
+	Frame();
+	EXPECT_FALSE(PHYSFS_exists("solo.sumlet"));
+}
+
 TEST_F(GamePanelFlowTest, GameWithoutProgressIsNotRecorded)
 {
 	StartScreen();

@@ -289,6 +289,29 @@ TEST_F(ScoresDialogTest, TheGameJustPlayedGlows)
 	EXPECT_FALSE(rows[2].glow->IsShown());
 }
 
+// The game just recorded belongs to another list (the original tiles): the junior list keeps no
+// row for it and fills every row that fits.
+TEST_F(ScoresDialogTest, AGameOfAnotherListKeepsNoRow)
+{
+	std::vector<ScoreRecord> records;
+	for (int i = 0; i < 20; ++i) {
+		records.push_back(Record("Ann", 10 + i, 3, i * kDay, 100 + (uint32_t)i));
+	}
+	WriteScores(0, "junior", records);
+	Start();
+	Game game(GameKind::Solo);
+	ASSERT_TRUE(game.StartGame("original"));
+	game.EndTurn(40, false, nullptr);
+	game.Resign(0);
+	gScoreList->RecordGame(game, true);
+	ASSERT_EQ(1, gScoreList->GetLastGameCount());
+	gScoreList->SetTileset("junior");
+	gScoreList->SetTimeScope(SCORES_ALL_TIME);
+
+	gUI->ShowPanel(panel);
+	EXPECT_EQ((size_t)RowSpace(), Listed().size());
+}
+
 TEST_F(ScoresDialogTest, AFinishedGameIsReopenedFromItsRow)
 {
 	const uint32_t kept = SaveFinishedGame(25);
