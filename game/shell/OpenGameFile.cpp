@@ -80,7 +80,9 @@ bool OpenGameFile(const char *path, bool quiet)
 		delete game;
 		return false;
 	}
-	if (quiet && !game->IsInProgress()) {
+	// The quick-save resumed at start-up: only a game in progress, and never a tutorial, whose
+	// steps are set up only when it is started from the menu.
+	if (quiet && (!game->IsInProgress() || game->GetKind() == GameKind::Tutorial)) {
 		delete game;
 		return false;
 	}

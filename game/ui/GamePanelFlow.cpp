@@ -333,7 +333,9 @@ void GamePanelDelegate::PresentTutorial()
 void GamePanelDelegate::QuickSaveIfPending()
 {
 	Game *game = gGame;
-	if (m_quickSavePending && game && game->GetKind() != GameKind::Network && game->QuickSave()) {
+	// A tutorial is started afresh from the menu, never resumed: it takes no quick-save.
+	if (m_quickSavePending && game && game->GetKind() != GameKind::Network &&
+	    game->GetKind() != GameKind::Tutorial && game->QuickSave()) {
 		char name[260];
 		GetQuickSaveName(game->GetKind(), name, sizeof(name));
 		if (gPrefs) {

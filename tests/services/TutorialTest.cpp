@@ -237,6 +237,9 @@ TEST(GameTutorials, EveryTutorialPlaysItsRecordedGameToTheEnd)
 			controller->Next(true, true);
 		}
 		EXPECT_EQ(history->GetPosition(), history->GetMoveCount() - 1) << name;
+		// A tutorial has no hand and no Play button: its last step tells how to go on to a game.
+		const std::string last = controller->GetStep(controller->GetStepCount() - 1)->GetText();
+		EXPECT_NE(last.find("ress Done"), std::string::npos) << name << ": " << last;
 		++tutorials;
 	}
 	SDL_free(text);

@@ -67,6 +67,7 @@ TEST_F(StartupGamesTest, QuickSaveIsClearedBeforeItIsOpened)
 	WriteGame("solo.sumlet", GameKind::Solo);
 	WriteGame("hotseat.sumlet", GameKind::Hotseat, true);
 	WriteText("tutorial.sumlet", "damaged");
+	WriteGame("old-tutorial.sumlet", GameKind::Tutorial);
 	struct Case
 	{
 		const char *quickSave;	// null: no such key
@@ -76,6 +77,7 @@ TEST_F(StartupGamesTest, QuickSaveIsClearedBeforeItIsOpened)
 		{ "solo.sumlet", true },
 		{ "hotseat.sumlet", false },	// finished: dropped silently
 		{ "tutorial.sumlet", false },	// corrupt: silently, and never again
+		{ "old-tutorial.sumlet", false }, // a tutorial starts from the menu, never resumed
 		{ "missing.sumlet", false },
 		{ "", false },
 		{ nullptr, false },
