@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests and the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-sanitize/ (or $SUMLET_SANITIZE_BUILD_DIR), runs every test under them, then each fuzz
-# target for $SUMLET_FUZZ_SECONDS (20) seconds on its seed corpus. Any report fails the run.
+# into build-sanitize/ (or $SUMLET_SANITIZE_BUILD_DIR), runs the tests under them (all but the
+# slowest searches), then each fuzz target for $SUMLET_FUZZ_SECONDS (20) seconds on its seed
+# corpus. Any report fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUMLET_SANITIZE_BUILD_DIR:-$root/build-sanitize}
@@ -14,5 +15,10 @@ cmake --build "$build" -j"$(nproc)"
 # A report ends the process with a failure, which fails its test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+# The longest searches of the play finder and the computer player (minutes each under the
+# sanitizers on two processors) run only in the plain build, which keeps CI within its time.
+slow='FinderTest\.(SidesTakenAShareAtATimeListTheSamePlays|ThreadsChangeNothingButTheTime|SearchByTileCountUnderABudget|BestPlaysOfGamePositionsHeadTheFullList)'
+slow+='|ComputerTest\.(EachLevelChoosesItsKindOfPlay|DecidesFromWhatItsSeatCanKnow|ExpertWeighsWhatAPlayKeeps|AThinkOnItsThread)'
+slow+='|PositionTest\.ListsExactlyTheLegalPlaysWithTheirScores/(CrossLines|LeftSide|RightSide|FirstPlay|Extends|Quotients|NegativeExponents|ScoringBlank)'
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" -E "$slow")
 "$root/scripts/run-fuzzers.sh" --build "$build" "${SUMLET_FUZZ_SECONDS:-20}"
