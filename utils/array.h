@@ -68,8 +68,17 @@ public:
 		return m_data[index];
 	}
 
-	// Appends a copy of value (which may be an element of this array).
-	void add(const T &value) { insert(value, m_length); }
+	// Appends a copy of value (which may be an element of this array). Appending within the
+	// storage there is, the common case of lines and lists built again and again, is kept short.
+	void add(const T &value)
+	{
+		if (m_length < m_capacity) {
+			new (m_data + m_length) T(value);
+			++m_length;
+			return;
+		}
+		insert(value, m_length);
+	}
 
 	// Inserts a copy of value before the element at index; index == length() appends.
 	void insert(const T &value, unsigned index)

@@ -46,7 +46,7 @@ static const SymbolInfo kNoSymbolInfo = { 0, 0 };
 // and for a blank (0): written when a score changes, so that laying and taking tiles, which
 // validation and the play finder do millions of times, only reads them.
 enum { FACE_SIZE = 20 };
-static struct FaceTable
+struct FaceTable
 {
 	char scored[SYMBOL_COUNT][FACE_SIZE];
 	char blank[SYMBOL_COUNT][FACE_SIZE];
@@ -55,7 +55,7 @@ static struct FaceTable
 	{
 		for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
 			Write(blank[symbol], symbol, 0);
-			Write(scored[symbol], symbol, 0);
+			Write(scored[symbol], symbol, sActiveTable[symbol].score);
 		}
 	}
 	static void Write(char *face, int symbol, int score)
@@ -66,7 +66,14 @@ static struct FaceTable
 			SDL_snprintf(face, FACE_SIZE, "%s,%d", kSymbols[symbol].name, score);
 		}
 	}
-} sFaces;
+};
+
+// Made on first use, so that a score set before this file's statics are made still shows.
+static FaceTable &Faces()
+{
+	static FaceTable faces;
+	return faces;
+}
 
 const SymbolDef &GetSymbolDef(int symbol)
 {
@@ -111,7 +118,7 @@ void SetSymbolInfo(int symbol, const SymbolInfo &info)
 {
 	if (IsValidSymbol(symbol)) {
 		sActiveTable[symbol] = info;
-		FaceTable::Write(sFaces.scored[symbol], symbol, info.score);
+		FaceTable::Write(Faces().scored[symbol], symbol, info.score);
 	}
 }
 
@@ -151,7 +158,8 @@ const char *Tile::GetFace() const
 	if (symbol == SYMBOL_NONE) {
 		return "";
 	}
-	return IsBlank() ? sFaces.blank[symbol] : sFaces.scored[symbol];
+	const FaceTable &faces = Faces();
+	return IsBlank() ? faces.blank[symbol] : faces.scored[symbol];
 }
 
 void Tile::RevertWildcard()
