@@ -3,9 +3,15 @@
 #include "screenlib/UITemplates.h"
 #include "screenlib/UIXML.h"
 
-// Templates may name templates; a chain deeper than this is a cycle in the UI files.
+// Templates may name templates and hold elements that do: a chain deeper than this is refused.
 static const int kMaxTemplateDepth = 16;
-static int sTemplateDepth = 0;
+// The most elements one load (a panel file, or an element made in code from a template) may
+// create, templates expanded: templates that repeat one another could otherwise make billions.
+static const int kMaxLoadedElements = 4096;
+// The templates being expanded, innermost last: one of them used again is used inside itself.
+static array<rapidxml::xml_node<> *> sActiveTemplates;
+static int sLoadDepth = 0;
+static int sLoadedElements = 0;
 
 int GenerateUITypeNumber()
 {
@@ -94,15 +100,31 @@ bool UIBaseElement::IsA(int type)
 
 bool UIBaseElement::Load(rapidxml::xml_node<> *node, const UITemplates *templates)
 {
+	if (sLoadDepth == 0) {
+		sLoadedElements = 0;
+	}
+	++sLoadDepth;
+	bool loaded = LoadNode(node, templates);
+	--sLoadDepth;
+	return loaded;
+}
+
+bool UIBaseElement::LoadNode(rapidxml::xml_node<> *node, const UITemplates *templates)
+{
 	rapidxml::xml_node<> *templateNode = templates ? templates->GetTemplateFor(node) : nullptr;
 	if (templateNode) {
-		if (sTemplateDepth >= kMaxTemplateDepth) {
-			SetError("Template nesting too deep at '%s'", GetAttributeValue(node, "template"));
+		const char *name = GetAttributeValue(node, "template");
+		if (sActiveTemplates.find(templateNode) >= 0) {
+			SetError("Template '%s' is used inside itself", name);
 			return false;
 		}
-		++sTemplateDepth;
+		if (sActiveTemplates.length() >= kMaxTemplateDepth) {
+			SetError("Template nesting too deep at '%s'", name);
+			return false;
+		}
+		sActiveTemplates.add(templateNode);
 		bool loaded = Load(templateNode, templates);
-		--sTemplateDepth;
+		sActiveTemplates.removeAt(sActiveTemplates.length() - 1);
 		if (!loaded) {
 			return false;
 		}
@@ -119,8 +141,8 @@ bool UIBaseElement::Load(rapidxml::xml_node<> *node, const UITemplates *template
 	}
 
 	rapidxml::xml_node<> *elements = FindChildNode(node, "elements");
-	if (elements) {
-		LoadElements(elements, templates);
+	if (elements && !LoadElements(elements, templates)) {
+		return false;
 	}
 
 	const char *drawLevel = GetAttributeValue(node, "drawLevel");
@@ -254,12 +276,22 @@ bool UIBaseElement::LoadElements(rapidxml::xml_node<> *node, const UITemplates *
 		if (condition && !m_ui->CheckCondition(condition)) {
 			continue;
 		}
+		if (++sLoadedElements > kMaxLoadedElements) {
+			SetError("More than %d elements, templates expanded", kMaxLoadedElements);
+			return false;
+		}
 		UIBaseElement *element = m_ui->CreateElement(this, child->name(), "");
 		if (!element) {
 			SDL_Log("Warning: Couldn't find handler for element %s", child->name());
 			continue;
 		}
 		if (!element->Load(child, templates) || !element->FinishLoad()) {
+			if (sLoadedElements > kMaxLoadedElements) {
+				// The whole load is refused, not this element alone.
+				SetError("%s", element->GetError());
+				delete element;
+				return false;
+			}
 			SDL_Log("Warning: Couldn't load element %s: %s", child->name(),
 				element->GetError() ? element->GetError() : "");
 			delete element;

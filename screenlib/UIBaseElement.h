@@ -79,7 +79,9 @@ public:
 	// element's own draw level, to HandleEvent. True when consumed.
 	bool DispatchEvent(const SDL_Event &event, int drawLevel);
 	// Creates, loads and adds the elements of an "elements" node; broken ones are logged and
-	// skipped. Always true.
+	// skipped, and so is an element whose template is already being expanded around it. False,
+	// with the error text set, when the load has created more than 4096 elements, templates
+	// expanded: the whole load (a panel file, an element made from a template) is refused then.
 	bool LoadElements(rapidxml::xml_node<> *node, const UITemplates *templates);
 
 	// Takes ownership of child (created with this element as its parent) and appends it.
@@ -125,5 +127,7 @@ protected:
 	array<UIBaseElement *> m_children;
 
 private:
+	// Load's work; Load counts the nesting, so that the outermost load bounds the elements.
+	bool LoadNode(rapidxml::xml_node<> *node, const UITemplates *templates);
 	void SetParentDisabled(bool disabled);
 };

@@ -9,6 +9,9 @@
 
 // Replaces an owned string by a copy of value (null clears it). Copied before the old one is
 // freed: value may point into it.
+// The largest font size a UI file may ask for, in pixels.
+static const int kMaxFontSize = 1000;
+
 static void ReplaceString(char *&string, const char *value)
 {
 	char *copy = value ? SDL_strdup(value) : nullptr;
@@ -94,8 +97,8 @@ bool UIElement::LoadTextShadow(rapidxml::xml_node<> *node)
 	}
 	const char *offset = GetAttributeValue(child, "offset");
 	if (offset && SDL_strchr(offset, ',')) {
-		int x = (int)SDL_strtol(offset, nullptr, 0);
-		int y = (int)SDL_strtol(SDL_strchr(offset, ',') + 1, nullptr, 0);
+		int x = ParseNumber(offset);
+		int y = ParseNumber(SDL_strchr(offset, ',') + 1);
 		SetTextShadowOffset(x, y);
 	}
 	Uint32 color;
@@ -414,8 +417,9 @@ bool UIElement::SetFont(const char *fontSpec)
 		return true;
 	}
 
-	int size = (int)SDL_strtol(sizeText + 1, nullptr, 0);
-	if (size <= 0) {
+	// Glyphs are drawn at this size: a font of a hundred thousand pixels would take gigabytes.
+	int size = ParseNumber(sizeText + 1);
+	if (size <= 0 || size > kMaxFontSize) {
 		return false;
 	}
 	UIFontStyle style = m_fontStyle;

@@ -23,6 +23,17 @@ bool ParseBool(const char *value)
 	return *value != '\0' && *value != '0' && *value != 'F' && *value != 'f';
 }
 
+int ParseNumber(const char *value)
+{
+	static const long kMaxNumber = 100000;
+	long number = SDL_strtol(value, nullptr, 0);
+	if (number < -kMaxNumber || number > kMaxNumber) {
+		SDL_Log("Warning: Number %s out of range, %ld used", value, number < 0 ? -kMaxNumber : kMaxNumber);
+		number = number < 0 ? -kMaxNumber : kMaxNumber;
+	}
+	return (int)number;
+}
+
 bool LoadBool(rapidxml::xml_node<> *node, const char *name, bool &value)
 {
 	const char *text = GetAttributeValue(node, name);
@@ -39,7 +50,7 @@ bool LoadNumber(rapidxml::xml_node<> *node, const char *name, int &value)
 	if (!text) {
 		return false;
 	}
-	value = (int)SDL_strtol(text, nullptr, 0);
+	value = ParseNumber(text);
 	return true;
 }
 

@@ -13,9 +13,12 @@ rapidxml::xml_attribute<> *FindAttribute(rapidxml::xml_node<> *node, const char 
 const char *GetAttributeValue(rapidxml::xml_node<> *node, const char *name);
 
 bool ParseBool(const char *value);
+// An integer read like strtol with base 0 and bounded to -100000 to 100000 (a bounded value is
+// logged): sizes, offsets and spacings are added up across a panel, and no screen needs more.
+int ParseNumber(const char *value);
 
 // Each reads the attribute into value and returns true when the attribute is present; value is
-// left unchanged otherwise.
+// left unchanged otherwise. Numbers are read with ParseNumber.
 bool LoadBool(rapidxml::xml_node<> *node, const char *name, bool &value);
 bool LoadNumber(rapidxml::xml_node<> *node, const char *name, int &value);
 bool LoadFloat(rapidxml::xml_node<> *node, const char *name, float &value);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests and the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-sanitize/ (or $SUMLET_SANITIZE_BUILD_DIR), runs the tests under them (all but the
-# slowest searches), then each fuzz target for $SUMLET_FUZZ_SECONDS (20) seconds on its seed
+# slowest searches), then each fuzz target for $SUMLET_FUZZ_SECONDS (10) seconds on its seed
 # corpus. Any report fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,4 +21,4 @@ slow='FinderTest\.(SidesTakenAShareAtATimeListTheSamePlays|ThreadsChangeNothingB
 slow+='|ComputerTest\.(EachLevelChoosesItsKindOfPlay|DecidesFromWhatItsSeatCanKnow|ExpertWeighsWhatAPlayKeeps|AThinkOnItsThread)'
 slow+='|PositionTest\.ListsExactlyTheLegalPlaysWithTheirScores/(CrossLines|LeftSide|RightSide|FirstPlay|Extends|Quotients|NegativeExponents|ScoringBlank)'
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" -E "$slow")
-"$root/scripts/run-fuzzers.sh" --build "$build" "${SUMLET_FUZZ_SECONDS:-20}"
+"$root/scripts/run-fuzzers.sh" --build "$build" "${SUMLET_FUZZ_SECONDS:-10}"

@@ -5,8 +5,10 @@
 #include <physfs.h>
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 static void TempName(const char *path, char *name, size_t size)
 {
@@ -41,6 +43,25 @@ static bool RealWritePath(const char *path, char *real, size_t size)
 	return *path == '\0' && length + 1 < size;
 }
 
+// PhysFS syncs the file as it closes it; the rename lives in the directory, which must be synced
+// too, or a power loss can bring back the previous file. A failure here loses no data that the
+// rename has not already made safe as far as the system allows, so it is not reported.
+static void SyncDirectoryOf(const char *realPath)
+{
+	char directory[4096];
+	SDL_strlcpy(directory, realPath, sizeof(directory));
+	char *slash = SDL_strrchr(directory, '/');
+	if (!slash) {
+		return;
+	}
+	slash[slash == directory ? 1 : 0] = '\0';
+	int fd = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd >= 0) {
+		fsync(fd);
+		close(fd);
+	}
+}
+
 SDL_RWops *OpenWriteTemp(const char *path)
 {
 	char temp[4096];
@@ -73,10 +94,28 @@ bool FinishWrite(SDL_RWops *stream, const char *path, bool ok)
 		} else if (rename(from, to) != 0) {
 			SDL_SetError("Couldn't replace %s: %s", path, strerror(errno));
 			ok = false;
+		} else {
+			SyncDirectoryOf(to);
 		}
 	}
 	if (!ok) {
 		PHYSFS_delete(temp);
 	}
 	return ok;
+}
+
+bool SetFileAside(const char *path, const char *suffix, char *aside, size_t size)
+{
+	char from[4096], to[4096];
+	SDL_snprintf(aside, size, "%s%s", path, suffix);
+	if (!RealWritePath(path, from, sizeof(from)) || !RealWritePath(aside, to, sizeof(to))) {
+		SDL_SetError("Path too long: %s", path);
+		return false;
+	}
+	if (rename(from, to) != 0) {
+		SDL_SetError("Couldn't rename %s: %s", path, strerror(errno));
+		return false;
+	}
+	SyncDirectoryOf(to);
+	return true;
 }

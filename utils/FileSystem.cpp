@@ -59,14 +59,20 @@ bool MountSearchPath(const char *userDir, const char *baseDir, const char *argv0
 	if (argv0 && PHYSFS_mount(argv0, "/", 1)) {
 		return true;
 	}
-	char path[4096];
-	SDL_snprintf(path, sizeof(path), "%s%s", baseDir, kDataArchiveName);
-	if (PHYSFS_mount(path, "/", 1)) {
-		return true;
-	}
-	SDL_snprintf(path, sizeof(path), "%sContents/Resources/%s", baseDir, kDataArchiveName);
-	if (PHYSFS_mount(path, "/", 1)) {
-		return true;
+	static const char *const kArchivePlaces[] = { "%s%s", "%sContents/Resources/%s" };
+	for (const char *place : kArchivePlaces) {
+		char path[4096];
+		SDL_snprintf(path, sizeof(path), place, baseDir, kDataArchiveName);
+		if (PHYSFS_mount(path, "/", 1)) {
+			return true;
+		}
+		// A file that is there but doesn't mount is damaged: "couldn't find" would mislead.
+		const char *why = GetPhysFSError();
+		if (SDL_RWops *file = SDL_RWFromFile(path, "rb")) {
+			SDL_RWclose(file);
+			ReportError("The data archive %s is damaged (%s): reinstall the game", path, why);
+			return false;
+		}
 	}
 	ReportError("Couldn't find %s", kDataArchiveName);
 	return false;

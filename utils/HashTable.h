@@ -5,7 +5,9 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-// A map from text keys to values of type T, in 256 buckets chained by key hash. Keys compare
+// A map from text keys to values of type T, in buckets chained by key hash; the buckets double
+// whenever the entries outnumber them, so that a table of any size finds a key in a few steps
+// (a file of millions of keys loads in linear time). Keys compare
 // case-sensitively; the table copies each key and owns the copy. Values are stored by copy; when
 // a release function is given at construction, it is called on every value that leaves the table
 // (replaced by Insert, removed by Remove or Clear, or left at destruction), so that a table can own
@@ -19,7 +21,11 @@ public:
 	explicit HashTable(ReleaseFunction release = nullptr) : m_release(release) {}
 	HashTable(const HashTable &) = delete;
 	HashTable &operator=(const HashTable &) = delete;
-	~HashTable() { Clear(); }
+	~HashTable()
+	{
+		Clear();
+		delete[] m_buckets;
+	}
 
 	// The key hash: h = 5381, then h = (h * 33) ^ c for every byte of the key.
 	static uint32_t Hash(const char *key)
@@ -48,7 +54,10 @@ public:
 			SDL_LogCritical(SDL_LOG_CATEGORY_ASSERT, "HashTable: out of memory");
 			abort();
 		}
-		Entry *&bucket = m_buckets[Hash(key) % kBucketCount];
+		if (m_count >= m_bucketCount) {
+			Grow();
+		}
+		Entry *&bucket = m_buckets[Hash(key) % m_bucketCount];
 		bucket = new Entry{ copy, value, bucket };
 		++m_count;
 	}
@@ -70,7 +79,10 @@ public:
 	// Removes key and releases its value; false if it was not present.
 	bool Remove(const char *key)
 	{
-		for (Entry **link = &m_buckets[Hash(key) % kBucketCount]; *link; link = &(*link)->next) {
+		if (!m_buckets) {
+			return false;
+		}
+		for (Entry **link = &m_buckets[Hash(key) % m_bucketCount]; *link; link = &(*link)->next) {
 			Entry *entry = *link;
 			if (SDL_strcmp(entry->key, key) == 0) {
 				*link = entry->next;
@@ -85,10 +97,9 @@ public:
 	// Removes every entry, releasing every value.
 	void Clear()
 	{
-		for (Entry *&bucket : m_buckets) {
-			while (bucket) {
-				Entry *entry = bucket;
-				bucket = entry->next;
+		for (unsigned i = 0; i < m_bucketCount; ++i) {
+			while (Entry *entry = m_buckets[i]) {
+				m_buckets[i] = entry->next;
 				DestroyEntry(entry);
 			}
 		}
@@ -102,15 +113,15 @@ public:
 	template <typename Visitor>
 	void ForEach(Visitor visit) const
 	{
-		for (const Entry *bucket : m_buckets) {
-			for (const Entry *entry = bucket; entry; entry = entry->next) {
+		for (unsigned i = 0; i < m_bucketCount; ++i) {
+			for (const Entry *entry = m_buckets[i]; entry; entry = entry->next) {
 				visit((const char *)entry->key, entry->value);
 			}
 		}
 	}
 
 private:
-	enum { kBucketCount = 256 };
+	static const unsigned kFirstBucketCount = 64;
 
 	struct Entry
 	{
@@ -121,12 +132,33 @@ private:
 
 	Entry *FindEntry(const char *key) const
 	{
-		for (Entry *entry = m_buckets[Hash(key) % kBucketCount]; entry; entry = entry->next) {
+		if (!m_buckets) {
+			return nullptr;
+		}
+		for (Entry *entry = m_buckets[Hash(key) % m_bucketCount]; entry; entry = entry->next) {
 			if (SDL_strcmp(entry->key, key) == 0) {
 				return entry;
 			}
 		}
 		return nullptr;
+	}
+
+	// Doubles the buckets (the first insert makes them) and moves every entry to its new bucket.
+	void Grow()
+	{
+		unsigned count = m_bucketCount ? m_bucketCount * 2 : kFirstBucketCount;
+		Entry **buckets = new Entry *[count]();
+		for (unsigned i = 0; i < m_bucketCount; ++i) {
+			while (Entry *entry = m_buckets[i]) {
+				m_buckets[i] = entry->next;
+				Entry *&bucket = buckets[Hash(entry->key) % count];
+				entry->next = bucket;
+				bucket = entry;
+			}
+		}
+		delete[] m_buckets;
+		m_buckets = buckets;
+		m_bucketCount = count;
 	}
 
 	void ReleaseValue(T value)
@@ -143,7 +175,8 @@ private:
 		delete entry;
 	}
 
-	Entry *m_buckets[kBucketCount] = {};
+	Entry **m_buckets = nullptr;
+	unsigned m_bucketCount = 0;
 	unsigned m_count = 0;
 	ReleaseFunction m_release;
 };

@@ -2,10 +2,13 @@
 
 #include "utils/AtomicWrite.h"
 #include "utils/PhysFSStream.h"
+#include "utils/ReportError.h"
 #include "utils/array.h"
 
 #include <stdio.h>
 #include <string.h>
+
+#include <string>
 
 Prefs *gPrefs = nullptr;
 
@@ -33,10 +36,51 @@ Prefs::~Prefs()
 	SDL_free(m_fileName);
 }
 
+// The game writes a few dozen keys; a file far past these bounds was not written by it, and
+// reading it would cost the start-up its time and memory.
+static const Sint64 kMaxPrefsBytes = 1 << 20;
+static const unsigned kMaxPrefsLines = 20000;
+
+static unsigned CountLines(const char *text)
+{
+	unsigned lines = 1;
+	for (const char *p = text; *p; ++p) {
+		lines += (*p == '\n');
+	}
+	return lines;
+}
+
+// Moves a refused file aside, so that the defaults take its place and the player can still look
+// at it, and says so.
+static void RefuseFile(const char *fileName, const char *why)
+{
+	char aside[4096];
+	if (SetFileAside(fileName, ".refused", aside, sizeof(aside))) {
+		ReportError("The preferences file %s is too large (%s): it was moved to %s and the defaults "
+			"are used\n", fileName, why, aside);
+	} else {
+		ReportError("The preferences file %s is too large (%s): the defaults are used\n", fileName, why);
+	}
+}
+
 bool Prefs::Load()
 {
-	char *text = LoadFile(m_fileName);
+	SDL_RWops *stream = OpenRead(m_fileName);
+	if (!stream) {
+		return false;
+	}
+	if (SDL_RWsize(stream) > kMaxPrefsBytes) {
+		SDL_RWclose(stream);
+		RefuseFile(m_fileName, "more than 1 MiB");
+		return false;
+	}
+	char *text = LoadStream(stream, nullptr);
 	if (!text) {
+		return false;
+	}
+	if (CountLines(text) > kMaxPrefsLines) {
+		SDL_free(text);
+		RefuseFile(m_fileName, "more than 20000 lines");
 		return false;
 	}
 	// A line without "=" runs on into the next key, as the file has always been read. Blank lines
@@ -71,12 +115,6 @@ static int CompareKeys(const void *a, const void *b)
 	return SDL_strcasecmp(*(const char *const *)a, *(const char *const *)b);
 }
 
-static bool WriteText(SDL_RWops *stream, const char *text)
-{
-	size_t length = SDL_strlen(text);
-	return length == 0 || SDL_RWwrite(stream, text, 1, length) == length;
-}
-
 bool Prefs::Save()
 {
 	if (!m_changed) {
@@ -93,14 +131,12 @@ bool Prefs::Save()
 		SDL_qsort(keys.begin(), keys.length(), sizeof(const char *), CompareKeys);
 	}
 
-	bool ok = true;
+	// One write: the file system writes through, each call is a system call.
+	std::string text;
 	for (const char *key : keys) {
-		ok = WriteText(stream, key) && WriteText(stream, "=") &&
-			WriteText(stream, GetString(key)) && WriteText(stream, "\r\n");
-		if (!ok) {
-			break;
-		}
+		text.append(key).append("=").append(GetString(key)).append("\r\n");
 	}
+	bool ok = text.empty() || SDL_RWwrite(stream, text.data(), 1, text.size()) == text.size();
 	if (!FinishWrite(stream, m_fileName, ok)) {
 		fprintf(stderr, "Warning: Couldn't write to %s: %s\n", m_fileName, SDL_GetError());
 		return false;

@@ -17,8 +17,9 @@ public:
 	Prefs &operator=(const Prefs &) = delete;
 	virtual ~Prefs();
 
-	// Adds the entries of the file to the store without marking it changed; false only if the file
-	// cannot be read (a missing file leaves the store as it was).
+	// Adds the entries of the file to the store without marking it changed; false if the file
+	// cannot be read (a missing file leaves the store as it was). A file over 1 MiB or 20000 lines
+	// is refused: reported, moved aside to its name + ".refused" and not read, so the defaults hold.
 	bool Load();
 
 	// Writes the whole store if it has changed since the last successful save; true if nothing

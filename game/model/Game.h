@@ -48,6 +48,12 @@ class GameEventCallback
 public:
 	virtual ~GameEventCallback() = default;
 	virtual void OnGameEvent(GameEvent event) = 0;
+	// True when the callback calls into object, which must not go while it is installed.
+	virtual bool Calls(const void *object) const
+	{
+		(void)object;
+		return false;
+	}
 };
 
 // Calls a member function of an object (not owned) for each event.
@@ -58,6 +64,7 @@ public:
 	typedef void (T::*Method)(GameEvent event);
 	ObjectGameEventCallback(T *object, Method method) : object(object), method(method) {}
 	void OnGameEvent(GameEvent event) override { (object->*method)(event); }
+	bool Calls(const void *other) const override { return other == object; }
 
 private:
 	T *object;

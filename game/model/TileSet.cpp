@@ -12,6 +12,8 @@ static const SerializableInfo kTileSetInfo = { "TileSet", 1, 1 };
 
 // Longest stored name read back, terminator included.
 enum { MAX_TILESET_NAME = 1024 };
+// The largest tile score a set may give, either sign.
+static const int kMaxTileScore = 1000;
 
 const SerializableInfo *TileSet::GetInfo() const
 {
@@ -55,15 +57,37 @@ static bool LoadSymbolTable(rapidxml::xml_node<> *set)
 			ReportError("Couldn't find tile count attribute\n");
 			return false;
 		}
-		info.count = (int32_t)SDL_strtol(count, nullptr, 0);
+		long value = SDL_strtol(count, nullptr, 0);
+		if (value < 0 || value > MAX_TILESET_TILES) {
+			ReportError("Tile count %s of symbol %s is out of range (0 to %d)\n", count, symbolName,
+				MAX_TILESET_TILES);
+			return false;
+		}
+		info.count = (int32_t)value;
 		SetSymbolInfo(symbol, info);
 		const char *score = GetAttribute(node, "score");
 		if (!score) {
 			ReportError("Couldn't find tile score attribute\n");
 			return false;
 		}
-		info.score = (int32_t)SDL_strtol(score, nullptr, 0);
+		// Scores are multiplied and summed over a whole game: a bound keeps that arithmetic exact.
+		value = SDL_strtol(score, nullptr, 0);
+		if (value < -kMaxTileScore || value > kMaxTileScore) {
+			ReportError("Tile score %s of symbol %s is out of range (-%d to %d)\n", score, symbolName,
+				kMaxTileScore, kMaxTileScore);
+			return false;
+		}
+		info.score = (int32_t)value;
 		SetSymbolInfo(symbol, info);
+	}
+	// A later element may give a symbol again: the bound is on what the table holds at the end.
+	int total = 0;
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		total += GetSymbolInfo(symbol).count;
+	}
+	if (total > MAX_TILESET_TILES) {
+		ReportError("The set has %d tiles; a saved game holds at most %d\n", total, MAX_TILESET_TILES);
+		return false;
 	}
 	return true;
 }

@@ -11,6 +11,9 @@
 #include <rapidxml/rapidxml.hpp>
 
 static const char *kResolutionsFile = "resolutions.xml";
+// No display is larger, or denser.
+static const int kMaxResolutionSize = 16384;
+static const double kMaxResolutionScale = 16.0;
 
 bool QueryDesktopSize(int &width, int &height)
 {
@@ -34,10 +37,27 @@ static bool ReadEntry(rapidxml::xml_node<> *node, ResolutionInfo &entry)
 			return false;
 		}
 	}
-	entry.w = (int32_t)SDL_strtol(values[0], nullptr, 0);
-	entry.h = (int32_t)SDL_strtol(values[1], nullptr, 0);
+	// Sizes are compared, halved and doubled where windows are chosen: bounded here, they cannot
+	// overflow there. A size of 0 is an entry never chosen.
+	long size[2];
+	for (int i = 0; i < 2; ++i) {
+		size[i] = SDL_strtol(values[i], nullptr, 0);
+		if (size[i] < 0 || size[i] > kMaxResolutionSize) {
+			ReportError("Resolution '%s' of %s is out of range (0 to %d) in %s\n", names[i], values[i],
+				kMaxResolutionSize, kResolutionsFile);
+			return false;
+		}
+	}
+	double scale = SDL_strtod(values[3], nullptr);
+	if (!(scale >= 0.0 && scale <= kMaxResolutionScale)) {
+		ReportError("Resolution 'scale' of %s is out of range (0 to %g) in %s\n", values[3],
+			kMaxResolutionScale, kResolutionsFile);
+		return false;
+	}
+	entry.w = (int32_t)size[0];
+	entry.h = (int32_t)size[1];
 	SDL_strlcpy(entry.path_suffix, values[2], sizeof(entry.path_suffix));
-	entry.scale = (float)SDL_strtod(values[3], nullptr);
+	entry.scale = (float)scale;
 	return true;
 }
 
@@ -46,6 +66,8 @@ static bool LoadResolutionTable()
 	char *text = nullptr;
 	rapidxml::xml_document<> document;
 	if (!LoadXML(kResolutionsFile, text, document)) {
+		// Without this line a broken data archive would end the program without a word.
+		ReportError("Couldn't load %s: it is missing or not well-formed XML\n", kResolutionsFile);
 		return false;
 	}
 	gResolutions.clear();

@@ -11,7 +11,8 @@ bool QueryDesktopSize(int &width, int &height);
 // Else the preference "Resolution" ("%dx%d", two positive numbers) is used, shrunk to the desktop;
 // else the window takes 85 % of the desktop's height with the layout's aspect (the last entry's),
 // no wider than the desktop. gResolutionIndex is then set for that size. Returns false, after
-// reporting the cause (a missing or malformed file is not reported), when no size can be chosen.
+// reporting the cause (a missing or malformed file, an entry without an attribute or with a size
+// outside 0 to 16384 or a scale outside 0 to 16), when no size can be chosen.
 bool LoadResolutions(int &width, int &height, DesktopSizeQuery queryDesktop = QueryDesktopSize);
 
 // The entry of gResolutions for a window of that size: FindResolution, or the last (smallest)

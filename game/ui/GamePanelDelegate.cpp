@@ -26,8 +26,9 @@ GamePanelDelegate::GamePanelDelegate(UIPanel *panel) : UIPanelDelegate(panel)
 GamePanelDelegate::~GamePanelDelegate()
 {
 	// A hidden panel's callback is already the one that drops events; a panel destroyed while
-	// shown must not leave a callback pointing at it.
-	if (gGameEventCallback && m_panel->GetUI()->IsPanelShown(m_panel)) {
+	// shown (or unregistered first, as the manager's destruction does) must not leave a callback
+	// pointing at it.
+	if (gGameEventCallback && gGameEventCallback->Calls(this)) {
 		SetGameEventCallback(nullptr);
 	}
 	UIManager *ui = m_panel->GetUI();

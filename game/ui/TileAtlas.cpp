@@ -13,6 +13,20 @@
 TileAtlas *gAtlas = nullptr;
 
 static const char kAtlasFile[] = "Game/atlas.xml";
+// Cell positions are multiples of the tile size (at the atlas's scale) up to this many cells a
+// row and rows: bounded, they stay far inside an int.
+static const int kMaxTileSize = 4096;
+static const int kMaxCells = 256;
+
+static bool ReadTileSize(const char *text, int &tileSize)
+{
+	long value = SDL_strtol(text, nullptr, 0);
+	if (value <= 0 || value > kMaxTileSize) {
+		return false;
+	}
+	tileSize = (int)value;
+	return true;
+}
 
 // Copies the texture once more on top, added to what is there, so the tile glares faintly red.
 static void DrawHighlight(SDL_Texture *texture, const SDL_Rect &source, const SDL_Rect &destination)
@@ -87,16 +101,22 @@ bool TileAtlas::LoadSheet()
 		ReportError("Couldn't get atlas file attribute\n");
 	} else if (!(m_atlas = gUI->LoadSharpImage(file))) {
 		ReportError("Couldn't load atlas texture %s\n", file);
-	} else if (!tileSize || (m_tileSize = (int)SDL_strtol(tileSize, nullptr, 0)) <= 0) {
-		// Every tile and glow position is a fraction of the tile size: it must be usable.
+	} else if (!tileSize) {
 		ReportError("Couldn't get atlas tilesize attribute\n");
+	} else if (!ReadTileSize(tileSize, m_tileSize)) {
+		// Every tile and glow position is a fraction or a multiple of the tile size.
+		ReportError("Atlas tilesize %s is out of range (1 to %d)\n", tileSize, kMaxTileSize);
 	} else {
 		ok = true;
 		const int p = (int)(m_tileSize * m_atlas->Scale());
 		int y = 0;
-		for (rapidxml::xml_node<> *row = root->first_node("Row"); row; row = row->next_sibling("Row")) {
+		int rows = 0;
+		for (rapidxml::xml_node<> *row = root->first_node("Row"); row && rows < kMaxCells;
+			 row = row->next_sibling("Row"), ++rows) {
 			int x = 0;
-			for (rapidxml::xml_node<> *cell = row->first_node(); cell; cell = cell->next_sibling()) {
+			int cells = 0;
+			for (rapidxml::xml_node<> *cell = row->first_node(); cell && cells < kMaxCells;
+				 cell = cell->next_sibling(), ++cells) {
 				const char *name = GetAttributeValue(cell, "name");
 				if (name) {
 					m_cells[name] = SDL_Rect{ x, y, p, p };

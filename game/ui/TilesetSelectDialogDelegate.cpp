@@ -72,8 +72,12 @@ void TilesetSelectDialogDelegate::SelectTileset(const char *name)
 {
 	m_pending = name;
 	m_hasPending = true;
-	// ShowTileset marks the button, whose change handler comes back here and replaces m_pending
-	// while ShowTileset still compares against its name: give it a copy of its own.
+	// Marking a button calls back here: the set is pending then, and already being shown.
+	if (m_showing) {
+		return;
+	}
+	// ShowTileset compares against its name while the call back replaces m_pending: give it a
+	// copy of its own.
 	const std::string shown = m_pending;
 	ShowTileset(shown.c_str());
 }
@@ -81,6 +85,8 @@ void TilesetSelectDialogDelegate::SelectTileset(const char *name)
 void TilesetSelectDialogDelegate::ShowTileset(const char *name)
 {
 	if (m_radioGroup) {
+		m_showing = true;
+		bool marked = false;
 		for (int id = 1;; ++id) {
 			UIElementRadioButton *button = m_radioGroup->GetRadioButton(id);
 			if (!button) {
@@ -92,10 +98,13 @@ void TilesetSelectDialogDelegate::ShowTileset(const char *name)
 			}
 			if (SDL_strcmp(tileset, "debug") == 0 || SDL_strcmp(tileset, "sandbox") == 0) {
 				button->Hide();
-			} else if (SDL_strcmp(tileset, name) == 0) {
+			} else if (!marked && SDL_strcmp(tileset, name) == 0) {
+				// The first button of the set: a panel may give a set two.
 				m_radioGroup->SetValue(id);
+				marked = true;
 			}
 		}
+		m_showing = false;
 	}
 	if (m_description) {
 		TileSet tileSet;

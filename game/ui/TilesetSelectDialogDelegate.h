@@ -28,8 +28,9 @@ public:
 
 	// The pending set becomes name (copied), and is shown.
 	void SelectTileset(const char *name);
-	// Marks the radio button of name, hides the buttons of "debug" and "sandbox", and shows the
-	// set's description (empty when the set can't be read). The active symbol table is not touched.
+	// Marks the (first) radio button of name, hides the buttons of "debug" and "sandbox", and shows
+	// the set's description (empty when the set can't be read). The active symbol table is not
+	// touched. The change this makes selects the set without showing it again.
 	void ShowTileset(const char *name);
 	// The radio group's change: the button with that id names the set to select.
 	void OnTilesetChanged(void *unused, int id);
@@ -42,4 +43,6 @@ private:
 	UIElement *m_description = nullptr;
 	std::string m_pending;
 	bool m_hasPending = false;
+	// Within ShowTileset, whose marking of a button comes back through OnTilesetChanged.
+	bool m_showing = false;
 };

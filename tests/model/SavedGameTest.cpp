@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/common/CapturedReports.h"
+#include "tests/common/SeedCorpus.h"
 #include "tests/model/GameFixture.h"
 
 namespace {
@@ -571,16 +572,9 @@ TEST_F(SavedGameTest, ABoardOfMoreThan255TilesIsNotWritten)
 // Real saved games, written for the fuzzer's seed corpus (see tests/fuzz/README.md).
 TEST_F(SavedGameTest, WritesTheSeedCorpus)
 {
-	std::string directory = SUMLET_BINARY_DIR "/fuzz-corpus";
-	mkdir(directory.c_str(), 0755);
-	directory += "/saved_game";
-	mkdir(directory.c_str(), 0755);
 	auto write = [&](const char *name, Game &game) {
 		std::vector<uint8_t> bytes = BytesOf(game);
-		FILE *file = fopen((directory + "/" + name).c_str(), "wb");
-		ASSERT_NE(file, nullptr);
-		EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-		fclose(file);
+		WriteSeed("saved_game", name, bytes.data(), bytes.size());
 	};
 	write("played.sumlet", PlayedGame());
 	Game &solo = NewGame(GameKind::Solo, "advanced");
@@ -596,11 +590,8 @@ TEST_F(SavedGameTest, WritesTheSeedCorpus)
 	parts.version = 4;
 	Game old(kPlaceholderGameKind);
 	ASSERT_EQ(Load(old, parts.Game()), Ok);
-	FILE *file = fopen((directory + "/version4.sumlet").c_str(), "wb");
-	ASSERT_NE(file, nullptr);
 	std::vector<uint8_t> bytes = parts.Game();
-	fwrite(bytes.data(), 1, bytes.size(), file);
-	fclose(file);
+	WriteSeed("saved_game", "version4.sumlet", bytes.data(), bytes.size());
 }
 
 // sumlet-tool dump, run as a program on saved files.

@@ -53,6 +53,9 @@ const char kSmallSets[] =
 	"  <Set name='broken'><Tile symbol='5' count='1' score='1'/></Set>"
 	"  <Set name='nocount'><Tile symbol=' 5 ' score='1'/></Set>"
 	"  <Set name='empty' text='Empty'/>"
+	"  <Set name='huge'><Tile symbol=' 1 ' count='2000000000' score='1'/></Set>"
+	"  <Set name='many'><Tile symbol=' 1 ' count='200' score='1'/><Tile symbol=' 2 ' count='56' score='1'/></Set>"
+	"  <Set name='rich'><Tile symbol=' 1 ' count='1' score='2147483647'/></Set>"
 	"</Sets>";
 
 TEST_F(TileSetTest, LoadFillsTableAndBags)
@@ -91,6 +94,10 @@ TEST_F(TileSetTest, LoadFailuresAreReported)
 		{ "missing", "Couldn't load tileset 'missing'" },
 		{ "broken", "Couldn't find symbol named 5" },
 		{ "nocount", "Couldn't find tile count attribute" },
+		// Bounded as a saved game stores the bags: a count past them took 16 GB and 78 s.
+		{ "huge", "Tile count 2000000000 of symbol  1  is out of range (0 to 255)" },
+		{ "many", "The set has 256 tiles; a saved game holds at most 255" },
+		{ "rich", "Tile score 2147483647 of symbol  1  is out of range (-1000 to 1000)" },
 	};
 	for (const Case &c : cases) {
 		CapturedReports reports;

@@ -170,3 +170,53 @@ TEST_F(CoreElementLoadTest, GetElementSearchesBreadthFirstForTheClassAsked)
 	EXPECT_EQ(panel->GetElement<CoreTestElement>("Twin"), nullptr);
 	EXPECT_EQ(panel->GetElement<UIPanel>("a"), nullptr);
 }
+
+// Templates that use themselves or each other many times over: one that holds two elements of
+// itself made 2^16 copies per use, and start-up never finished.
+TEST_F(CoreElementLoadTest, TemplatesCannotMultiplyWithoutBound)
+{
+	ASSERT_TRUE(PHYSFS_mkdir("CorePanels"));
+	ASSERT_TRUE(fileSystem.WriteFile("CorePanels/bombs.xml",
+		"<UITemplates>"
+		"<Area templateName='twice'><elements><Area template='twice'/><Area template='twice'/></elements></Area>"
+		"<Area templateName='e'><elements><Area/><Area/><Area/><Area/><Area/><Area/><Area/><Area/></elements></Area>"
+		"<Area templateName='d'><elements><Area template='e'/><Area template='e'/><Area template='e'/><Area template='e'/>"
+		"  <Area template='e'/><Area template='e'/><Area template='e'/><Area template='e'/></elements></Area>"
+		"<Area templateName='c'><elements><Area template='d'/><Area template='d'/><Area template='d'/><Area template='d'/>"
+		"  <Area template='d'/><Area template='d'/><Area template='d'/><Area template='d'/></elements></Area>"
+		"</UITemplates>"));
+	ASSERT_TRUE(ui->LoadTemplates("bombs.xml"));
+
+	// Used inside itself: the inner uses are refused at once, the outer one loads.
+	ASSERT_TRUE(panel->Load(Parse("<Panel><elements><Area name='top' template='twice'/></elements></Panel>"),
+		ui->GetTemplates()));
+	ASSERT_NE(Find("top"), nullptr);
+	EXPECT_EQ(Find("top")->GetChildren().length(), 0u);
+	EXPECT_TRUE(Logged("Warning: Couldn't load element Area: Template 'twice' is used inside itself"));
+
+	// 8^3 elements per use of 'c' are fine; nine pass the bound and refuse the whole panel.
+	UIPanel *fits = MakePanel("fits", true);
+	EXPECT_TRUE(fits->Load(Parse("<Panel><elements><Area template='c'/></elements></Panel>"), ui->GetTemplates()));
+	UIPanel *bomb = MakePanel("bomb", true);
+	EXPECT_FALSE(bomb->Load(Parse("<Panel><elements><Area template='c'/><Area template='c'/><Area template='c'/>"
+		"<Area template='c'/><Area template='c'/><Area template='c'/><Area template='c'/><Area template='c'/>"
+		"<Area template='c'/></elements></Panel>"), ui->GetTemplates()));
+	EXPECT_STREQ(bomb->GetError(), "More than 4096 elements, templates expanded");
+}
+
+// Sizes and offsets are added up across a panel: a value near the int range overflowed there.
+TEST_F(CoreElementLoadTest, NumbersAreBoundedWhereTheyAreRead)
+{
+	ASSERT_TRUE(Load(
+		"<Panel><elements>"
+		"<Area name='wide'><size w='2147483647' h='-99999999999'/>"
+		"  <anchor anchorFrom='TOPLEFT' anchorTo='BOTTOMRIGHT' x='2147483647' y='12'/></Area>"
+		"</elements></Panel>"));
+	CoreTestElement *wide = Find("wide");
+	ASSERT_NE(wide, nullptr);
+	EXPECT_EQ(wide->Width(), 100000);
+	EXPECT_EQ(wide->Height(), -100000);
+	EXPECT_EQ(wide->X(), panel->Width() + 100000);
+	EXPECT_TRUE(Logged("Warning: Number 2147483647 out of range, 100000 used"));
+	EXPECT_TRUE(Logged("Warning: Number -99999999999 out of range, -100000 used"));
+}

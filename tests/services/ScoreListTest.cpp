@@ -3,6 +3,7 @@
 #include "game/model/Game.h"
 #include "game/services/NetworkManagerSimple.h"
 #include "game/services/ScoreTimeBucket.h"
+#include "tests/common/SeedCorpus.h"
 #include "tests/services/ServicesFixture.h"
 
 #include <string>
@@ -502,4 +503,17 @@ TEST_F(NetworkScoresTest, AServiceThatAnswersWithinTheCallLeavesNoRequestOpen)
 	EXPECT_EQ(delivery.names, (std::vector<std::string>{ "Remote" }));
 	EXPECT_FALSE(list->IsWaiting());
 	EXPECT_EQ(network.cancelled, (std::vector<uint32_t>{ 1 }));
+}
+
+// Real score lists, written for the fuzzer's seed corpus (see tests/fuzz/README.md).
+TEST_F(ScoreListTest, WritesTheSeedCorpus)
+{
+	list->AddRecord(Record("Ann", 120, 3, 7, 100));
+	list->AddRecord(Record("Bob", 95, 2, 7, 90000, 1));
+	list->AddRecord(Record("Carla Weiß", 300, 9, 12, 700000));
+	ASSERT_TRUE(list->Serialize());
+	WriteSeed("score_list", "three.scores", list->GetBuffer(), list->GetSize());
+	ScoreList empty;
+	ASSERT_TRUE(empty.Serialize());
+	WriteSeed("score_list", "empty.scores", empty.GetBuffer(), empty.GetSize());
 }

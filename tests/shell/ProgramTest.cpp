@@ -199,9 +199,13 @@ TEST_F(ProgramTest, StartWithoutUsableDataEndsWithItsReason)
 	};
 	const Case cases[] = {
 		{ "no archive", {}, "Couldn't find Sumlet_Data.zip" },
-		{ "not an archive", { { data, "not a zip archive" } }, "Couldn't find Sumlet_Data.zip" },
-		{ "cut short", { { data, archive.substr(0, archive.size() / 2) } }, "Couldn't find Sumlet_Data.zip" },
+		// The archive is there: "couldn't find" would send the player looking for it.
+		{ "not an archive", { { data, "not a zip archive" } }, "The data archive " },
+		{ "cut short", { { data, archive.substr(0, archive.size() / 2) } }, "Sumlet_Data.zip is damaged (" },
 		{ "no icon", { { data + "/", "" } }, "Fatal: Couldn't load icon: " },
+		// The program ended with no word at all.
+		{ "no resolutions", { { data + "/", "" }, { data + "/icon.bmp", IconBMP() } },
+			"Couldn't load resolutions.xml: it is missing or not well-formed XML" },
 		{ "no resolution at all", { { data + "/", "" }, { data + "/icon.bmp", IconBMP() },
 			{ data + "/resolutions.xml", empty } }, "Couldn't find any supported resolutions" },
 		{ "no atlas", { { data + "/", "" }, { data + "/icon.bmp", IconBMP() },

@@ -131,7 +131,7 @@ TEST_F(ResolutionsTest, ReadsEveryFieldOfAnEntry)
 	EXPECT_FLOAT_EQ(1.5f, gResolutions[0].scale);
 }
 
-TEST_F(ResolutionsTest, EntryMissingAnAttributeFails)
+TEST_F(ResolutionsTest, EntryMissingOrOutOfRangeAttributeFails)
 {
 	const char *const entries[][2] = {
 		{ "<E h='1' path_suffix='' scale='1'/>", "Resolution missing 'w' attribute in resolutions.xml" },
@@ -139,6 +139,13 @@ TEST_F(ResolutionsTest, EntryMissingAnAttributeFails)
 		{ "<E w='1' h='1' scale='1'/>", "Resolution missing 'path_suffix' attribute in resolutions.xml" },
 		{ "<E w='1' h='1' path_suffix=''/>", "Resolution missing 'scale' attribute in resolutions.xml" },
 		{ "<E/>", "Resolution missing 'w' attribute in resolutions.xml" },
+		// Sizes are doubled where windows are chosen: 2^31 overflowed there.
+		{ "<E w='1' h='2147483648' path_suffix='' scale='1'/>",
+			"Resolution 'h' of 2147483648 is out of range (0 to 16384) in resolutions.xml" },
+		{ "<E w='-1' h='1' path_suffix='' scale='1'/>",
+			"Resolution 'w' of -1 is out of range (0 to 16384) in resolutions.xml" },
+		{ "<E w='1' h='1' path_suffix='' scale='nan'/>",
+			"Resolution 'scale' of nan is out of range (0 to 16) in resolutions.xml" },
 	};
 	for (const auto &entry : entries) {
 		SCOPED_TRACE(entry[0]);
@@ -152,13 +159,15 @@ TEST_F(ResolutionsTest, EntryMissingAnAttributeFails)
 	}
 }
 
-TEST_F(ResolutionsTest, MissingOrMalformedFileFailsSilently)
+// The program ended at start-up with no word at all.
+TEST_F(ResolutionsTest, MissingOrMalformedFileIsReported)
 {
 	int width = 800, height = 600;
 	EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
 	ASSERT_TRUE(fileSystem.WriteFile("resolutions.xml", "<R><E w='1'"));
 	EXPECT_FALSE(LoadResolutions(width, height, FakeDesktop));
-	EXPECT_TRUE(reports.All().empty());
+	const std::string message = "Couldn't load resolutions.xml: it is missing or not well-formed XML";
+	EXPECT_EQ(reports.All(), std::vector<std::string>({ message, message }));
 }
 
 TEST_F(ResolutionsTest, DesktopModeUnavailable)

@@ -524,3 +524,16 @@ TEST_F(GamePanelFlowTest, TutorialBoxShowsTheStepsAndLeavesToTheMenu)
 	EXPECT_TRUE(IsShown("main"));
 	EXPECT_FALSE(screen->IsHistoryMode());
 }
+
+// The manager deletes its panels without hiding them (at shutdown, or a panel file's second game
+// screen going): the game's events must not reach the deleted screen. Found by fuzz_panel.
+TEST_F(GamePanelFlowTest, ADeletedScreenHearsNoMoreEvents)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+	gUI->DeleteAllPanels();
+	EXPECT_EQ(gGameEventCallback, nullptr);
+	Game *next = new Game(GameKind::Solo);
+	ASSERT_TRUE(next->StartGame("original"));
+	MakeCurrentGame(next);
+}

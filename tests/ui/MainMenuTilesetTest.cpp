@@ -144,6 +144,33 @@ TEST_F(TilesetSelectTest, DebugAndSandboxAreNeverOffered)
 	EXPECT_FALSE(group->GetRadioButton(4)->IsShown());
 }
 
+// Two buttons for one set: marking one made its change handler show the set again, which marked
+// the other, and so on until the stack ran out.
+TEST_F(TilesetSelectTest, TwoButtonsForOneSetShowItOnce)
+{
+	WriteText("UI/tileset_select.xml",
+		"<Dialog delegate='TilesetSelectDialog'><size w='400' h='300'/><elements>"
+		"<DialogRadioGroup name='tileset'><elements>"
+		"<DialogRadioButton name='tileset_junior' id='1' text='J'><size w='90' h='20'/>"
+		"  <anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='0' y='0'/></DialogRadioButton>"
+		"<DialogRadioButton name='tileset_junior' id='2' text='J again'><size w='90' h='20'/>"
+		"  <anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='0' y='30'/></DialogRadioButton>"
+		"<DialogRadioButton name='tileset_original' id='3' text='O'><size w='90' h='20'/>"
+		"  <anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='0' y='60'/></DialogRadioButton>"
+		"</elements></DialogRadioGroup>"
+		"<DialogLabel name='tileset_description'/>"
+		"</elements></Dialog>");
+	Start();
+	gUI->ShowPanel(dialog);
+	EXPECT_EQ(1, group->GetValue());
+	EXPECT_STREQ("junior", chooser->GetPendingTileset());
+	ASSERT_TRUE(Click(group->GetRadioButton(2)));
+	EXPECT_STREQ("junior", chooser->GetPendingTileset());
+	ASSERT_TRUE(Click(group->GetRadioButton(3)));
+	EXPECT_STREQ("original", chooser->GetPendingTileset());
+	EXPECT_EQ(DescriptionOf("original"), Description());
+}
+
 TEST_F(TilesetSelectTest, ASetThatCannotBeReadShowsNoDescriptionAndDoesNotStart)
 {
 	WriteText("UI/tileset_select.xml",

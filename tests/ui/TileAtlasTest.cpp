@@ -178,7 +178,10 @@ TEST_F(TileAtlasTest, LoadFailuresAreReported)
 		{ "<Atlas tilesize='32'/>", nullptr, "Couldn't get atlas file attribute" },
 		{ "<Atlas file='none' tilesize='32'/>", nullptr, "Couldn't load atlas texture none" },
 		{ "<Atlas file='tiles'/>", nullptr, "Couldn't get atlas tilesize attribute" },
-		{ "<Atlas file='tiles' tilesize='0'/>", nullptr, "Couldn't get atlas tilesize attribute" },
+		{ "<Atlas file='tiles' tilesize='0'/>", nullptr, "Atlas tilesize 0 is out of range (1 to 4096)" },
+		// Cell positions are multiples of it: this one overflowed.
+		{ "<Atlas file='tiles' tilesize='2147483647'><Row><C name='a'/><C name='b'/></Row></Atlas>", nullptr,
+			"Atlas tilesize 2147483647 is out of range (1 to 4096)" },
 		{ kAtlasXML, "Images_t/scores.bmp", "Couldn't load Images/scores.bmp" },
 		{ kAtlasXML, "Images_t/glow.bmp", "Couldn't load Images/glow.bmp" },
 		{ "<Atlas file='tiles' tilesize='32'", nullptr, "Couldn't load Game/atlas.xml" },

@@ -5,9 +5,28 @@
 #include <gtest/gtest.h>
 #include <physfs.h>
 
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
+
+// While a test listens, every fsync of the process is noted by the real path of what it synced.
+// This definition stands in for the C library's, for PhysFS too, and passes each call on.
+static std::vector<std::string> *sSynced = nullptr;
+
+extern "C" int fsync(int fd)
+{
+	if (sSynced) {
+		char path[PATH_MAX];
+		ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof(path));
+		sSynced->push_back(length > 0 ? std::string(path, (size_t)length) : "<unknown>");
+	}
+	return (int)syscall(SYS_fsync, fd);
+}
 
 namespace {
 
@@ -87,4 +106,19 @@ TEST_F(AtomicWriteTest, TemporaryFileThatCannotBeCreated)
 	EXPECT_EQ(OpenWriteTemp("scores.dat"), nullptr);
 	EXPECT_EQ(std::string(SDL_GetError()).rfind("PhysicsFS error: ", 0), 0u) << SDL_GetError();
 	EXPECT_EQ(fileSystem.ReadFile("scores.dat"), "old contents");
+}
+
+// A power loss after the rename must not bring the previous file back: the file is synced before
+// the rename, and its directory, which holds the rename, after it.
+TEST_F(AtomicWriteTest, SyncsTheFileThenItsDirectory)
+{
+	char directory[PATH_MAX];
+	ASSERT_NE(realpath(fileSystem.WriteDir().c_str(), directory), nullptr);
+	std::vector<std::string> synced;
+	sSynced = &synced;
+	bool written = Write("scores.dat", "new", true);
+	sSynced = nullptr;
+	ASSERT_TRUE(written);
+	const std::vector<std::string> expected = { std::string(directory) + "/scores.dat.tmp", directory };
+	EXPECT_EQ(synced, expected);
 }

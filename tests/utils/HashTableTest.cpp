@@ -80,3 +80,29 @@ TEST(HashTableTest, ManyKeysMatchAReferenceMap)
 	EXPECT_EQ(visited, reference);
 	EXPECT_EQ(table.Count(), reference.size());
 }
+
+// The table grows with what it holds: every key of a large table is found, and removing and
+// clearing reach every entry wherever growing moved it.
+TEST(HashTableTest, LargeTablesFindEveryKey)
+{
+	gReleased.clear();
+	HashTable<int> table(Release);
+	const int count = 100000;
+	for (int i = 0; i < count; ++i) {
+		table.Insert(("key" + std::to_string(i)).c_str(), i);
+	}
+	EXPECT_EQ(table.Count(), (unsigned)count);
+	for (int i = 0; i < count; i += 2) {
+		int value = -1;
+		ASSERT_TRUE(table.Find(("key" + std::to_string(i)).c_str(), &value)) << i;
+		EXPECT_EQ(value, i);
+		EXPECT_TRUE(table.Remove(("key" + std::to_string(i + 1)).c_str())) << i;
+	}
+	unsigned visited = 0;
+	table.ForEach([&visited](const char *, const int &value) { visited += (value % 2 == 0); });
+	EXPECT_EQ(visited, (unsigned)count / 2);
+	table.Clear();
+	EXPECT_EQ(table.Count(), 0u);
+	EXPECT_EQ(gReleased.size(), (size_t)count);
+	EXPECT_FALSE(table.Find("key0", nullptr));
+}

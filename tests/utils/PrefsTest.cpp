@@ -1,9 +1,12 @@
 #include "utils/Prefs.h"
 
+#include "tests/common/CapturedReports.h"
+#include "tests/common/SeedCorpus.h"
 #include "tests/common/TestFileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -161,4 +164,80 @@ TEST_F(PrefsTest, FailedSaveKeepsThePreviousFile)
 
 	EXPECT_TRUE(prefs.Save());
 	EXPECT_EQ(File(), "Player0=" + name + "\r\nTileset=original\r\n");
+}
+
+// A file far larger than the game writes (a broken tool's, a hostile mod's) is not read: reading
+// two million keys took minutes. It is reported, moved aside for the player, and the defaults hold.
+TEST_F(PrefsTest, OversizedFileIsRefusedAndKeptAside)
+{
+	std::string manyLines;
+	for (int i = 0; i <= 20000; ++i) {
+		manyLines += "k" + std::to_string(i) + "=v\n";
+	}
+	const std::string longValue = "k0=" + std::string(1 << 20, 'v');
+	for (const std::string &file : { manyLines, longValue }) {
+		ASSERT_TRUE(fileSystem.WriteFile(kPrefsFileName, file));
+		CapturedReports reports;
+		Prefs loaded(kPrefsFileName);
+		EXPECT_FALSE(loaded.Load());
+		EXPECT_EQ(loaded.GetString("k0", nullptr), nullptr);
+		EXPECT_NE(reports.Last().find("is too large"), std::string::npos) << reports.Last();
+		EXPECT_NE(reports.Last().find("Sumlet Game_Prefs.txt.refused"), std::string::npos);
+		EXPECT_EQ(File(), "<missing>");
+		EXPECT_TRUE(fileSystem.ReadFile((std::string(kPrefsFileName) + ".refused").c_str()) == file);
+	}
+	// A large file the game could have written still loads.
+	std::string large;
+	for (int i = 0; i < 3000; ++i) {
+		large += "Key" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
+	}
+	ASSERT_TRUE(fileSystem.WriteFile(kPrefsFileName, large));
+	ASSERT_TRUE(prefs.Load());
+	EXPECT_STREQ(prefs.GetString("Key2999", nullptr), std::string(100, 'v').c_str());
+}
+
+// The write system calls this process has made, or -1 where the system doesn't count them.
+static long WriteCalls()
+{
+	FILE *io = fopen("/proc/self/io", "r");
+	long calls = -1;
+	char line[128];
+	while (io && fgets(line, sizeof(line), io)) {
+		sscanf(line, "syscw: %ld", &calls);
+	}
+	if (io) {
+		fclose(io);
+	}
+	return calls;
+}
+
+// The store goes to the file in one write, however many keys it holds: the file system writes
+// through, and 3,000 keys made 12,000 system calls.
+TEST_F(PrefsTest, SavesInOneWrite)
+{
+	for (int i = 0; i < 3000; ++i) {
+		prefs.SetString(("Key" + std::to_string(i)).c_str(), "value");
+	}
+	long before = WriteCalls();
+	if (before < 0) {
+		GTEST_SKIP() << "no /proc/self/io";
+	}
+	ASSERT_TRUE(prefs.Save());
+	EXPECT_LE(WriteCalls() - before, 1);
+	EXPECT_EQ(File().substr(0, 22), "Key0=value\r\nKey1=value");
+}
+
+// A store like the game's, written for the fuzzer's seed corpus (see tests/fuzz/README.md).
+TEST_F(PrefsTest, WritesTheSeedCorpus)
+{
+	prefs.SetString("Tileset", "original");
+	prefs.SetString("Resolution", "1024x768");
+	prefs.SetNumber("Scores.GameType", 0);
+	prefs.SetString("Scores.Tileset", "junior");
+	prefs.SetNumber("Scores.SortField", 1);
+	prefs.SetBoolean("QuickSave", true);
+	prefs.SetString("Player0", "Ann = the first");
+	ASSERT_TRUE(prefs.Save());
+	const std::string file = File();
+	WriteSeed("prefs", "game.txt", file.data(), file.size());
 }
