@@ -27,8 +27,12 @@ static void RemoveWriteDir()
 
 void MountFuzzFileSystem()
 {
-	char pattern[] = "/tmp/sumlet-fuzz-XXXXXX";
-	if (!mkdtemp(pattern) || !PHYSFS_init(nullptr) || !PHYSFS_setWriteDir(pattern) ||
+	// In memory where the system has it: every save syncs its file and directory, which on a disk
+	// would make the fuzzer wait on it.
+	char memory[] = "/dev/shm/sumlet-fuzz-XXXXXX";
+	char disk[] = "/tmp/sumlet-fuzz-XXXXXX";
+	char *pattern = mkdtemp(memory) ? memory : disk;
+	if ((pattern == disk && !mkdtemp(disk)) || !PHYSFS_init(nullptr) || !PHYSFS_setWriteDir(pattern) ||
 		!PHYSFS_mount(pattern, "/", 1) || !PHYSFS_mount(SUMLET_DATA_ARCHIVE, "/", 1)) {
 		fprintf(stderr, "Couldn't set up the file system over %s\n", SUMLET_DATA_ARCHIVE);
 		abort();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The file system of a fuzz target, as the game sees it: PhysFS with a fresh write directory
-// under /tmp searched first (the per-user directory, where a player's or a mod's file shadows the
+// (under /dev/shm, else /tmp) searched first (the per-user directory, where a player's or a mod's file shadows the
 // shipped one), over the data archive the build made. Failed loads log through SDL, which the
 // targets silence: a fuzzer makes millions of them.
 
