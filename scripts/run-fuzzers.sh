@@ -78,7 +78,7 @@ wait
 failed=0
 printf '%-16s %14s %9s\n' target executions findings
 for target in "${targets[@]}"; do
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-logs/$target.log")
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-logs/$target.log" | tail -1)
   findings=$(find "$build/fuzz-findings/$target" -type f | wc -l)
   # A fuzzer that died without its closing statistics found something its own way.
   if [ -z "$executions" ]; then

@@ -65,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	Press(SDLK_a);
 	gUI->Poll();
 	gUI->Draw(true);
-	// Clicks may have shown other panels (a message, a dialog): all go, as at shutdown.
+	// Clicks and reports may have shown other panels (a message, a dialog): all are hidden, which
+	// runs their done callbacks, then go, as at shutdown.
+	for (int i = 0; i < 100 && gUI->GetCurrentPanel(); ++i) {
+		gUI->HidePanel(gUI->GetCurrentPanel());
+	}
 	gUI->DeleteAllPanels();
 	return 0;
 }
