@@ -3,6 +3,7 @@
 
 #include "tests/ui/GamePanelFixture.h"
 
+#include "game/model/LeaveTable.h"
 #include "game/model/TileSet.h"
 #include "game/services/TutorialController.h"
 #include "game/shell/LoadResolutions.h"
@@ -140,7 +141,7 @@ TEST_F(ShippedDataTest, EveryPanelLoadsWithItsDelegateAndShows)
 	EXPECT_GE(panels, 10);
 }
 
-TEST_F(ShippedDataTest, EveryTileSetStartsAGameASavedGameHolds)
+TEST_F(ShippedDataTest, EveryTileSetStartsAGameASavedGameHoldsAndHasLeaveValues)
 {
 	StartServices(nullptr, { "" });
 	std::vector<std::string> names = NamesIn("Game/tilesets.xml", "name");
@@ -152,6 +153,11 @@ TEST_F(ShippedDataTest, EveryTileSetStartsAGameASavedGameHolds)
 		Game game(GameKind::Hotseat);
 		ASSERT_TRUE(game.StartGame(name.c_str()));
 		EXPECT_TRUE(game.Serialize());
+		// The computer plays the sets players are offered ("debug" and "sandbox" never are).
+		if (name != "debug" && name != "sandbox") {
+			LeaveTable leaves;
+			EXPECT_TRUE(leaves.Load(name.c_str())) << "the computer player's leave values";
+		}
 	}
 }
 
@@ -193,5 +199,5 @@ TEST_F(ShippedDataTest, TheArchiveHoldsOnlyWhatTheseLoadersRead)
 	EXPECT_EQ(std::set<std::string>(root.begin(), root.end()), top);
 	std::vector<std::string> game = FilesIn("Game");
 	EXPECT_EQ(std::set<std::string>(game.begin(), game.end()),
-		std::set<std::string>({ "achievements.xml", "atlas.xml", "tilesets.xml", "tutorial.xml" }));
+		std::set<std::string>({ "achievements.xml", "atlas.xml", "leaves.xml", "tilesets.xml", "tutorial.xml" }));
 }
