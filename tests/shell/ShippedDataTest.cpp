@@ -8,9 +8,12 @@
 #include "game/services/TutorialController.h"
 #include "game/shell/LoadResolutions.h"
 #include "game/ui/Display.h"
+#include "game/ui/SoundPlayer.h"
 #include "utils/LoadXML.h"
 
 #include <physfs.h>
+
+#include <stdlib.h>
 
 #include <optional>
 #include <set>
@@ -19,7 +22,8 @@
 
 namespace {
 
-// Every line logged through SDL (warnings, and ReportError's reports) while it exists.
+// Every line logged through SDL (warnings, and ReportError's reports) while it exists, but the
+// one about a missing audio device.
 class LogCapture
 {
 public:
@@ -37,7 +41,10 @@ public:
 private:
 	static void Capture(void *self, int, SDL_LogPriority, const char *message)
 	{
-		static_cast<LogCapture *>(self)->m_lines.push_back(message);
+		// A machine without an audio device says so once; that is no fault of the data.
+		if (SDL_strncmp(message, "No sound: ", 10) != 0) {
+			static_cast<LogCapture *>(self)->m_lines.push_back(message);
+		}
 	}
 
 	std::vector<std::string> m_lines;
@@ -191,10 +198,27 @@ TEST_F(ShippedDataTest, EveryTutorialIsRecordedAndStepsToTheEndAndBack)
 	}
 }
 
+TEST_F(ShippedDataTest, EverySoundLoads)
+{
+	std::vector<std::string> numbers = NamesIn("Sounds/sounds.xml", "number");
+	EXPECT_FALSE(numbers.empty());
+	SoundPlayer player(gPrefs);
+	for (const std::string &number : numbers) {
+		SCOPED_TRACE(number);
+		bool loaded = player.HasSound(atoi(number.c_str()));
+		if (!player.IsOpen()) {
+			log.reset();
+			GTEST_SKIP() << "no audio device, not even a dummy one";
+		}
+		EXPECT_TRUE(loaded);
+	}
+}
+
 // Nothing ships that no loader above (or the archive's own test, for pictures and fonts) reads.
 TEST_F(ShippedDataTest, TheArchiveHoldsOnlyWhatTheseLoadersRead)
 {
-	const std::set<std::string> top = { "Fonts", "Game", "Images", "Tutorials", "UI", "icon.bmp", "resolutions.xml" };
+	const std::set<std::string> top = { "Fonts", "Game", "Images", "Sounds", "Tutorials", "UI", "icon.bmp",
+		"resolutions.xml" };
 	std::vector<std::string> root = FilesIn("");
 	EXPECT_EQ(std::set<std::string>(root.begin(), root.end()), top);
 	std::vector<std::string> game = FilesIn("Game");
