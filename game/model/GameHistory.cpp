@@ -59,21 +59,27 @@ int GameHistory::GetMovePlayer(int index) const
 	return (int)(moves[index]->turn % (uint32_t)game->GetPlayerCount());
 }
 
+// A saved game may hold any scores: what is added or taken stays within 32 bits.
+static int32_t ClampScore(int64_t score)
+{
+	return (int32_t)(score > INT32_MAX ? INT32_MAX : score < INT32_MIN ? INT32_MIN : score);
+}
+
 int32_t GameHistory::SumMoves(int player, int last) const
 {
-	int32_t sum = 0;
+	int64_t sum = 0;
 	for (int index = 0; index <= last && index < GetMoveCount(); ++index) {
 		if (GetMovePlayer(index) == player) {
 			sum += moves[index]->score;
 		}
 	}
-	return sum;
+	return ClampScore(sum);
 }
 
 void GameHistory::AddUnexplained(int sign)
 {
 	for (int player = 0; player < game->GetPlayerCount(); ++player) {
-		game->GetPlayer(player).AddScore(sign * unexplained[player]);
+		game->GetPlayer(player).AddScore(ClampScore((int64_t)sign * unexplained[player]));
 	}
 }
 
@@ -122,7 +128,7 @@ void GameHistory::StepBack(bool show)
 		// Leaving the live position: what the moves do not explain is the end-of-game settlement.
 		liveTurn = game->GetTurn();
 		for (int player = 0; player < game->GetPlayerCount(); ++player) {
-			unexplained[player] = game->GetPlayer(player).GetScore() - SumMoves(player, position);
+			unexplained[player] = ClampScore((int64_t)game->GetPlayer(player).GetScore() - SumMoves(player, position));
 		}
 		AddUnexplained(-1);
 	}

@@ -533,6 +533,8 @@ TEST_F(SavedGameTest, FilesThatOnceFailedLoadAndReplay)
 	} cases[] = {
 		// A score near the 32-bit limit, which stepping the history pushed past it.
 		{ "score-overflow.sumlet", Ok },
+		// A stored settlement of -2^31, which stepping back negated (found by fuzz_saved_game).
+		{ "settlement-overflow.sumlet", Ok },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.file);
