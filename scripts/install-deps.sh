@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config
   libgtest-dev libbenchmark-dev
   libstrophe-dev libsecret-1-dev prosody openssl
   fonts-sil-andika fonts-open-sans fonts-lato fonts-quicksand
-  xvfb xauth
+  xvfb xauth xdotool
   clang libclang-rt-14-dev
   zlib1g-dev desktop-file-utils appstream libxml2-utils shared-mime-info file man-db dpkg-dev lintian)
 missing=()

@@ -5,6 +5,7 @@
 #include "game/services/NetworkGameQueue.h"
 #include "game/services/NetworkManager.h"
 #include "game/services/ScoreList.h"
+#include "game/shell/WindowSystemErrors.h"
 #include "game/ui/Display.h"
 #include "game/ui/SumletUI.h"
 #include "game/ui/TileAtlas.h"
@@ -39,5 +40,10 @@ void Shutdown()
 		Destroy(gPrefs);
 	}
 	UnmountFileSystem();
-	SDL_Quit();
+	// Everything is saved by now. SDL's clean-up of a window the window system already destroyed
+	// would read the refusals with Xlib's default handler, which ends the process with status 1;
+	// the process ends without it.
+	if (!HasWindowSystemFailed()) {
+		SDL_Quit();
+	}
 }

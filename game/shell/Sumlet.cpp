@@ -11,6 +11,7 @@
 #include "game/shell/OpenGameFile.h"
 #include "game/shell/Shutdown.h"
 #include "game/shell/StartupGames.h"
+#include "game/shell/WindowSystemErrors.h"
 #include "game/shell/WindowPlacement.h"
 #include "game/ui/Display.h"
 #include "game/ui/SumletUI.h"
@@ -65,6 +66,7 @@ bool StartUp(const CommandLine &commandLine)
 		return false;
 	}
 	SDL_SetWindowTitle(gScreen->GetWindow(), "Sumlet Game");
+	InstallWindowSystemErrorHandler();
 	int x, y;
 	if (RememberedWindowPosition(width, height, &x, &y)) {
 		SDL_SetWindowPosition(gScreen->GetWindow(), x, y);
