@@ -2,6 +2,8 @@
 
 #include "screenlib/UIXML.h"
 
+#include <stdint.h>
+
 UIContainer::UIContainer(UIBaseElement *parent, const char *name, UIDrawEngine *drawEngine) :
 	UIElement(parent, name, drawEngine)
 {
@@ -99,15 +101,18 @@ void UIContainer::Layout()
 		last = child;
 	}
 
-	int width, height;
+	// Sums of positions from a panel file can pass the range of an int however each value was
+	// bounded: they are added in 64 bits and kept within what a layout can use.
+	int64_t width, height;
 	if (m_vertical) {
-		width = widest + 2 * m_borderSpacing + 2 * edge;
-		height = (last ? last->Y() + last->Height() - m_y : 0) + m_borderSpacing + edge;
+		width = (int64_t)widest + 2 * (int64_t)m_borderSpacing + 2 * edge;
+		height = (last ? (int64_t)last->Y() + last->Height() - m_y : 0) + m_borderSpacing + edge;
 	} else {
-		height = tallest + 2 * m_borderSpacing + 2 * edge;
-		width = (last ? last->X() + last->Width() - m_x : 0) + m_borderSpacing + edge;
+		height = (int64_t)tallest + 2 * (int64_t)m_borderSpacing + 2 * edge;
+		width = (last ? (int64_t)last->X() + last->Width() - m_x : 0) + m_borderSpacing + edge;
 	}
-	AutoSize(width, height, false);
+	const int64_t limit = 1 << 24;
+	AutoSize((int)SDL_clamp(width, -limit, limit), (int)SDL_clamp(height, -limit, limit), false);
 
 	m_layoutInProgress = false;
 }

@@ -110,9 +110,14 @@ bool Prefs::Load()
 	return true;
 }
 
+// Keys differing only in case are distinct keys: they are ordered byte-wise among themselves, so
+// that the same preferences always save as the same text.
 static int CompareKeys(const void *a, const void *b)
 {
-	return SDL_strcasecmp(*(const char *const *)a, *(const char *const *)b);
+	const char *left = *(const char *const *)a;
+	const char *right = *(const char *const *)b;
+	const int order = SDL_strcasecmp(left, right);
+	return order != 0 ? order : SDL_strcmp(left, right);
 }
 
 bool Prefs::Save()

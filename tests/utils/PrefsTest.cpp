@@ -49,6 +49,19 @@ TEST_F(PrefsTest, WritesSortedWithoutRegardToCaseOnlyWhenChanged)
 	EXPECT_EQ(File(), "A=1\r\nb=2\r\nc=x=y z\r\n");
 }
 
+TEST_F(PrefsTest, KeysDifferingOnlyInCaseSaveInOneOrder)
+{
+	// Whatever order they were set in, the same keys save as the same text.
+	for (const char *file : { "b=1\r\nB=2\r\nab=3\r\nAB=4\r\n", "AB=4\r\nB=2\r\nab=3\r\nb=1\r\n" }) {
+		ASSERT_TRUE(fileSystem.WriteFile(kPrefsFileName, file));
+		Prefs store(kPrefsFileName);
+		ASSERT_TRUE(store.Load());
+		store.SetString("mark", "1");
+		ASSERT_TRUE(store.Save());
+		EXPECT_EQ(File(), "AB=4\r\nab=3\r\nB=2\r\nb=1\r\nmark=1\r\n") << file;
+	}
+}
+
 TEST_F(PrefsTest, ReadsTheLinesItWasGiven)
 {
 	struct Case
