@@ -16,8 +16,7 @@ static const char *const kLevelDescriptions[NUM_COMPUTER_LEVELS] = {
 	"For learning: the computer makes short equations and is happy with few points.",
 	"A fair game: the computer makes good plays, but rarely its best.",
 	"The computer makes the highest-scoring play every turn.",
-	"The computer weighs each play's points with the tiles it keeps, and swaps when its rack is "
-	"poor. Hard to beat.",
+	"The computer weighs each play's points with the tiles it keeps, and swaps when its rack is poor. Hard to beat.",
 };
 
 ComputerLevel GetPreferredComputerLevel()
