@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	prefs.GetNumber("Resolution");
 	prefs.GetBoolean("Sound", true);
 	prefs.GetString("Tileset", "junior");
+	// The file may hold the mark already; set quietly first, so that marking is always a change.
+	prefs.SetString("fuzz.mark", "0", false);
 	std::string first = SaveWithMark(prefs);
 
 	Prefs again(kPrefsFileName);
