@@ -46,6 +46,10 @@ inline bool IsOnBoard(int row, int column)
 	return row >= 0 && row < BOARD_SIZE && column >= 0 && column < BOARD_SIZE;
 }
 
+// Whether a play of laid tiles, with or without an equal sign among them, earns the all-tiles
+// bonus: a full hand of ten, or nine when none of them is an equal sign (the hand's own "=" kept).
+bool IsWholeHandPlay(unsigned laid, bool laidEquals);
+
 // One square: its tile (symbol -1 when empty) and its fixed kind.
 struct BoardCell
 {
@@ -93,8 +97,7 @@ public:
 	bool IsFirstPlay() const { return firstPlay; }
 	void SetFirstPlay(bool value) { firstPlay = value; }
 	const array<BoardPos> &GetPlaced() const { return placed; }
-	// Whether the tiles laid this turn earn the all-tiles bonus: a full hand of ten, or nine when
-	// none of them is an equal sign.
+	// Whether the tiles laid this turn earn the all-tiles bonus (IsWholeHandPlay).
 	bool LaysWholeHand() const;
 	// The number of occupied squares.
 	int CountTiles() const;

@@ -30,14 +30,18 @@ void Board::AddSquareBonus(SquareType type, int score, int &sum, int &multiplier
 	}
 }
 
+bool IsWholeHandPlay(unsigned laid, bool laidEquals)
+{
+	return laid == FULL_HAND || (laid == FULL_HAND - 1 && !laidEquals);
+}
+
 bool Board::LaysWholeHand() const
 {
 	bool placedEquals = false;
 	for (const BoardPos &pos : placed) {
 		placedEquals = placedEquals || cells[pos.row][pos.column].tile.GetSymbol() == SYMBOL_EQUALS;
 	}
-	const unsigned laid = placed.length();
-	return laid == FULL_HAND || (laid == FULL_HAND - 1 && !placedEquals);
+	return IsWholeHandPlay(placed.length(), placedEquals);
 }
 
 int Board::ScoreLine(const array<Tile> &line, const BoardPos *position, bool isMainLine)

@@ -33,6 +33,11 @@ float Achievement::GetPercent()
 	return 100.0f / (float)winsNeeded;
 }
 
+float Achievement::GetShare() const
+{
+	return 100.0f / (float)(winsNeeded > 0 ? winsNeeded : 1);
+}
+
 bool Achievement::Matches(AchievementType eventType, int32_t amount, const char *eventTileset) const
 {
 	if (complete || type != eventType || !IsReached(amount)) {

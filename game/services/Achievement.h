@@ -20,6 +20,9 @@ public:
 
 	// The share of one qualifying event: 100 / winsNeeded. A winsNeeded of 0 is first made 1.
 	virtual float GetPercent();
+	// The share of one event for counting progress, without changing winsNeeded: a winsNeeded
+	// below 1 counts as 1.
+	float GetShare() const;
 	// Not complete, of this type, the amount reaches the threshold, and the tile-set test: an
 	// event without a tile set (null) passes; one with a tile set passes only when it equals
 	// this achievement's own (case-sensitively), so achievements without one never match it.

@@ -163,8 +163,7 @@ float AchievementManager::GetPercentDone(const char *id) const
 	if (!state) {
 		return 0.0f;
 	}
-	const float share = 100.0f / (float)(achievement->winsNeeded > 0 ? achievement->winsNeeded : 1);
-	return SDL_min((float)state->events * share, 100.0f);
+	return SDL_min((float)state->events * achievement->GetShare(), 100.0f);
 }
 
 std::vector<std::string> AchievementManager::ListEarnedInGame(uint32_t gameId) const

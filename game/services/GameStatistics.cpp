@@ -8,9 +8,6 @@
 
 #include <algorithm>
 
-// The settlement of an all-tiles play: the whole hand, or all of it but the equals sign.
-enum { FULL_HAND_TILES = 10 };
-
 const char *GetStatisticsTilesetName(int index)
 {
 	static const char *const names[NUM_STATISTICS_TILESETS] = { "junior", "original", "advanced" };
@@ -139,7 +136,7 @@ void GameStatistics::AddGame(Game &game)
 				equals = equals || placed.tile.GetSymbol() == SYMBOL_EQUALS;
 			}
 			const unsigned laid = tiles->length();
-			allTilesPlays += laid == FULL_HAND_TILES || (laid == FULL_HAND_TILES - 1 && !equals) ? 1 : 0;
+			allTilesPlays += IsWholeHandPlay(laid, equals) ? 1 : 0;
 		}
 		const MoveSpan *longest = nullptr;
 		for (const MoveSpan &span : move.GetSpans()) {
