@@ -203,6 +203,8 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 	finder.maxTiles = search.maxTiles;
 	finder.budgetMs = options.budgetMs ? options.budgetMs : search.budgetMs;
 	finder.threads = options.threads;
+	finder.cancel = options.cancel;
+	auto cancelled = [&options]() { return options.cancel && options.cancel->load(); };
 	FinderResult found;
 	if (!FindPlays(game, finder, found)) {
 		return false;
@@ -216,6 +218,9 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 	}
 	if (level == ComputerLevel::Expert) {
 		AddShorterPlays(game, finder, found);
+	}
+	if (cancelled()) {
+		return false;
 	}
 	move.elapsedMs = found.elapsedMs;
 	move.exhaustive = found.exhaustive;

@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include <atomic>
+
 #include "game/model/ComputerLevel.h"
 #include "game/model/PlayError.h"
 #include "game/model/PlayFinder.h"
@@ -17,6 +19,8 @@ struct ComputerOptions
 	unsigned threads = 0;
 	// The finder's time limit in milliseconds; 0: the level's own (GetComputerBudget).
 	uint32_t budgetMs = 0;
+	// Set by another thread to give the decision up soon (ChooseComputerMove then fails); null: never.
+	const std::atomic<bool> *cancel = nullptr;
 };
 
 // What the computer decided for its turn.
@@ -44,7 +48,7 @@ uint32_t GetComputerBudget(ComputerLevel level);
 // swap when keeping the best part of the rack is worth more than any play; leaves may be null or
 // empty: every leave is then worth 0). Without a play it swaps (when the bags hold tiles) or passes.
 // The same position always gives the same decision. Only reads game, so it may run on another
-// thread while nothing changes the game. False when nobody is to move.
+// thread while nothing changes the game. False when nobody is to move or it was cancelled.
 bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable *leaves,
 	const ComputerOptions &options, ComputerMove &move);
 

@@ -27,6 +27,8 @@ bool ComputerThinker::Start(const Game &game, ComputerLevel level, const Compute
 	m_game = &game;
 	m_level = level;
 	m_options = options;
+	m_cancel = false;
+	m_options.cancel = &m_cancel;
 	m_ok = false;
 	SDL_AtomicSet(&m_done, 0);
 	m_thread = SDL_CreateThread(Think, "computer", this);
@@ -63,6 +65,7 @@ bool ComputerThinker::TakeMove(ComputerMove &move)
 
 void ComputerThinker::Cancel()
 {
+	m_cancel = true;
 	ComputerMove dropped;
 	TakeMove(dropped);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "game/model/ComputerPlayer.h"
@@ -35,8 +36,8 @@ public:
 	// Waits for the think to end and hands over its decision; false when none was running or it
 	// failed. The thinker is then idle.
 	bool TakeMove(ComputerMove &move);
-	// Waits for a running think to end and drops its decision: afterwards no thread is left, and
-	// the game is as it was. Nothing when idle.
+	// Stops a running think at once and drops its decision: afterwards no thread is left, and the
+	// game is as it was. Nothing when idle.
 	void Cancel();
 
 	// The leave values in use (those of the last game's tile set).
@@ -47,6 +48,7 @@ private:
 
 	SDL_Thread *m_thread = nullptr;
 	SDL_atomic_t m_done = {};
+	std::atomic<bool> m_cancel{ false };
 	const Game *m_game = nullptr;
 	ComputerLevel m_level = ComputerLevel::Medium;
 	ComputerOptions m_options;

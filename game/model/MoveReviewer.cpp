@@ -46,6 +46,7 @@ Game *RebuildBeforeLastMove(const Game &game)
 MoveReviewer::~MoveReviewer()
 {
 	if (m_thread) {
+		m_cancel = true;
 		SDL_WaitThread(m_thread, nullptr);
 	}
 	delete m_running.position;
@@ -79,6 +80,7 @@ int SDLCALL MoveReviewer::Review(void *data)
 	options.maxPlays = 1;
 	options.threads = 1;
 	options.budgetMs = kReviewBudgetMs;
+	options.cancel = &reviewer->m_cancel;
 	FinderResult found;
 	int32_t best = reviewer->m_running.score;
 	if (FindPlays(*reviewer->m_running.position, options, found) && found.plays.length() > 0 &&

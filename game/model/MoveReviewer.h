@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <atomic>
+
 #include "utils/array.h"
 
 class Game;
@@ -13,7 +15,7 @@ class Game;
 // its turn, while the position before it can still be rebuilt: the board without its tiles and the
 // rack of the mover then (the tiles still in hand and the ones laid). The search runs on a copy of
 // that position on a thread of its own, one move at a time; the game itself is never read there.
-// Owned by its game, which waits for a running search when it goes.
+// Owned by its game, which stops a running search when it goes.
 class MoveReviewer
 {
 public:
@@ -47,6 +49,7 @@ private:
 	Job m_running;
 	SDL_Thread *m_thread = nullptr;
 	SDL_atomic_t m_done = {};
+	std::atomic<bool> m_cancel{ false };
 	int32_t m_best = -1;
 	int m_queued;
 };

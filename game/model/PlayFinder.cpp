@@ -487,8 +487,8 @@ private:
 	void BuildCrossLines();
 	void BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross);
 	void SetUpLine(bool lineVertical, int index);
-	// Whether the time limit has passed (by this search or another): the clock is read every 64th
-	// call, or now with readClock.
+	// Whether the time limit has passed or the search was cancelled (by this search or another):
+	// the clock and the cancel flag are read every 64th call, or now with readClock.
 	bool OutOfTime(bool readClock = false);
 	void Keep(const FoundPlay &play);
 	// With maxPlays: no play scoring less than this can be kept any more.
@@ -865,12 +865,16 @@ bool Search::OutOfTime(bool readClock)
 		stopped = true;
 		return true;
 	}
-	if (options.budgetMs == 0 || (++sinceClock < 64 && !readClock)) {
+	if ((options.budgetMs == 0 && !options.cancel) || (++sinceClock < 64 && !readClock)) {
 		return false;
 	}
 	sinceClock = 0;
-	std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-	stopped = spent.count() >= options.budgetMs;
+	if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+		stopped = true;
+	} else if (options.budgetMs != 0) {
+		std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+		stopped = spent.count() >= options.budgetMs;
+	}
 	if (stopped) {
 		shared.stopped = true;
 	}

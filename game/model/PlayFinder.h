@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include <atomic>
+
 #include "game/model/PlayError.h"
 #include "game/model/Tile.h"
 #include "utils/array.h"
@@ -63,6 +65,9 @@ struct FinderOptions
 	// Re-validate every returned play with the board's own validation on a scratch copy of the
 	// position (PlayFinderCheck.h); mismatches are counted in FinderResult::checkFailures.
 	bool check = false;
+	// Another thread sets it to end the search soon, as the time limit would (not exhaustive). It is
+	// read where the clock is; null: never.
+	const std::atomic<bool> *cancel = nullptr;
 };
 
 struct FinderResult

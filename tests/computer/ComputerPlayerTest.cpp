@@ -278,6 +278,22 @@ TEST_F(ComputerTest, AThinkOnItsThreadDecidesAsTheCallWouldAndACancelLeavesNothi
 	gGame = nullptr;
 }
 
+TEST_F(ComputerTest, ACancelStopsALongThinkWithoutWaitingForIt)
+{
+	// Searched to the end, this rack on a board to build on takes seconds on many threads; a cancel
+	// that only waited for the think would sit through all of them.
+	Game &game = Position("original", kBoard, "= 7 0 2 5 5 / 2/3 4 8 blank blank");
+	const std::vector<uint8_t> before = Saved(game);
+	ComputerThinker &thinker = game.GetThinker();
+	for (ComputerLevel level : { ComputerLevel::Medium, ComputerLevel::Expert }) {
+		ASSERT_TRUE(thinker.Start(game, level, Exact()));
+		SDL_Delay(50);
+		thinker.Cancel();
+		EXPECT_FALSE(thinker.IsThinking());
+		EXPECT_EQ(Saved(game), before);
+	}
+}
+
 // Each move's best is worked out from the position before it and the rack it was made from: the
 // best play the finder lists there, whatever the move was.
 TEST_F(ComputerTest, TheBestOfEachMoveIsWorkedOutInTheBackground)

@@ -340,15 +340,28 @@ TEST_F(FinderTest, SearchByTileCountUnderABudgetListsWhatOnePassLists)
 	ExpectSame(Listed(all), Listed(byCount));
 }
 
-TEST_F(FinderTest, BudgetStopsALongSearch)
+TEST_F(FinderTest, BudgetOrCancelStopsALongSearch)
 {
-	// A full rack on an empty board takes far longer than a millisecond.
+	// A full rack on an empty board takes far longer than a millisecond; a cancel set before the
+	// search ends it whether or not it has a time limit, on one thread or several.
 	const Game &game = Position("original", {}, "= 7 0 2 5 5 / 2/3 4 8");
-	FinderOptions options;
-	options.budgetMs = 1;
-	FinderResult result;
-	ASSERT_TRUE(FindPlays(game, options, result));
-	EXPECT_FALSE(result.exhaustive);
+	const std::atomic<bool> cancelled{ true };
+	struct Stop
+	{
+		uint32_t budgetMs;
+		const std::atomic<bool> *cancel;
+		unsigned threads;
+	};
+	for (const Stop &stop : { Stop{ 1, nullptr, 0 }, Stop{ 0, &cancelled, 1 }, Stop{ 0, &cancelled, 3 },
+			 Stop{ 600000, &cancelled, 2 } }) {
+		FinderOptions options;
+		options.budgetMs = stop.budgetMs;
+		options.cancel = stop.cancel;
+		options.threads = stop.threads;
+		FinderResult result;
+		ASSERT_TRUE(FindPlays(game, options, result));
+		EXPECT_FALSE(result.exhaustive) << stop.budgetMs << " ms, " << stop.threads << " threads";
+	}
 }
 
 TEST_F(FinderTest, NobodyToMoveFindsNothing)
