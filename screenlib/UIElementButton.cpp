@@ -83,7 +83,7 @@ void UIElementButton::SetClickPanel(const char *panel)
 	m_clickPanel = copy;
 }
 
-bool UIElementButton::LoadStateImage(int state, const char *name)
+bool UIElementButton::SetStateImage(int state, const char *name)
 {
 	UITexture *image = m_ui->LoadImage(name);
 	if (!image) {
@@ -116,7 +116,7 @@ bool UIElementButton::Load(rapidxml::xml_node<> *node, const UITemplates *templa
 	}
 	for (int state = 0; state < NUM_IMAGE_STATES; ++state) {
 		value = GetAttributeValue(node, kStateImageAttributes[state]);
-		if (value && !LoadStateImage(state, value)) {
+		if (value && !SetStateImage(state, value)) {
 			return LoadFailure("Couldn't load image '%s'", value);
 		}
 	}

@@ -37,6 +37,9 @@ public:
 
 	// STATE_PRESSED moves the text by (1, 1); the state's image, when there is one, is shown.
 	void SetImageState(int state);
+	// Replaces one state's image by the image named name (shown at once when the button is in
+	// that state); false, changing nothing, when it doesn't load.
+	bool SetStateImage(int state, const char *name);
 	int GetImageState() const { return m_imageState; }
 	bool IsHotkey(SDL_Keycode key) const;
 
@@ -60,8 +63,4 @@ protected:
 	char *m_clickPanel = nullptr;
 	int m_imageState = NUM_IMAGE_STATES;
 	UITexture *m_stateImages[NUM_IMAGE_STATES] = { nullptr, nullptr, nullptr };
-
-private:
-	// Replaces one state image by the image named name; false when it doesn't load.
-	bool LoadStateImage(int state, const char *name);
 };

@@ -11,6 +11,7 @@
 
 class Game;
 class GameHistory;
+struct PlayFault;
 
 enum { BOARD_SIZE = 19 };
 
@@ -112,8 +113,10 @@ public:
 
 	// Validates, scores and, on success, commits the play of this turn; score receives its points
 	// (0 unless the result is ERROR_NONE). allowZeroScore accepts a play worth 0; replaying is
-	// passed to CommitPlay (the history re-lays a recorded move).
-	PlayError ValidatePlay(int &score, bool allowZeroScore, bool replaying);
+	// passed to CommitPlay (the history re-lays a recorded move). fault, when given, is cleared and
+	// then says where a refused play went wrong (nothing for ERROR_NO_TILES and for a play refused
+	// only for its zero score).
+	PlayError ValidatePlay(int &score, bool allowZeroScore, bool replaying, PlayFault *fault = nullptr);
 
 	// Accepts the play just validated: records it in the history (unless replaying), makes it the
 	// last move, clears the first-play flag, empties currentMove and placed, runs the play

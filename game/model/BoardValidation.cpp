@@ -1,4 +1,5 @@
 #include "game/model/Board.h"
+#include "game/model/PlayFault.h"
 #include "game/model/PlayObserver.h"
 
 // The square one step further along a line: down when vertical, right otherwise.
@@ -38,9 +39,43 @@ void Board::CollectAfter(const BoardPos &pos, int limit, bool vertical, array<Ti
 	}
 }
 
-PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
+// A placement fault marks the tiles laid this turn.
+static PlayError RefusePlacement(PlayFault *fault, PlayError error, PlacementFault placement, const array<BoardPos> &placed)
+{
+	if (fault) {
+		fault->placement = placement;
+		for (const BoardPos &pos : placed) {
+			fault->AddSquare(pos.row, pos.column);
+		}
+	}
+	return error;
+}
+
+// A line fault marks the line of tiles that broke the rule.
+static PlayError RefuseLine(PlayFault *fault, PlayError error, bool vertical, const BoardPos &pos, unsigned length, unsigned offset)
+{
+	if (fault) {
+		fault->SetLine(vertical, pos.row, pos.column, (int)length, (int)offset);
+	}
+	return error;
+}
+
+// The empty squares from square up to (not including) end, along the line.
+static void MarkGap(const Board &board, BoardPos square, const BoardPos &end, bool vertical, PlayFault &fault)
+{
+	for (; IsOnBoard(square.row, square.column) && !(square == end); square = NextSquare(square, vertical)) {
+		if (board.GetTile(square.row, square.column).IsEmpty()) {
+			fault.AddSquare(square.row, square.column);
+		}
+	}
+}
+
+PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying, PlayFault *fault)
 {
 	score = 0;
+	if (fault) {
+		fault->Clear();
+	}
 	unsigned count = placed.length();
 	if (count == 0) {
 		return ERROR_NO_TILES;
@@ -51,7 +86,10 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 			coversStart = coversStart || GetSquareType(pos.row, pos.column) == SQUARE_START;
 		}
 		if (!coversStart) {
-			return ERROR_FIRST_PLAY_CENTER;
+			if (fault) {
+				fault->AddSquare(BOARD_SIZE / 2, BOARD_SIZE / 2);
+			}
+			return RefusePlacement(fault, ERROR_FIRST_PLAY_CENTER, PlacementFault::OffStart, placed);
 		}
 	}
 
@@ -79,7 +117,7 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 		if (crossLine.length() >= 2) {
 			PlayError error = evaluator.Evaluate(crossLine, false);
 			if (error != ERROR_NONE) {
-				return error;
+				return RefuseLine(fault, error, !vertical, p, crossLine.length(), crossOffset);
 			}
 			int points = ScoreLine(crossLine, &p, false);
 			if (points != 0) {
@@ -98,7 +136,7 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 		}
 		const BoardPos &q = placed[i + 1];
 		if (vertical ? q.column != p.column : q.row != p.row) {
-			return ERROR_INVALID_PLACEMENT;
+			return RefusePlacement(fault, ERROR_INVALID_PLACEMENT, PlacementFault::NotInLine, placed);
 		}
 		BoardPos next = NextSquare(p, vertical);
 		if (q == next) {
@@ -111,7 +149,10 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 		for (BoardPos square = next; !(square == q); square = NextSquare(square, vertical)) {
 			const Tile &tile = GetTile(square.row, square.column);
 			if (tile.IsEmpty()) {
-				return ERROR_INVALID_PLACEMENT;
+				if (fault) {
+					MarkGap(*this, square, q, vertical, *fault);
+				}
+				return RefusePlacement(fault, ERROR_INVALID_PLACEMENT, PlacementFault::Gap, placed);
 			}
 			mainLine.add(tile);
 			++between;
@@ -126,12 +167,12 @@ PlayError Board::ValidatePlay(int &score, bool allowZeroScore, bool replaying)
 	unsigned laidEnd = mainLine.length();
 	CollectAfter(placed[count - 1], BOARD_SIZE, vertical, mainLine);
 	if (!connected && mainLine.length() == laidEnd && !firstPlay) {
-		return ERROR_NOT_CONNECTED;
+		return RefusePlacement(fault, ERROR_NOT_CONNECTED, PlacementFault::NotJoined, placed);
 	}
 
 	PlayError error = evaluator.Evaluate(mainLine, true);
 	if (error != ERROR_NONE) {
-		return error;
+		return RefuseLine(fault, error, vertical, placed[0], mainLine.length(), mainOffset);
 	}
 	int points = ScoreLine(mainLine, nullptr, true);
 	if (points != 0) {

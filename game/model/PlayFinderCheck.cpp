@@ -41,24 +41,45 @@ PlayChecker::PlayChecker(const Game &game) : firstPlay(game.GetBoard().IsFirstPl
 
 PlayError PlayChecker::Validate(const FoundPlay &play, int &score)
 {
+	tiles.clear();
+	squares.clear();
+	for (unsigned i = 0; i < play.count; ++i) {
+		tiles.add(play.GetTile(i));
+		squares.add(BoardPos{ play.tiles[i].row, play.tiles[i].column });
+	}
+	return ValidateTiles(true, score, nullptr);
+}
+
+PlayError PlayChecker::ValidateLaid(const Board &source, int &score, PlayFault *fault)
+{
+	tiles.clear();
+	squares.clear();
+	for (const BoardPos &square : source.GetPlaced()) {
+		tiles.add(source.GetTile(square.row, square.column));
+		squares.add(square);
+	}
+	return ValidateTiles(false, score, fault);
+}
+
+PlayError PlayChecker::ValidateTiles(bool allowZeroScore, int &score, PlayFault *fault)
+{
 	score = 0;
 	ObserverSetAside quiet;
 	PlayError error = ERROR_NONE;
 	unsigned laid = 0;
-	for (; laid < play.count; ++laid) {
-		const FoundTile &tile = play.tiles[laid];
-		if (!board.PlaceTile(play.GetTile(laid), tile.row, tile.column, false, true)) {
+	for (; laid < tiles.length(); ++laid) {
+		if (!board.PlaceTile(tiles[laid], squares[laid].row, squares[laid].column, false, true)) {
 			error = ERROR_INVALID_PLACEMENT;
 			break;
 		}
 	}
 	if (error == ERROR_NONE) {
-		error = board.ValidatePlay(score, true, true);
+		error = board.ValidatePlay(score, allowZeroScore, true, fault);
 	}
 	// A refused play is still in the placed list; an accepted one was committed: take both off.
 	for (unsigned i = 0; i < laid; ++i) {
-		board.RecallTile(play.tiles[i].row, play.tiles[i].column, false);
-		board.RecallTile(play.tiles[i].row, play.tiles[i].column, true);
+		board.RecallTile(squares[i].row, squares[i].column, false);
+		board.RecallTile(squares[i].row, squares[i].column, true);
 	}
 	board.SetFirstPlay(firstPlay);
 	return error;

@@ -1,6 +1,7 @@
 #include "game/services/GameStatistics.h"
 
 #include "game/model/GameHistory.h"
+#include "game/model/LineText.h"
 #include "game/services/ScoreList.h"
 
 #include <SDL.h>
@@ -73,35 +74,6 @@ static bool IsWonHere(const Game &game)
 	default:
 		return game.GetWinner() == game.GetLocalPlayer() && game.GetStanding(game.GetLocalPlayer()) == STANDING_AHEAD;
 	}
-}
-
-// The tiles of a span as they read on the finished board.
-static std::string ReadSpan(const Board &board, const MoveSpan &span)
-{
-	std::string text;
-	for (int i = 0; i < span.length; ++i) {
-		const int row = span.row + (span.vertical ? i : 0);
-		const int column = span.column + (span.vertical ? 0 : i);
-		const Tile &tile = board.GetTile(row, column);
-		if (tile.IsEmpty()) {
-			continue;
-		}
-		const char *face = GetSymbolTrimmedName(tile.GetSymbol());
-		// The operators as the tiles show them.
-		if (SDL_strcmp(face, "x") == 0) {
-			face = "\u00D7";
-		} else if (SDL_strcmp(face, "/") == 0) {
-			face = "\u00F7";
-		}
-		// Digits of one number stay together; everything else stands apart.
-		const bool digit = face[0] >= '0' && face[0] <= '9' && face[1] == '\0';
-		const bool afterDigit = !text.empty() && text.back() >= '0' && text.back() <= '9';
-		if (!text.empty() && !(digit && afterDigit)) {
-			text += ' ';
-		}
-		text += face;
-	}
-	return text;
 }
 
 void GameStatistics::AddGame(Game &game)

@@ -119,7 +119,7 @@ void GamePanelDelegate::PlayTiles(bool forced)
 		return;
 	}
 	int score = 0;
-	const PlayError error = game->GetBoard().ValidatePlay(score, forced, false);
+	const PlayError error = game->GetBoard().ValidatePlay(score, forced, false, &m_fault);
 	if (error == ERROR_EXPRESSION_ONLY) {
 		ShowMessage("You have created an expression not an equation. You will get a 0 score for this play.",
 			"Cancel", "cancel_play", "Continue", "play_forced");
@@ -127,8 +127,7 @@ void GamePanelDelegate::PlayTiles(bool forced)
 	}
 	if (error != ERROR_NONE) {
 		m_panel->GetUI()->PlaySound(SOUND_INVALID);
-		const char *message = GetPlayErrorMessage(error);
-		ShowMessage(message ? message : "", "Okay");
+		ShowRefusal(error);
 		return;
 	}
 	if (score != 0) {

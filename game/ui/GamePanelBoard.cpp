@@ -350,6 +350,7 @@ void GamePanelDelegate::RenderBoard()
 		}
 
 		DrawHintMarks(size);
+		DrawFaultMarks(size);
 
 		// The tiles of the move being reviewed stand out.
 		const GameHistory *history = board.GetHistory();

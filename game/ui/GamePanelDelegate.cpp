@@ -41,6 +41,10 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_background) {
 		ui->FreeImage(m_background);
 	}
+	if (m_faultImage) {
+		ui->FreeImage(m_faultImage);
+	}
+	SDL_free(m_playLabel);
 	delete m_boardView;
 	if (m_boardTarget) {
 		m_panel->GetScreen()->FreeRenderTarget(m_boardTarget);
@@ -110,6 +114,7 @@ bool GamePanelDelegate::OnLoad()
 		return false;
 	}
 	m_scoreImage = m_panel->GetUI()->LoadImage("score");
+	m_faultImage = m_panel->GetUI()->LoadImage("fault_mark");
 	m_popupPhase = 0;
 	m_scoreText = nullptr;
 	return true;
@@ -245,6 +250,7 @@ void GamePanelDelegate::OnTick()
 
 	UpdatePan(now);
 	UpdateButtons();
+	UpdatePlayVerdict();
 
 	bool statusShown = game && game->HasTileSet() && game->GetKind() != GameKind::Tutorial;
 	ShowElement(m_statusArea, statusShown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/Game.h"
+#include "game/model/PlayFault.h"
 #include "game/model/PlayFinder.h"
 #include "game/ui/AnimatingTile.h"
 #include "game/ui/GameCursor.h"
@@ -169,6 +170,18 @@ public:
 	bool IsHintSearching() const { return m_hintSearching; }
 	const FoundPlay &GetHint() const { return m_hint; }
 
+	// GamePanelVerdict.cpp. What the tiles laid this turn would do if played now, judged on a
+	// scratch copy of the position whenever they change (every frame looks): nothing laid (or
+	// not this player's turn), a play worth points, an expression worth 0, or a play Play refuses.
+	enum PlayVerdict { VERDICT_NONE = 0, VERDICT_VALID = 1, VERDICT_ZERO = 2, VERDICT_INVALID = 3 };
+	void UpdatePlayVerdict();
+	PlayVerdict GetPlayVerdict() const { return m_verdict; }
+	// The points of a valid play; 0 otherwise.
+	int GetLiveScore() const { return m_verdictScore; }
+	// After a refused play, until its tiles change: the squares marked on the board.
+	bool IsFaultMarked() const { return m_faultMarked; }
+	const PlayFault &GetFault() const { return m_fault; }
+
 	// State a test or caller may read.
 	bool IsHistoryMode() const { return m_historyMode; }
 	bool IsHandOverShown() const { return m_handOver; }
@@ -285,6 +298,25 @@ private:
 	// The hand tiles that the keys typed so far may become glow.
 	void DrawTypingCandidates();
 
+	// GamePanelVerdict.cpp
+	struct JudgedTile
+	{
+		BoardPos square;
+		int symbol;
+		uint8_t flags;
+	};
+	// The verdict is of the tiles laid now.
+	bool IsLaidPlayJudged() const;
+	// The Play button's label and images for the verdict.
+	void ShowPlayLook();
+	// A refused play: marks the squares at fault and says what is wrong and where, in a box
+	// that leaves the marks in view.
+	void ShowRefusal(PlayError error);
+	void ClearFaultMarks();
+	// The screen rectangle around the marked squares; false when none are marked.
+	bool GetFaultArea(SDL_Rect *area);
+	void DrawFaultMarks(int size);
+
 	// GamePanelActions.cpp
 	void PlayTiles(bool forced);
 	void ConfirmResign();
@@ -384,6 +416,21 @@ private:
 	bool m_hintSearching = false;
 	bool m_hintShown = false;
 	FoundPlay m_hint;
+
+	// The verdict on the tiles laid, and the tiles it is of (in the game and turn it is of).
+	PlayVerdict m_verdict = VERDICT_NONE;
+	int m_verdictScore = 0;
+	const Game *m_judgedGame = nullptr;
+	uint32_t m_judgedTurn = 0;
+	array<JudgedTile> m_judgedTiles;
+	// What the Play button shows, and its own label (owned) from the screen's file.
+	PlayVerdict m_playLook = VERDICT_NONE;
+	int m_playLookScore = 0;
+	char *m_playLabel = nullptr;
+	// Where the last refused play went wrong, and whether it is marked on the board.
+	PlayFault m_fault;
+	bool m_faultMarked = false;
+	UITexture *m_faultImage = nullptr;
 
 	int m_popupPhase = 0;
 	Uint32 m_popupStart = 0;

@@ -4,6 +4,8 @@
 #include "screenlib/UIDialog.h"
 #include "screenlib/UIElement.h"
 
+#include <SDL.h>
+
 namespace {
 
 // What the box shows, owned by the dialog while it is shown.
@@ -83,6 +85,8 @@ static void ShowRecord(MessageRecord *record)
 		return;
 	}
 	gUI->HidePanel(dialog);
+	// A box moved clear of something earlier comes back to the middle.
+	dialog->SetAnchor(dialog->GetAnchorFrom(), dialog->GetAnchorTo(), dialog->GetAnchor(), 0, 0);
 	dialog->SetInitCallback(SetUpMessage, record);
 	dialog->SetDoneCallback(FreeMessage, record);
 	gUI->ShowPanel(dialog);
@@ -108,6 +112,35 @@ void HideMessage()
 	if (dialog) {
 		gUI->HidePanel(dialog);
 	}
+}
+
+void KeepMessageClearOf(const SDL_Rect &area)
+{
+	UIDialog *dialog = GetMessageDialog();
+	if (!dialog || !gUI->IsPanelShown(dialog)) {
+		return;
+	}
+	const int margin = 12;
+	const int height = dialog->Height();
+	const int centredTop = dialog->Y() - dialog->GetAnchorOffsetY();
+	int offset = 0;
+	const bool covers = centredTop < area.y + area.h + margin && centredTop + height + margin > area.y &&
+		dialog->X() < area.x + area.w && dialog->X() + dialog->Width() > area.x;
+	if (covers) {
+		const int roomAbove = area.y - margin;
+		const int roomBelow = gUI->Height() - (area.y + area.h + margin);
+		const int above = roomAbove - height - centredTop;
+		const int below = area.y + area.h + margin - centredTop;
+		if (roomAbove >= height && roomBelow >= height) {
+			offset = (SDL_abs(above) < SDL_abs(below)) ? above : below;
+		} else if (roomAbove >= height || roomBelow >= height) {
+			offset = (roomAbove >= height) ? above : below;
+		} else {
+			// No room on either side: against the edge of the larger one.
+			offset = (roomAbove > roomBelow) ? -centredTop : gUI->Height() - height - centredTop;
+		}
+	}
+	dialog->SetAnchor(dialog->GetAnchorFrom(), dialog->GetAnchorTo(), dialog->GetAnchor(), dialog->GetAnchorOffsetX(), offset);
 }
 
 bool IsMessageShown()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 // The game's message box: the "message" dialog, used for every confirmation and error report.
 
 // Shows the "message" dialog with message and up to three buttons; a null label hides its button,
@@ -14,6 +16,10 @@ typedef void (*MessageAnswer)(void *data, bool yes);
 // when it was closed by Escape or replaced by another box (then no). Without gUI the answer is no
 // at once.
 void AskMessage(const char *message, const char *noLabel, const char *yesLabel, MessageAnswer answer, void *data);
+// Moves the box that is showing up or down, as little as it must, so that it leaves the area (logical
+// pixels) in view; where the screen has no room for that, it goes to the side with the most. Every
+// box is shown centred again.
+void KeepMessageClearOf(const SDL_Rect &area);
 // Closes the "message" dialog if it is showing.
 void HideMessage();
 

@@ -77,7 +77,9 @@ TEST_F(GamePanelTurnTest, RefusedPlayShowsItsReasonAndLeavesTheTiles)
 	for (const Case &c : cases) {
 		Game *game = StartWith(GameKind::Solo, c.tiles);
 		EXPECT_TRUE(screen->OnAction(nullptr, "play")) << c.what;
-		EXPECT_EQ(GetPlayErrorMessage(c.error), MessageShown()) << c.what;
+		// The code's text as it stands; what is wrong and where may follow on lines of their own.
+		const std::string message = MessageShown();
+		EXPECT_EQ(0u, message.find(GetPlayErrorMessage(c.error))) << c.what << ": " << message;
 		EXPECT_EQ(0u, game->GetTurn()) << c.what;
 		EXPECT_EQ(c.tiles.size(), game->GetBoard().GetPlaced().length()) << c.what;
 		EXPECT_FALSE(screen->IsScorePopupRunning());

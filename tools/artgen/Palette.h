@@ -55,6 +55,18 @@ constexpr Color PrimarySide = Hex(0xA94F0A);
 constexpr Color Disabled = Hex(0xC3CDD0);
 constexpr Color DisabledLow = Hex(0xAAB6BA);
 constexpr Color DisabledSide = Hex(0x8A989D);
+// The Play button judges the play laid: green plays for points, amber for 0, brick can't be played.
+constexpr Color Valid = Hex(0x3DB75C);
+constexpr Color ValidLow = Hex(0x238A40);
+constexpr Color ValidSide = Hex(0x17632D);
+constexpr Color Zero = Hex(0xF2C230);
+constexpr Color ZeroLow = Hex(0xD69E0F);
+constexpr Color ZeroSide = Hex(0x9A6F05);
+constexpr Color Invalid = Hex(0xD2584E);
+constexpr Color InvalidLow = Hex(0xAE3A31);
+constexpr Color InvalidSide = Hex(0x7D2620);
+// Squares of a refused play.
+constexpr Color Fault = Hex(0xE0303A);
 constexpr Color Bar = Hex(0x15596B);
 constexpr Color BarLow = Hex(0x0F4453);
 constexpr Color Badge = Hex(0xFFCB3D);

@@ -80,6 +80,24 @@ static Canvas DrawButton(Art &art, const ButtonColors &colors, bool pressed)
 static const ButtonColors kButton{Palette::Button, Palette::ButtonLow, Palette::ButtonSide};
 static const ButtonColors kPrimary{Palette::Primary, Palette::PrimaryLow, Palette::PrimarySide};
 static const ButtonColors kDisabled{Palette::Disabled, Palette::DisabledLow, Palette::DisabledSide};
+static const ButtonColors kValid{Palette::Valid, Palette::ValidLow, Palette::ValidSide};
+static const ButtonColors kZero{Palette::Zero, Palette::ZeroLow, Palette::ZeroSide};
+static const ButtonColors kInvalid{Palette::Invalid, Palette::InvalidLow, Palette::InvalidSide};
+
+// Over one square of a refused play: a red ring, the square tinted within it, so that the tile
+// still reads.
+static Canvas DrawFaultMark(Art &art)
+{
+	Canvas canvas = Blank(art, 40, 40);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask outer = RoundedRect(w, h, 0.5f * u, 0.5f * u, 39 * u, 39 * u, 7 * u);
+	Mask inner = RoundedRect(w, h, 3.5f * u, 3.5f * u, 33 * u, 33 * u, 4.5f * u);
+	canvas.Fill(inner, Hex(0xE0303A, 0.18f));
+	outer.Subtract(inner);
+	canvas.Fill(outer, Palette::Fault);
+	return canvas;
+}
 
 // A menu card for a tile set: a little equation of its tiles and the set's name.
 static Canvas DrawTilesetCard(Art &art, const Color &color, const char *title, const std::vector<const char *> &tiles)
@@ -217,6 +235,13 @@ const std::vector<Picture> &Pictures()
 		{"dialog_button_disabled", false, [](Art &art) { return DrawButton(art, kDisabled, false); }},
 		{"dialog_button_primary_normal", false, [](Art &art) { return DrawButton(art, kPrimary, false); }},
 		{"dialog_button_primary_pressed", false, [](Art &art) { return DrawButton(art, kPrimary, true); }},
+		{"dialog_button_play_valid_normal", false, [](Art &art) { return DrawButton(art, kValid, false); }},
+		{"dialog_button_play_valid_pressed", false, [](Art &art) { return DrawButton(art, kValid, true); }},
+		{"dialog_button_play_zero_normal", false, [](Art &art) { return DrawButton(art, kZero, false); }},
+		{"dialog_button_play_zero_pressed", false, [](Art &art) { return DrawButton(art, kZero, true); }},
+		{"dialog_button_play_invalid_normal", false, [](Art &art) { return DrawButton(art, kInvalid, false); }},
+		{"dialog_button_play_invalid_pressed", false, [](Art &art) { return DrawButton(art, kInvalid, true); }},
+		{"fault_mark", false, DrawFaultMark},
 		{"tileset_junior", false, [](Art &art) {
 			return DrawTilesetCard(art, Palette::Junior, "Junior", {" 2 ", " + ", " 3 ", " = ", " 5 "});
 		}},

@@ -1,6 +1,8 @@
 // Pictures of the screens at window sizes, drawn by the game's own start-up, panels and input
 // handling with the dummy video driver: the main menu, a game in its middle with a tile being
-// dragged, the swap dialog and the scores dialog. Each is written as <dir>/<scene>-<w>x<h>.bmp.
+// dragged, the swap dialog and the scores dialog, and the first play of a game being laid as a
+// valid equation, as an expression, as an equation that doesn't hold, and that one refused. Each
+// is written as <dir>/<scene>-<w>x<h>.bmp.
 // With "--resize WxH:WxH" the same scenes are drawn after the window was resized live from the
 // first size to the second, as resized-<scene>-<w>x<h>.bmp.
 
@@ -12,6 +14,7 @@
 #include "game/shell/Sumlet.h"
 #include "game/ui/Display.h"
 #include "game/ui/GamePanelDelegate.h"
+#include "game/ui/MessageBox.h"
 #include "game/ui/SumletUI.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIElement.h"
@@ -22,6 +25,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,26 @@ void PlayIntoTheGame()
 	game->SendGameEvent(GameEvent::Opened);
 }
 
+// A new solo game on the game screen with a hand of these symbols, the first of them laid across
+// the middle row from the column given: the play being laid as a player sees it.
+void LayFirstPlay(const std::vector<int> &hand, unsigned laid, int firstColumn)
+{
+	Game *game = new Game(GameKind::Solo);
+	if (!game->StartGame("original")) {
+		delete game;
+		return;
+	}
+	MakeCurrentGame(game);
+	Player &player = game->GetPlayer(0);
+	player.ClearHand();
+	for (int symbol : hand) {
+		player.AddTile(Tile(symbol));
+	}
+	for (unsigned i = 0; i < laid && i < hand.size(); ++i) {
+		game->GetBoard().PlaceTile(player.TakeTile((int)i), BOARD_SIZE / 2, firstColumn + (int)i, true, false);
+	}
+}
+
 SDL_Point Middle(const UIBaseElement *element)
 {
 	return SDL_Point{ element->X() + element->Width() / 2, element->Y() + element->Height() / 2 };
@@ -143,6 +167,21 @@ bool SaveScenes(const std::string &prefix, const std::string &size)
 		MoveMouse(x + 20, y + 20);
 	}
 	ok = Save(prefix + "drag-" + size + ".bmp") && ok;
+	Send(SDL_MOUSEBUTTONUP, 0, 0);
+
+	const std::vector<int> equation = { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 7, 8, 1, SYMBOL_MULTIPLY, 2, 5 };
+	LayFirstPlay(equation, 5, 7);
+	ok = Save(prefix + "live-valid-" + size + ".bmp") && ok;
+	LayFirstPlay(equation, 3, 8);
+	ok = Save(prefix + "live-expression-" + size + ".bmp") && ok;
+	const std::vector<int> wrong = { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 8, 7, 1, SYMBOL_MULTIPLY, 2, 5 };
+	LayFirstPlay(wrong, 5, 7);
+	ok = Save(prefix + "live-invalid-" + size + ".bmp") && ok;
+	if (screen) {
+		screen->OnAction(nullptr, "play");
+	}
+	ok = Save(prefix + "refused-" + size + ".bmp") && ok;
+	HideMessage();
 	return ok;
 }
 

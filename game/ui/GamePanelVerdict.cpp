@@ -1,0 +1,175 @@
+// The play being laid, judged while it is laid: the points it would score and the look of the Play
+// button that tells a play, an expression worth 0 and a placement that can't be played apart; and,
+// once a play is refused, the marks on the squares at fault and the message that names them.
+
+#include "game/ui/GamePanelDelegate.h"
+
+#include "game/model/Board.h"
+#include "game/model/PlayFinderCheck.h"
+#include "game/ui/MessageBox.h"
+#include "screenlib/UIElementButton.h"
+#include "screenlib/UIManager.h"
+#include "screenlib/UIPanel.h"
+#include "screenlib/UITexture.h"
+
+#include <algorithm>
+
+namespace {
+
+// The Play button's images and label for each verdict but VERDICT_NONE: the button is disabled
+// then (nothing laid, or not this player's turn), so only its own label comes back.
+struct PlayLook
+{
+	const char *normal;
+	const char *pressed;
+	const char *label;
+};
+const PlayLook kPlayLooks[] = {
+	{ "dialog_button_play_valid_normal", "dialog_button_play_valid_pressed", "Play for %d" },
+	{ "dialog_button_play_zero_normal", "dialog_button_play_zero_pressed", "Play for 0" },
+	{ "dialog_button_play_invalid_normal", "dialog_button_play_invalid_pressed", "Not a valid play" },
+};
+
+// Between the box and the marked squares, in logical pixels.
+const int kMessageMargin = 12;
+
+}
+
+bool GamePanelDelegate::IsLaidPlayJudged() const
+{
+	const Game *game = gGame;
+	if (!game || game != m_judgedGame || game->GetTurn() != m_judgedTurn) {
+		return false;
+	}
+	const Board &board = game->GetBoard();
+	const array<BoardPos> &placed = board.GetPlaced();
+	if (placed.length() != m_judgedTiles.length()) {
+		return false;
+	}
+	for (unsigned i = 0; i < placed.length(); ++i) {
+		const Tile &tile = board.GetTile(placed[i].row, placed[i].column);
+		const JudgedTile &judged = m_judgedTiles[i];
+		if (!(judged.square == placed[i]) || judged.symbol != tile.GetSymbol() || judged.flags != tile.GetFlags()) {
+			return false;
+		}
+	}
+	return true;
+}
+
+void GamePanelDelegate::UpdatePlayVerdict()
+{
+	Game *game = gGame;
+	const bool judging = game && game->HasTileSet() && !m_historyMode && IsLocalTurn(game) &&
+		game->GetBoard().GetPlaced().length() > 0;
+	if (!judging) {
+		m_verdict = VERDICT_NONE;
+		m_verdictScore = 0;
+		m_judgedGame = nullptr;
+		m_judgedTiles.clear();
+		ClearFaultMarks();
+	} else if (!IsLaidPlayJudged()) {
+		const Board &board = game->GetBoard();
+		m_judgedGame = game;
+		m_judgedTurn = game->GetTurn();
+		m_judgedTiles.clear();
+		for (const BoardPos &square : board.GetPlaced()) {
+			const Tile &tile = board.GetTile(square.row, square.column);
+			m_judgedTiles.add(JudgedTile{ square, tile.GetSymbol(), tile.GetFlags() });
+		}
+		// A scratch copy of the position, so that the game itself never changes.
+		PlayChecker checker(*game);
+		int score = 0;
+		const PlayError error = checker.ValidateLaid(board, score, nullptr);
+		m_verdict = (error == ERROR_NONE) ? VERDICT_VALID : (error == ERROR_EXPRESSION_ONLY) ? VERDICT_ZERO : VERDICT_INVALID;
+		m_verdictScore = score;
+		// The marks of a refusal belong to the tiles that were refused.
+		ClearFaultMarks();
+	}
+	ShowPlayLook();
+}
+
+void GamePanelDelegate::ShowPlayLook()
+{
+	if (m_verdict == m_playLook && m_verdictScore == m_playLookScore) {
+		return;
+	}
+	UIElementButton *button = m_panel->GetElement<UIElementButton>("play_button");
+	if (!button) {
+		return;
+	}
+	if (!m_playLabel) {
+		// The button's own label and images, for when nothing is judged.
+		m_playLabel = SDL_strdup(button->GetText() ? button->GetText() : "");
+	}
+	const bool judged = m_verdict != VERDICT_NONE;
+	const PlayLook &look = kPlayLooks[judged ? m_verdict - VERDICT_VALID : 0];
+	if (judged && m_verdict != m_playLook) {
+		button->SetStateImage(UIElementButton::STATE_NORMAL, look.normal);
+		button->SetStateImage(UIElementButton::STATE_PRESSED, look.pressed);
+	}
+	if (judged) {
+		char label[64];
+		SDL_snprintf(label, sizeof(label), look.label, m_verdictScore);
+		button->SetText(label);
+	} else {
+		button->SetText(m_playLabel);
+	}
+	m_playLook = m_verdict;
+	m_playLookScore = m_verdictScore;
+}
+
+void GamePanelDelegate::ShowRefusal(PlayError error)
+{
+	Game *game = gGame;
+	// The marks stay until the tiles they belong to change.
+	UpdatePlayVerdict();
+	m_faultMarked = m_fault.squares.length() > 0;
+	m_boardDirty = true;
+	char message[1024];
+	DescribePlayFault(error, m_fault, game->GetBoard(), message, sizeof(message));
+	ShowMessage(message, "Okay");
+	SDL_Rect marked;
+	if (GetFaultArea(&marked)) {
+		KeepMessageClearOf(marked);
+	}
+}
+
+void GamePanelDelegate::ClearFaultMarks()
+{
+	if (m_faultMarked) {
+		m_faultMarked = false;
+		m_boardDirty = true;
+	}
+}
+
+bool GamePanelDelegate::GetFaultArea(SDL_Rect *area)
+{
+	if (!m_faultMarked) {
+		return false;
+	}
+	const int size = (int)(TileSize() * m_zoom);
+	SDL_Rect bounds = { 0, 0, 0, 0 };
+	for (unsigned i = 0; i < m_fault.squares.length(); ++i) {
+		SDL_Rect square;
+		SquareToScreen(m_fault.squares[i].row, m_fault.squares[i].column, &square.x, &square.y);
+		square.w = square.h = size;
+		if (i == 0) {
+			bounds = square;
+		} else {
+			SDL_UnionRect(&bounds, &square, &bounds);
+		}
+	}
+	*area = bounds;
+	return true;
+}
+
+void GamePanelDelegate::DrawFaultMarks(int size)
+{
+	if (!m_faultMarked || !m_faultImage) {
+		return;
+	}
+	FrameBuf *screen = m_panel->GetScreen();
+	for (const BoardPos &square : m_fault.squares) {
+		m_faultImage->Draw(screen, BOARD_FRAME + square.column * size, BOARD_FRAME + square.row * size, size, size);
+	}
+}
