@@ -1,10 +1,8 @@
 #pragma once
 
 #include "screenlib/UIPanel.h"
-#include "utils/array.h"
 
 class UIDialog;
-class UIElementButton;
 
 // Run as the dialog is shown (after the status was reset) and after it was hidden.
 typedef void (*UIDialogInitCallback)(void *data, UIDialog *dialog);
@@ -12,9 +10,9 @@ typedef void (*UIDialogDoneCallback)(void *data, UIDialog *dialog, int status);
 
 // A panel that behaves modally: it consumes every keyboard and mouse event, hides on the
 // release of Escape, and reports a status (set by its dialog buttons) to its done callback.
-// Tab and Shift+Tab move a focus ring over its shown, enabled buttons in the order of its
-// element tree; Space and Return press the focused one (Return presses the default button
-// while none has the focus).
+// It has a focus ring (UIFocusRing): Tab, Shift+Tab and the arrows move it over its buttons;
+// Space and Return press the focused one (Return presses the default button while no push
+// button has the focus).
 class UIDialog : public UIPanel
 {
 public:
@@ -28,16 +26,6 @@ public:
 	// Runs the done callback with the status after hiding.
 	void Hide() override;
 	bool HandleEvent(const SDL_Event &event) override;
-	// The focus ring, over everything else of the dialog.
-	void Draw(int drawLevel) override;
-
-	// Moves the focus step buttons on (negative: back), wrapping around; the first Tab focuses
-	// the first button (Shift+Tab the last).
-	void MoveFocus(int step);
-	// The focused button, or null (none yet, or it has been hidden or disabled since).
-	UIElementButton *GetFocus() const;
-	// The buttons Tab visits, in order.
-	array<UIElementButton *> GetFocusOrder() const;
 
 	void SetInitCallback(UIDialogInitCallback callback, void *data);
 	void SetDoneCallback(UIDialogDoneCallback callback, void *data);
@@ -50,7 +38,4 @@ protected:
 	void *m_initCallbackData = nullptr;
 	UIDialogDoneCallback m_doneCallback = nullptr;
 	void *m_doneCallbackData = nullptr;
-	UIElementButton *m_focus = nullptr;
-	// The focused button while Space or Return is held down on it.
-	UIElementButton *m_pressed = nullptr;
 };

@@ -28,6 +28,9 @@ void UIDialogButton::SetDefault(bool isDefault)
 	m_isDefault = isDefault;
 	if (isDefault) {
 		SetHotkey(SDLK_RETURN);
+	} else if (m_hotkey == SDLK_RETURN) {
+		// No longer the default (a template's default undone): Return is no longer its key.
+		SetHotkey(0);
 	}
 }
 

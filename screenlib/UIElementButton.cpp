@@ -1,6 +1,6 @@
 #include "screenlib/UIElementButton.h"
 
-#include "screenlib/UIDialog.h"
+#include "screenlib/UIPanel.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UITexture.h"
 #include "screenlib/UIXML.h"
@@ -137,16 +137,16 @@ bool UIElementButton::IsHotkey(SDL_Keycode key) const
 	return m_hotkey != 0 && key == m_hotkey;
 }
 
-// A dialog with a focused button gives Return to that button rather than to its default one.
+// A panel with a focused push button gives Return to that button rather than to this one.
 static bool IsReturnForFocus(UIElementButton *button, SDL_Keycode key)
 {
 	if (key != SDLK_RETURN && key != SDLK_KP_ENTER) {
 		return false;
 	}
 	for (UIBaseElement *element = button->GetParent(); element; element = element->GetParent()) {
-		if (element->IsA(UIDialog::GetType())) {
-			const UIElementButton *focus = static_cast<UIDialog *>(element)->GetFocus();
-			return focus && focus != button;
+		if (element->IsA(UIPanel::GetType())) {
+			const UIPanel *panel = static_cast<UIPanel *>(element);
+			return panel->HasFocusRing() && panel->GetFocusRing().TakesReturn(button);
 		}
 	}
 	return false;

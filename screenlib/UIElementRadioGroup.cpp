@@ -4,6 +4,7 @@
 #include "screenlib/UIRadioCallback.h"
 #include "screenlib/UIXML.h"
 #include "utils/Prefs.h"
+#include "utils/array.h"
 
 UIElementRadioGroup::UIElementRadioGroup(UIBaseElement *parent, const char *name, UIDrawEngine *drawEngine) :
 	UIElement(parent, name, drawEngine)
@@ -69,6 +70,34 @@ UIElementRadioButton *UIElementRadioGroup::GetRadioButton(int id)
 		}
 	}
 	return nullptr;
+}
+
+UIElementRadioButton *UIElementRadioGroup::SelectNext(int step)
+{
+	array<UIElementRadioButton *> buttons;
+	int index = -1;
+	for (UIBaseElement *child : m_children) {
+		if (child->IsA(UIElementRadioButton::GetType()) && child->IsShown() && !child->IsDisabled()) {
+			UIElementRadioButton *button = static_cast<UIElementRadioButton *>(child);
+			if (button->GetID() == m_value) {
+				index = (int)buttons.length();
+			}
+			buttons.add(button);
+		}
+	}
+	const int count = (int)buttons.length();
+	if (count == 0) {
+		return nullptr;
+	}
+	if (index < 0) {
+		index = step > 0 ? 0 : count - 1;
+	} else {
+		index = ((index + step) % count + count) % count;
+	}
+	// As a click on it: its sound and action as well as the group's callback.
+	UIElementRadioButton *chosen = buttons[(unsigned)index];
+	chosen->OnClick();
+	return chosen;
 }
 
 void UIElementRadioGroup::SetRadioCallback(UIRadioCallback *callback)

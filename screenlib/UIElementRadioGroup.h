@@ -27,6 +27,10 @@ public:
 	int GetValue() const { return m_value; }
 	// The first direct child that is a radio button with that id, or null.
 	UIElementRadioButton *GetRadioButton(int id);
+	// Checks the shown, enabled radio button step places after the checked one (negative:
+	// before), wrapping around, as a click on it does; the first (or last) without a checked one.
+	// Returns it, or null when the group has none to choose.
+	UIElementRadioButton *SelectNext(int step);
 	// Takes callback, deleting the previous one; null removes it.
 	void SetRadioCallback(UIRadioCallback *callback);
 

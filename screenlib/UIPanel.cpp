@@ -51,6 +51,7 @@ bool UIPanel::Load(rapidxml::xml_node<> *node, const UITemplates *templates)
 	LoadBool(node, "cursor", m_cursor);
 	LoadNumber(node, "enterSound", m_enterSound);
 	LoadNumber(node, "leaveSound", m_leaveSound);
+	LoadBool(node, "focusRing", m_hasFocusRing);
 	return true;
 }
 
@@ -70,6 +71,7 @@ void UIPanel::Show()
 	if (m_ui->GetPrefs()) {
 		LoadData(m_ui->GetPrefs());
 	}
+	m_focusRing.Clear();
 	UIBaseElement::Show();
 	FocusEditboxes(true);
 	if (m_delegate) {
@@ -101,14 +103,17 @@ void UIPanel::Draw(int drawLevel)
 	if (m_delegate) {
 		m_delegate->OnDraw(drawLevel);
 	}
+	if (m_hasFocusRing && drawLevel == DRAWLEVEL_POPUP) {
+		m_focusRing.Draw(m_screen);
+	}
 }
 
 bool UIPanel::HandleEvent(const SDL_Event &event)
 {
-	if (m_delegate) {
-		return m_delegate->HandleEvent(event);
+	if (m_delegate && m_delegate->HandleEvent(event)) {
+		return true;
 	}
-	return false;
+	return m_hasFocusRing && m_focusRing.HandleEvent(event);
 }
 
 bool UIPanel::Action(UIBaseElement *sender, const char *action)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenlib/UIBaseElement.h"
+#include "screenlib/UIFocusRing.h"
 
 class UIPanelDelegate;
 
@@ -25,14 +26,16 @@ public:
 	// The delegate's IsAnimating; false without a delegate.
 	virtual bool IsAnimating() const;
 
-	// Reads the panel attributes "fullscreen", "alwaysOnTop", "cursor", "enterSound" and
-	// "leaveSound" as well.
+	// Reads the panel attributes "fullscreen", "alwaysOnTop", "cursor", "enterSound",
+	// "leaveSound" and "focusRing" as well.
 	bool Load(rapidxml::xml_node<> *node, const UITemplates *templates) override;
 	// The delegate's OnLoad, or true without a delegate.
 	bool FinishLoad() override;
 	void Show() override;
 	void Hide() override;
+	// With a focus ring, the ring over everything else of the panel.
 	void Draw(int drawLevel) override;
+	// The delegate's HandleEvent; then, with a focus ring, the ring's keys.
 	bool HandleEvent(const SDL_Event &event) override;
 	// The delegate's OnAction; then the panel below this one in the visible stack; the bottom
 	// one shows the panel named by an unhandled "show_<name>".
@@ -49,6 +52,12 @@ public:
 	// False hides the mouse pointer while the panel is visible.
 	bool HasCursor() const { return m_cursor; }
 	void SetCursor(bool cursor) { m_cursor = cursor; }
+	// Whether Tab, the arrows, Space and Return move and press a focus ring over the buttons
+	// (dialogs have one; other panels when their file says "focusRing").
+	bool HasFocusRing() const { return m_hasFocusRing; }
+	void SetHasFocusRing(bool on) { m_hasFocusRing = on; }
+	UIFocusRing &GetFocusRing() { return m_focusRing; }
+	const UIFocusRing &GetFocusRing() const { return m_focusRing; }
 	int GetEnterSound() const { return m_enterSound; }
 	int GetLeaveSound() const { return m_leaveSound; }
 
@@ -56,6 +65,8 @@ protected:
 	bool m_fullscreen = true;
 	bool m_alwaysOnTop = false;
 	bool m_cursor = true;
+	bool m_hasFocusRing = false;
+	UIFocusRing m_focusRing { this };
 	int m_enterSound = 0;
 	int m_leaveSound = 0;
 	UIPanelDelegate *m_delegate = nullptr;

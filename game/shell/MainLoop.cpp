@@ -28,11 +28,28 @@ void SetRunning(bool running)
 	sRunning = running;
 }
 
+// Control+Q quits from every screen and dialog, as the menu's Quit does (on the key's release);
+// the game screen writes its quick-save as the quit passes it.
+static bool HandleQuitKey(const SDL_Event &event)
+{
+	if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_q ||
+	    !(event.key.keysym.mod & KMOD_CTRL)) {
+		return false;
+	}
+	if (event.type == SDL_KEYUP) {
+		SDL_Event quit;
+		SDL_zero(quit);
+		quit.type = SDL_QUIT;
+		SDL_PushEvent(&quit);
+	}
+	return true;
+}
+
 void DispatchEvent(const SDL_Event &event)
 {
 	gScreen->ProcessEvent(event);
 	TrackWindow(event);
-	if (HandleWindowKey(event) || gUI->HandleEvent(event)) {
+	if (HandleWindowKey(event) || HandleQuitKey(event) || gUI->HandleEvent(event)) {
 		return;
 	}
 	if (event.type == SDL_DROPFILE) {

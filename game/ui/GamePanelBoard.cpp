@@ -397,6 +397,7 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 		if (!m_historyMode) {
 			DrawHand();
 			DrawTypingCandidates();
+			DrawHandChoice();
 		}
 		DrawFlights();
 		break;

@@ -144,8 +144,9 @@ public:
 	// come; false when no think was running.
 	bool FinishComputerThink();
 
-	// GamePanelKeyboard.cpp. Keyboard play: the board cursor, typed tiles, the key help. False
-	// when the key is not one of its own (or keyboard play is off): it keeps its other meaning.
+	// GamePanelKeyboard.cpp. The screen's keys: keyboard play (the board cursor, typed tiles, the
+	// chosen hand tile), the turn's keys and the key help. False when the key is not one of its
+	// own: it keeps its other meaning (the buttons' and the focus ring's).
 	bool HandleKey(const SDL_Event &event);
 	// The preference "KeyboardPlay", on unless set off.
 	static bool IsKeyboardPlayOn();
@@ -154,6 +155,10 @@ public:
 	int GetBoardCursorColumn() const { return m_keyColumn; }
 	bool IsBoardCursorDown() const { return m_keyDown; }
 	const TypedTiles &GetTyping() const { return m_typing; }
+	// The hand slot chosen by keyboard, or -1.
+	int GetHandChoice() const { return m_handChoice; }
+	// A tile the player laid on the board by any means: the last one is taken back first.
+	void RecordLaidTile(int row, int column);
 
 	// GamePanelHints.cpp. Whether the player at this machine may ask for hints: in solo games and
 	// against the computer, in Play & Pass only with the preference "HintsInPlayAndPass".
@@ -288,10 +293,26 @@ private:
 	// board refused it (the tile stays in the hand).
 	bool LayTypedTile(int slot);
 	void TypeKey(const char *key);
-	// The last tile typed onto the board goes back to the hand; the cursor returns to its square.
-	void TakeBackTypedTile();
-	// Opens the blank dialog at the cursor for the first wildcard of the hand.
-	void LayBlankAtCursor();
+	// The last tile laid this turn goes back to the hand; the cursor returns to its square.
+	void TakeBackLastTile();
+	// Opens the blank dialog at the cursor for the wildcard at slot (-1: the hand's first).
+	void LayBlankAtCursor(int slot);
+	// Shift+Left/Right: the hand tile chosen moves by step (the first press chooses an end).
+	void ChooseHandTile(int step);
+	// Ctrl+Left/Right: the chosen hand tile trades places with its neighbour, and stays chosen.
+	void MoveChosenHandTile(int step);
+	// Return with a hand tile chosen: lays it at the cursor (a wildcard through the blank dialog).
+	void LayChosenHandTile();
+	// Clicks the screen's button of that name when it is shown and enabled; false otherwise.
+	bool PressScreenButton(const char *name);
+	// The parts of HandleKey: typed text; the cursor's and the hand's keys (keyboard play on,
+	// and the player may lay tiles); the turn's keys. modifiers: KMOD_CTRL, KMOD_ALT (Alt or
+	// the system key), KMOD_SHIFT with Left and Right only.
+	bool HandleTypedText(const char *text);
+	bool HandleCursorKey(SDL_Keycode key, Uint16 modifiers);
+	bool HandleTurnKey(SDL_Keycode key, Uint16 modifiers);
+	// The ring around the chosen hand tile.
+	void DrawHandChoice();
 	// After the blank dialog: the cursor moves on when it laid the wildcard. Every frame.
 	void UpdateBoardCursor();
 	void DrawBoardCursor();
@@ -400,15 +421,18 @@ private:
 
 	array<AnimatingTile> m_flights;
 
-	// Keyboard play: the board cursor, its direction (down, else across), the keys typed and
-	// the squares tiles were typed onto this turn, in order.
+	// Keyboard play: the board cursor, its direction (down, else across), the keys typed, the
+	// squares tiles were laid on this turn (in order), whether any of them was typed, and the
+	// hand slot chosen by keyboard (-1 for none).
 	bool m_boardCursorShown = false;
 	int m_keyRow = BOARD_SIZE / 2;
 	int m_keyColumn = BOARD_SIZE / 2;
 	bool m_keyDown = false;
 	bool m_blankPending = false;
 	TypedTiles m_typing;
-	array<BoardPos> m_typedSquares;
+	array<BoardPos> m_laidSquares;
+	bool m_typedTiles = false;
+	int m_handChoice = -1;
 
 	// When the computer's running think started.
 	Uint32 m_thinkStart = 0;

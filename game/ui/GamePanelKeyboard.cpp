@@ -1,7 +1,10 @@
-// The game screen's keyboard play: a cursor on the board moved by the arrow keys, tiles laid by
-// typing their faces at the cursor (which then moves on across or down, over filled squares),
-// Backspace, Escape and Return for the tiles laid, and the key help. The preference
-// "KeyboardPlay" (on unless set to 0) turns it off; the keys then mean what they meant before.
+// The game screen's keys. Keyboard play: a cursor on the board moved by the arrow keys, tiles laid
+// by typing their faces at the cursor (which then moves on across or down, over filled squares),
+// a hand tile chosen and moved with Shift and Control and the arrows, Return to lay the chosen tile
+// or to play. The preference "KeyboardPlay" (on unless set to 0) turns these off. The keys of the
+// turn stay either way: Space shuffles, Backspace takes back the last tile laid, Control+Z all of
+// them, Escape leaves (after taking back what it can first), F1 or ? shows the keys. Control+Tab
+// moves the screen's focus ring over its buttons (Tab too while the cursor is off).
 
 #include "game/ui/GamePanelDelegate.h"
 
@@ -11,7 +14,7 @@
 #include "game/ui/SumletUI.h"
 #include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
-#include "screenlib/UIElement.h"
+#include "screenlib/UIElementButton.h"
 #include "screenlib/UIPanel.h"
 #include "utils/Prefs.h"
 
@@ -23,10 +26,13 @@ const Uint32 kCursorColor = 0xFFF28C28;
 const char kKeyHelp[] =
 	"Arrow keys move the cursor on the board; Tab turns it across or down.\n"
 	"Type a tile's face to lay it there: 7, -3, 1/2, 2^3, + - x / =  (* also types x).\n"
-	"B lays a blank at the cursor. Space ends a face that could go on.\n"
-	"Backspace takes the last tile back, Escape all of them. Return plays.\n"
-	"In a dialog, Tab and Shift+Tab move between its buttons; Space or Return presses one.\n"
-	"F1 or ? shows these keys.";
+	"B lays a blank at the cursor. Space ends a face that could go on, else shuffles.\n"
+	"Shift+Left or Right chooses a hand tile, Ctrl+Left or Right moves it, Return lays it.\n"
+	"Backspace takes the last tile back, Ctrl+Z all of them. Return plays.\n"
+	"Escape takes back what you are typing, then the typed tiles, then opens the menu.\n"
+	"Ctrl+Tab (Tab when the cursor is off) moves between the buttons; Space presses one.\n"
+	"In a dialog: Tab or the arrows move, Space or Return presses, Escape cancels.\n"
+	"Ctrl+Q saves and quits. F1 or ? shows these keys.";
 
 }
 
@@ -109,7 +115,8 @@ bool GamePanelDelegate::LayTypedTile(int slot)
 		return false;
 	}
 	FlyToSquare(startX, startY, m_keyRow, m_keyColumn);
-	m_typedSquares.add(BoardPos { m_keyRow, m_keyColumn });
+	m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
+	m_typedTiles = true;
 	AdvanceBoardCursor(true);
 	return true;
 }
@@ -128,34 +135,49 @@ void GamePanelDelegate::TypeKey(const char *key)
 	m_boardDirty = true;
 }
 
-void GamePanelDelegate::TakeBackTypedTile()
+void GamePanelDelegate::TakeBackLastTile()
 {
 	Game *game = gGame;
 	Board &board = game->GetBoard();
 	Player &player = game->GetPlayer(game->GetLocalPlayer());
-	while (m_typedSquares.length() > 0) {
-		const BoardPos square = m_typedSquares[m_typedSquares.length() - 1];
-		m_typedSquares.removeAt(m_typedSquares.length() - 1);
-		if (!board.IsPlacedThisTurn(square.row, square.column)) {
-			continue;
+	BoardPos square { -1, -1 };
+	while (m_laidSquares.length() > 0 && square.row < 0) {
+		const BoardPos last = m_laidSquares[m_laidSquares.length() - 1];
+		m_laidSquares.removeAt(m_laidSquares.length() - 1);
+		if (board.IsPlacedThisTurn(last.row, last.column)) {
+			square = last;
 		}
-		Tile tile = board.RecallTile(square.row, square.column, false);
-		if (tile.IsEmpty()) {
-			return;
-		}
-		tile.RevertWildcard();
-		const int slot = player.AddTile(tile);
-		int x, y;
-		SquareToScreen(square.row, square.column, &x, &y);
-		FlyToHand(x, y, slot);
-		m_keyRow = square.row;
-		m_keyColumn = square.column;
-		m_boardDirty = true;
+	}
+	// A tile laid where no record was kept (a hint, a blank dropped with the mouse): the last of
+	// the line.
+	if (square.row < 0 && board.GetPlaced().length() > 0) {
+		square = board.GetPlaced()[board.GetPlaced().length() - 1];
+	}
+	if (square.row < 0) {
 		return;
 	}
+	Tile tile = board.RecallTile(square.row, square.column, false);
+	if (tile.IsEmpty()) {
+		return;
+	}
+	tile.RevertWildcard();
+	const int slot = player.AddTile(tile);
+	int x, y;
+	SquareToScreen(square.row, square.column, &x, &y);
+	FlyToHand(x, y, slot);
+	if (m_boardCursorShown) {
+		m_keyRow = square.row;
+		m_keyColumn = square.column;
+	}
+	m_boardDirty = true;
 }
 
-void GamePanelDelegate::LayBlankAtCursor()
+void GamePanelDelegate::RecordLaidTile(int row, int column)
+{
+	m_laidSquares.add(BoardPos { row, column });
+}
+
+void GamePanelDelegate::LayBlankAtCursor(int slot)
 {
 	Game *game = gGame;
 	const Player &player = game->GetPlayer(game->GetLocalPlayer());
@@ -163,13 +185,14 @@ void GamePanelDelegate::LayBlankAtCursor()
 	if (!AdvanceBoardCursor(false)) {
 		return;
 	}
-	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
-		const int symbol = player.GetTileSymbol(slot);
-		if (IsWildcardSymbol(symbol)) {
+	for (int candidate = 0; candidate < player.GetSlotCount(); ++candidate) {
+		const int symbol = player.GetTileSymbol(candidate);
+		if (IsWildcardSymbol(symbol) && (slot < 0 || slot == candidate)) {
 			// The dialog lays it once its symbol is chosen; the cursor moves on when it has.
-			m_typedSquares.add(BoardPos { m_keyRow, m_keyColumn });
+			m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
+			m_typedTiles = true;
 			m_blankPending = true;
-			ShowBlankDialog(slot, m_keyRow, m_keyColumn, symbol);
+			ShowBlankDialog(candidate, m_keyRow, m_keyColumn, symbol);
 			return;
 		}
 	}
@@ -179,70 +202,142 @@ void GamePanelDelegate::UpdateBoardCursor()
 {
 	int row, column;
 	if (gGame && !gGame->GetBoard().GetFirstPlaced(row, column) && !m_blankPending) {
-		// A new turn, or every tile recalled: nothing typed is left to take back.
-		m_typedSquares.clear();
+		// A new turn, or every tile recalled: nothing laid is left to take back.
+		m_laidSquares.clear();
+		m_typedTiles = false;
 	}
-	if (!m_blankPending || !gGame || m_typedSquares.length() == 0) {
+	if (gGame && m_handChoice >= gGame->GetPlayer(gGame->GetLocalPlayer()).GetSlotCount()) {
+		m_handChoice = -1;
+	}
+	if (!m_blankPending || !gGame || m_laidSquares.length() == 0) {
 		return;
 	}
-	const BoardPos square = m_typedSquares[m_typedSquares.length() - 1];
+	const BoardPos square = m_laidSquares[m_laidSquares.length() - 1];
 	if (gUI && gUI->IsPanelShown(gUI->GetPanel("blank", false))) {
 		return;
 	}
 	m_blankPending = false;
 	if (gGame->GetBoard().GetTile(square.row, square.column).IsEmpty()) {
 		// Cancelled: nothing was laid there.
-		m_typedSquares.removeAt(m_typedSquares.length() - 1);
+		m_laidSquares.removeAt(m_laidSquares.length() - 1);
 	} else if (square.row == m_keyRow && square.column == m_keyColumn) {
 		AdvanceBoardCursor(true);
 		m_boardDirty = true;
 	}
 }
 
-bool GamePanelDelegate::HandleKey(const SDL_Event &event)
+void GamePanelDelegate::ChooseHandTile(int step)
 {
-	if (!IsKeyboardPlayOn() || !gGame) {
+	const Player &player = gGame->GetPlayer(gGame->GetLocalPlayer());
+	const int count = SDL_min(player.GetSlotCount(), (int)NUM_HAND_SLOTS);
+	if (count == 0) {
+		m_handChoice = -1;
+		return;
+	}
+	if (m_handChoice < 0) {
+		m_handChoice = step > 0 ? 0 : count - 1;
+	} else {
+		m_handChoice = SDL_clamp(m_handChoice + step, 0, count - 1);
+	}
+	m_panel->GetUI()->RequestRedraw();
+}
+
+void GamePanelDelegate::MoveChosenHandTile(int step)
+{
+	Player &player = gGame->GetPlayer(gGame->GetLocalPlayer());
+	const int count = SDL_min(player.GetSlotCount(), (int)NUM_HAND_SLOTS);
+	const int from = m_handChoice;
+	const int to = from + step;
+	if (from < 0 || from >= count || to < 0 || to >= count || !m_handSlots[from] || !m_handSlots[to]) {
+		return;
+	}
+	// The two places trade tiles (either may be empty), and each flies to its new place.
+	const Tile moving = player.TakeTile(from);
+	const Tile other = player.TakeTile(to);
+	if (!other.IsEmpty()) {
+		player.PlaceTile(other, from, 1);
+		FlyToHand(m_handSlots[to]->X(), m_handSlots[to]->Y(), from, SOUND_NONE);
+	}
+	if (!moving.IsEmpty()) {
+		player.PlaceTile(moving, to, 1);
+		FlyToHand(m_handSlots[from]->X(), m_handSlots[from]->Y(), to);
+	}
+	m_handChoice = to;
+}
+
+void GamePanelDelegate::LayChosenHandTile()
+{
+	const Player &player = gGame->GetPlayer(gGame->GetLocalPlayer());
+	const int slot = m_handChoice;
+	m_handChoice = -1;
+	m_typing.Clear();
+	ShowBoardCursor();
+	if (IsWildcardSymbol(player.GetTileSymbol(slot))) {
+		LayBlankAtCursor(slot);
+	} else if (player.GetTileSymbol(slot) >= 0) {
+		LayTypedTile(slot);
+	}
+	m_boardDirty = true;
+}
+
+bool GamePanelDelegate::PressScreenButton(const char *name)
+{
+	UIElementButton *button = m_panel->GetElement<UIElementButton>(name);
+	for (UIBaseElement *element = button; element && element != m_panel; element = element->GetParent()) {
+		if (!element->IsShown()) {
+			return false;
+		}
+	}
+	if (!button || button->IsDisabled()) {
+		return false;
+	}
+	button->OnClick();
+	return true;
+}
+
+bool GamePanelDelegate::HandleTypedText(const char *text)
+{
+	if (SDL_strcmp(text, "?") == 0) {
+		ShowMessage(kKeyHelp, "Okay");
+		return true;
+	}
+	if (!IsKeyboardPlayOn() || !CanTypeTiles() || text[0] == ' ') {
 		return false;
 	}
 	// A typed tile changes the rack and the board a hint search reads.
 	if (m_hintSearching) {
 		ClearHint();
 	}
-	if (event.type == SDL_TEXTINPUT) {
-		const char *text = event.text.text;
-		if (SDL_strcmp(text, "?") == 0) {
-			ShowMessage(kKeyHelp, "Okay");
-			return true;
-		}
-		if (!CanTypeTiles() || text[0] == ' ') {
-			return false;
-		}
-		if (SDL_strcasecmp(text, "b") == 0) {
-			LayBlankAtCursor();
-			return true;
-		}
-		TypeKey(text);
+	m_panel->GetFocusRing().SetFocus(nullptr);
+	m_handChoice = -1;
+	if (SDL_strcasecmp(text, "b") == 0) {
+		LayBlankAtCursor(-1);
 		return true;
 	}
-	if (event.type != SDL_KEYDOWN) {
-		return false;
-	}
-	const SDL_Keycode key = event.key.keysym.sym;
-	const Uint16 modifiers = event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
-	if (key == SDLK_F1) {
-		ShowMessage(kKeyHelp, "Okay");
-		return true;
-	}
-	if (modifiers != 0 || !CanTypeTiles()) {
-		return false;
-	}
+	TypeKey(text);
+	return true;
+}
+
+bool GamePanelDelegate::HandleCursorKey(SDL_Keycode key, Uint16 modifiers)
+{
 	Game *game = gGame;
+	Player &player = game->GetPlayer(game->GetLocalPlayer());
+	const int sideways = key == SDLK_LEFT ? -1 : key == SDLK_RIGHT ? 1 : 0;
+	if (sideways != 0 && modifiers == KMOD_SHIFT) {
+		ChooseHandTile(sideways);
+		return true;
+	}
+	if (sideways != 0 && modifiers == KMOD_CTRL) {
+		MoveChosenHandTile(sideways);
+		return true;
+	}
+	if (modifiers != 0) {
+		return false;
+	}
 	switch (key) {
 	case SDLK_LEFT:
-		MoveBoardCursor(0, m_boardCursorShown ? -1 : 0);
-		return true;
 	case SDLK_RIGHT:
-		MoveBoardCursor(0, m_boardCursorShown ? 1 : 0);
+		MoveBoardCursor(0, m_boardCursorShown ? sideways : 0);
 		return true;
 	case SDLK_UP:
 		MoveBoardCursor(m_boardCursorShown ? -1 : 0, 0);
@@ -260,46 +355,139 @@ bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 		if (m_typing.GetTyped().empty()) {
 			return false;
 		}
-		if (const int slot = m_typing.Finish(game->GetPlayer(game->GetLocalPlayer())); slot >= 0) {
+		if (const int slot = m_typing.Finish(player); slot >= 0) {
 			LayTypedTile(slot);
 		}
 		return true;
 	case SDLK_BACKSPACE:
-		if (!m_typing.GetTyped().empty()) {
-			m_typing.Clear();
-		} else {
-			TakeBackTypedTile();
-		}
-		return true;
-	case SDLK_ESCAPE: {
-		int row, column;
-		if (!game->GetBoard().GetFirstPlaced(row, column)) {
-			m_typing.Clear();
+		if (m_typing.GetTyped().empty()) {
 			return false;
 		}
 		m_typing.Clear();
-		m_typedSquares.clear();
+		return true;
+	case SDLK_ESCAPE:
+		if (m_handChoice >= 0 || !m_typing.GetTyped().empty()) {
+			m_handChoice = -1;
+			m_typing.Clear();
+			return true;
+		}
+		if (!m_typedTiles || game->GetBoard().GetPlaced().length() == 0) {
+			return false;
+		}
+		m_laidSquares.clear();
+		m_typedTiles = false;
 		RecallTiles();
 		return true;
-	}
 	case SDLK_RETURN:
-	case SDLK_KP_ENTER: {
+	case SDLK_KP_ENTER:
+		if (m_handChoice >= 0) {
+			LayChosenHandTile();
+			return true;
+		}
 		if (!m_typing.GetTyped().empty()) {
-			if (const int slot = m_typing.Finish(game->GetPlayer(game->GetLocalPlayer())); slot >= 0) {
+			if (const int slot = m_typing.Finish(player); slot >= 0) {
 				LayTypedTile(slot);
 			}
 		}
-		int row, column;
-		if (!game->GetBoard().GetFirstPlaced(row, column)) {
+		if (game->GetBoard().GetPlaced().length() == 0) {
 			return false;
 		}
-		m_typedSquares.clear();
+		m_laidSquares.clear();
+		m_typedTiles = false;
 		OnAction(nullptr, "play");
 		return true;
-	}
 	default:
 		return false;
 	}
+}
+
+bool GamePanelDelegate::HandleTurnKey(SDL_Keycode key, Uint16 modifiers)
+{
+	if (key == SDLK_z && modifiers == KMOD_CTRL) {
+		m_typing.Clear();
+		return PressScreenButton("recall_button");
+	}
+	if (modifiers != 0) {
+		return false;
+	}
+	switch (key) {
+	case SDLK_SPACE:
+		return PressScreenButton("shuffle_button");
+	case SDLK_BACKSPACE:
+		if (!CanTypeTiles() || gGame->GetBoard().GetPlaced().length() == 0) {
+			return false;
+		}
+		TakeBackLastTile();
+		return true;
+	case SDLK_ESCAPE:
+		return PressScreenButton(m_historyMode ? "history_done" : "done_button");
+	case SDLK_RETURN:
+	case SDLK_KP_ENTER:
+		return PressScreenButton("play_button");
+	default:
+		return false;
+	}
+}
+
+bool GamePanelDelegate::HandleKey(const SDL_Event &event)
+{
+	if (!gGame) {
+		return false;
+	}
+	if (event.type == SDL_TEXTINPUT) {
+		return HandleTypedText(event.text.text);
+	}
+	if (event.type != SDL_KEYDOWN) {
+		return false;
+	}
+	const SDL_Keycode key = event.key.keysym.sym;
+	if (key == SDLK_F1) {
+		ShowMessage(kKeyHelp, "Okay");
+		return true;
+	}
+	UIFocusRing &ring = m_panel->GetFocusRing();
+	if (ring.GetFocus()) {
+		// The ring's button takes Space and Return; Escape puts the ring away.
+		if (UIFocusRing::IsPressKey(key)) {
+			return false;
+		}
+		if (key == SDLK_ESCAPE) {
+			ring.SetFocus(nullptr);
+			return true;
+		}
+	}
+	// Shift matters only with the arrows: it chooses a hand tile there.
+	Uint16 modifiers = 0;
+	if (event.key.keysym.mod & KMOD_CTRL) {
+		modifiers |= KMOD_CTRL;
+	}
+	if (event.key.keysym.mod & (KMOD_ALT | KMOD_GUI)) {
+		modifiers |= KMOD_ALT;
+	}
+	if ((event.key.keysym.mod & KMOD_SHIFT) && (key == SDLK_LEFT || key == SDLK_RIGHT)) {
+		modifiers |= KMOD_SHIFT;
+	}
+	const bool cursorKey = IsKeyboardPlayOn() && CanTypeTiles();
+	// Keys that may change the rack or the board a hint search reads.
+	const bool movesTiles = key == SDLK_SPACE || key == SDLK_BACKSPACE || key == SDLK_ESCAPE ||
+		key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_z ||
+		(modifiers == KMOD_CTRL && (key == SDLK_LEFT || key == SDLK_RIGHT));
+	if (m_hintSearching && movesTiles) {
+		ClearHint();
+	}
+	if ((cursorKey && HandleCursorKey(key, modifiers)) || HandleTurnKey(key, modifiers)) {
+		ring.SetFocus(nullptr);
+		return true;
+	}
+	return false;
+}
+
+void GamePanelDelegate::DrawHandChoice()
+{
+	if (m_handChoice < 0 || m_handChoice >= NUM_HAND_SLOTS || !m_handSlots[m_handChoice] || !CanTypeTiles()) {
+		return;
+	}
+	UIFocusRing::DrawRing(m_panel->GetScreen(), m_handSlots[m_handChoice]);
 }
 
 void GamePanelDelegate::DrawBoardCursor()

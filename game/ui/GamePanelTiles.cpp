@@ -30,6 +30,11 @@ bool GamePanelDelegate::HandleEvent(const SDL_Event &event)
 		return true;
 	}
 	switch (event.type) {
+	case SDL_QUIT:
+		// However the game is left (Control+Q, the window closed), the last turn is kept; the quit
+		// goes on to the main loop.
+		QuickSaveIfPending();
+		return false;
 	case SDL_WINDOWEVENT:
 		if (event.window.event == SDL_WINDOWEVENT_RESTORED && gNetwork && gGame &&
 		    gGame->GetKind() == GameKind::Network && !IsLocalTurn(gGame)) {
@@ -170,6 +175,7 @@ void GamePanelDelegate::DropOnBoard(int pointX, int pointY, int startX, int star
 		return;
 	}
 	if (board.PlaceTile(tile, row, column, true, false)) {
+		RecordLaidTile(row, column);
 		m_panel->GetUI()->PlaySound(SOUND_DROP_BOARD);
 		FlyToSquare(startX, startY, row, column, SOUND_NONE);
 		return;

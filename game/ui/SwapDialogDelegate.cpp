@@ -22,6 +22,10 @@ bool SwapDialogDelegate::OnLoad()
 		char name[16];
 		SDL_snprintf(name, sizeof(name), "tile%d", i + 1);
 		m_slots[i] = m_panel->GetElement<UIElement>(name);
+		if (m_slots[i]) {
+			m_slots[i]->SetClickCallback(new UIObjectClickCallback<SwapDialogDelegate>(
+				this, &SwapDialogDelegate::ToggleSwapTileOf, m_slots[i]));
+		}
 	}
 	m_tilesRemaining = m_panel->GetElement<UIElement>("tiles_remaining");
 	UIElementButton *selectAll = m_panel->GetElement<UIElementButton>("select_all");
@@ -51,6 +55,11 @@ void SwapDialogDelegate::OnShow()
 			}
 		}
 		m_limit = SDL_min(gGame->GetSwapLimit(gGame->GetCurrentPlayer()), count);
+	}
+	for (int i = 0; i < MAX_ENTRIES; ++i) {
+		if (m_slots[i]) {
+			m_slots[i]->SetDisabled(!IsEntryUsable(i));
+		}
 	}
 	ShowTilesRemaining();
 }
@@ -85,18 +94,13 @@ void SwapDialogDelegate::OnDraw(int drawLevel)
 	}
 }
 
-bool SwapDialogDelegate::HandleEvent(const SDL_Event &event)
+void SwapDialogDelegate::ToggleSwapTileOf(void *element)
 {
-	if (event.type != SDL_MOUSEBUTTONUP || event.button.button != SDL_BUTTON_LEFT) {
-		return false;
-	}
 	for (int i = 0; i < MAX_ENTRIES; ++i) {
-		if (IsEntryUsable(i) && m_slots[i]->ContainsPoint(event.button.x, event.button.y)) {
+		if (m_slots[i] == element) {
 			ToggleSwapTile(i);
-			return true;
 		}
 	}
-	return false;
 }
 
 void SwapDialogDelegate::ToggleSwapTile(int index)

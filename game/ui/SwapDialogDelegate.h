@@ -5,7 +5,8 @@
 class UIElement;
 
 // The "swap" dialog: shows the current player's tiles (all but " = ", nine at most) in the
-// elements "tile1" to "tile9"; a click on one selects or deselects it, never more than the bag
+// elements "tile1" to "tile9" (buttons: the focus ring reaches them, and those without a tile are
+// disabled); a click on one, or Space on it, selects or deselects it, never more than the bag
 // holds, and "tiles_remaining" shows how many more could be chosen. "select_all" selects from the
 // left up to that limit. Closing with a status above 0 gives the selected tiles back to the bag
 // and ends the turn. Needs gAtlas to draw, and gGame to act.
@@ -22,7 +23,6 @@ public:
 	void OnShow() override;
 	void OnHide() override;
 	void OnDraw(int drawLevel) override;
-	bool HandleEvent(const SDL_Event &event) override;
 
 	// Selects or deselects entry index (0 to 8); ignores an entry without a tile, and a
 	// selection beyond the limit.
@@ -54,5 +54,7 @@ private:
 
 	// Listed with a tile and shown by an element.
 	bool IsEntryUsable(int index) const;
+	// The click of a tile's element: toggles its entry.
+	void ToggleSwapTileOf(void *element);
 	void ShowTilesRemaining();
 };

@@ -9,13 +9,7 @@ protected:
 		panel = MakePanel("menu", "<Panel/>");
 		ASSERT_NE(panel, nullptr);
 		panel->SetDelegate(new ActionRecorder(panel, &ui->actions), true);
-		dropdown = LoadElement<UIElementDropdown>(panel,
-			"<Dropdown action='toggled'><size w='50' h='20'/>"
-			"<anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='10' y='10'/>"
-			"<elements>"
-			"<Button name='one' action='pick_one'><size w='50' h='20'/><anchor anchorFrom='TOPLEFT' anchorTo='BOTTOMLEFT'/></Button>"
-			"<Button name='two' action='pick_two'><size w='50' h='20'/><anchor anchorFrom='TOPLEFT' anchorTo='BOTTOMLEFT' y='20'/></Button>"
-			"</elements></Dropdown>");
+		dropdown = LoadElement<UIElementDropdown>(panel, kTwoItemDropdown);
 		target = LoadElement<UIElementButton>(panel,
 			"<Button action='target'><size w='50' h='20'/><anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='200' y='200'/></Button>");
 		ASSERT_TRUE(dropdown && target);

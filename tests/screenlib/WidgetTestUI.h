@@ -31,6 +31,16 @@
 
 static const char kTestFontPath[] = "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
 
+// A drop-down at (10, 10) whose action is "toggled", with the items "one" and "two" (actions
+// "pick_one" and "pick_two") below it.
+static const char kTwoItemDropdown[] =
+	"<Dropdown action='toggled'><size w='50' h='20'/>"
+	"<anchor anchorFrom='TOPLEFT' anchorTo='TOPLEFT' x='10' y='10'/>"
+	"<elements>"
+	"<Button name='one' action='pick_one'><size w='50' h='20'/><anchor anchorFrom='TOPLEFT' anchorTo='BOTTOMLEFT'/></Button>"
+	"<Button name='two' action='pick_two'><size w='50' h='20'/><anchor anchorFrom='TOPLEFT' anchorTo='BOTTOMLEFT' y='20'/></Button>"
+	"</elements></Dropdown>";
+
 // Records the actions that reach a panel; handles none of them, so they go on up the stack.
 class ActionRecorder : public UIPanelDelegate
 {

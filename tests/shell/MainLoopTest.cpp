@@ -66,3 +66,28 @@ TEST_F(MainLoopTest, AQuitEventEndsTheLoopWithoutAFrame)
 	EXPECT_FALSE(RunLoopStep(0));
 	EXPECT_FALSE(IsRunning());
 }
+
+// Control+Q quits from any screen, even from under a dialog that takes every other key.
+TEST_F(MainLoopTest, ControlQQuitsFromUnderADialog)
+{
+	gUI->ShowPanel("message");
+	SDL_Event key;
+	SDL_zero(key);
+	key.key.keysym.sym = SDLK_q;
+	key.key.keysym.mod = KMOD_LCTRL;
+	for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+		key.type = type;
+		DispatchEvent(key);
+	}
+	PumpEvents();
+	EXPECT_FALSE(IsRunning());
+
+	SetRunning(true);
+	key.key.keysym.mod = KMOD_NONE;
+	for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+		key.type = type;
+		DispatchEvent(key);
+	}
+	PumpEvents();
+	EXPECT_TRUE(IsRunning()) << "Q alone is no quit";
+}

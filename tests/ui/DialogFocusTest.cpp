@@ -1,6 +1,8 @@
 #include "tests/ui/MainMenuFixture.h"
 
+#include "game/ui/MainPanelDelegate.h"
 #include "game/ui/MessageBox.h"
+#include "screenlib/UIDialogButton.h"
 #include "screenlib/UIElementButton.h"
 
 namespace {
@@ -36,30 +38,65 @@ protected:
 	}
 };
 
+// Every dialog the game opens.
+const char *const kDialogs[] = { "scores", "achievements", "statistics", "tileset_select", "gameover", "message",
+	"computer_level", "entername", "blank", "swap" };
+
+// The shown dialog buttons of a dialog that Return presses while nothing has the focus.
+int CountDefaultButtons(UIBaseElement *element)
+{
+	int count = 0;
+	for (UIBaseElement *child : element->GetChildren()) {
+		if (!child->IsShown()) {
+			continue;
+		}
+		if (child->IsA(UIDialogButton::GetType()) && static_cast<const UIDialogButton *>(child)->IsDefault()) {
+			++count;
+		}
+		count += CountDefaultButtons(child);
+	}
+	return count;
+}
+
 } // namespace
+
+// Each dialog answers Return with exactly one default button, and Escape cancels it.
+TEST_F(DialogFocusTest, EveryDialogHasOneDefaultButtonAndEscapeCancelsIt)
+{
+	StartMenus();
+	for (const char *name : kDialogs) {
+		SCOPED_TRACE(name);
+		UIDialog *dialog = ShowGrown(name);
+		ASSERT_NE(dialog, nullptr);
+		EXPECT_EQ(CountDefaultButtons(dialog), 1);
+		Key(SDLK_ESCAPE);
+		EXPECT_FALSE(gUI->IsPanelShown(dialog));
+		gUI->HideOverlayPanels();
+	}
+}
 
 TEST_F(DialogFocusTest, TabVisitsEveryShownEnabledButtonOfEachDialogOnce)
 {
 	StartMenus();
-	for (const char *name : { "scores", "achievements", "statistics", "tileset_select", "gameover", "message" }) {
+	for (const char *name : kDialogs) {
 		SCOPED_TRACE(name);
 		UIDialog *dialog = ShowGrown(name);
 		ASSERT_NE(dialog, nullptr);
-		const array<UIElementButton *> order = dialog->GetFocusOrder();
+		const array<UIElementButton *> order = dialog->GetFocusRing().GetFocusOrder();
 		ASSERT_GT(order.length(), 0u);
 		std::vector<UIElementButton *> visited;
 		for (unsigned i = 0; i < order.length(); ++i) {
 			Key(SDLK_TAB);
-			ASSERT_NE(dialog->GetFocus(), nullptr);
-			EXPECT_TRUE(dialog->GetFocus()->IsShown() && !dialog->GetFocus()->IsDisabled());
-			EXPECT_EQ(std::find(visited.begin(), visited.end(), dialog->GetFocus()), visited.end());
-			visited.push_back(dialog->GetFocus());
+			ASSERT_NE(dialog->GetFocusRing().GetFocus(), nullptr);
+			EXPECT_TRUE(dialog->GetFocusRing().GetFocus()->IsShown() && !dialog->GetFocusRing().GetFocus()->IsDisabled());
+			EXPECT_EQ(std::find(visited.begin(), visited.end(), dialog->GetFocusRing().GetFocus()), visited.end());
+			visited.push_back(dialog->GetFocusRing().GetFocus());
 		}
 		// Round again to the first; Shift+Tab goes back to the last.
 		Key(SDLK_TAB);
-		EXPECT_EQ(dialog->GetFocus(), visited.front());
+		EXPECT_EQ(dialog->GetFocusRing().GetFocus(), visited.front());
 		Key(SDLK_TAB, KMOD_LSHIFT);
-		EXPECT_EQ(dialog->GetFocus(), visited.back());
+		EXPECT_EQ(dialog->GetFocusRing().GetFocus(), visited.back());
 		gUI->HidePanel(dialog);
 	}
 }
@@ -78,7 +115,7 @@ TEST_F(DialogFocusTest, SpaceAndReturnPressTheFocusedButtonAndTheRingShows)
 	ShowGrown("message");
 	Key(SDLK_TAB);
 	Key(SDLK_TAB);
-	UIElementButton *focus = box->GetFocus();
+	UIElementButton *focus = box->GetFocusRing().GetFocus();
 	ASSERT_NE(focus, nullptr);
 	EXPECT_STREQ(focus->GetText(), "Scores");
 	DrawFrame();
@@ -94,4 +131,27 @@ TEST_F(DialogFocusTest, SpaceAndReturnPressTheFocusedButtonAndTheRingShows)
 	Key(SDLK_TAB, KMOD_LSHIFT);
 	Key(SDLK_SPACE);
 	EXPECT_TRUE(IsShown("scores"));
+}
+
+// The main menu is no dialog but has the ring too: the first Down rings its first button, and
+// Return presses the ringed one.
+TEST_F(DialogFocusTest, TheMainMenuIsWorkedByTheRing)
+{
+	StartMenus();
+	UIPanel *menu = gUI->GetPanel("main", true);
+	ASSERT_NE(menu, nullptr);
+	gUI->ShowPanel(menu);
+	DrawFrame();
+	Key(SDLK_DOWN);
+	const UIElementButton *focus = menu->GetFocusRing().GetFocus();
+	ASSERT_NE(focus, nullptr);
+	EXPECT_EQ(focus, DelegateOf<MainPanelDelegate>("main")->GetTutorialButton(0)) << "the tutorials come first in the tree";
+	Key(SDLK_UP);
+	ASSERT_NE(menu->GetFocusRing().GetFocus(), nullptr);
+	EXPECT_STREQ(menu->GetFocusRing().GetFocus()->GetName(), "quit_button") << "Up from the first wraps to the last";
+	while (menu->GetFocusRing().GetFocus() && SDL_strcmp(menu->GetFocusRing().GetFocus()->GetName(), "scores_button") != 0) {
+		Key(SDLK_UP);
+	}
+	Key(SDLK_RETURN);
+	EXPECT_TRUE(gUI->IsPanelShown(gUI->GetPanel("scores", false)));
 }

@@ -1,6 +1,7 @@
 #include "tests/ui/DialogsFixture.h"
 
 #include "game/ui/SwapDialogDelegate.h"
+#include "screenlib/UIElementButton.h"
 
 #include <algorithm>
 #include <string>
@@ -176,4 +177,38 @@ TEST_F(DialogsSwapTest, CancelOrNoSelectionEndsNothing)
 	}
 }
 
+}
+
+// The tiles are reached by Tab and the arrows and chosen with Space; an entry without a tile is
+// passed over; the swap itself is a Tab and a Space further.
+TEST_F(DialogsSwapTest, TilesAreChosenByKeyboard)
+{
+	SetHand(game->GetPlayer(0), { 1, 2, SYMBOL_EQUALS });
+	LeaveInBag(20);
+	SwapDialogDelegate *swap = Open();
+	ASSERT_NE(swap, nullptr);
+	const auto press = [](SDL_Keycode key) {
+		SDL_Event event;
+		SDL_zero(event);
+		event.key.keysym.sym = key;
+		for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+			event.type = type;
+			gUI->HandleEvent(event);
+		}
+	};
+	press(SDLK_TAB);
+	ASSERT_EQ(dialog->GetFocusRing().GetFocus(), dialog->GetElement<UIElementButton>("tile1"));
+	press(SDLK_SPACE);
+	press(SDLK_RIGHT);
+	press(SDLK_SPACE);
+	press(SDLK_SPACE);
+	EXPECT_EQ(Selection(swap), (std::vector<bool>{ true, false, false, false, false, false, false, false, false }));
+	press(SDLK_RIGHT);
+	EXPECT_STREQ(dialog->GetFocusRing().GetFocus()->GetName(), "select_all") << "tile3 holds nothing";
+	press(SDLK_RIGHT);
+	press(SDLK_RIGHT);
+	ASSERT_STREQ(dialog->GetFocusRing().GetFocus()->GetName(), "swap");
+	press(SDLK_SPACE);
+	EXPECT_FALSE(IsShown("swap"));
+	EXPECT_EQ(1u, game->GetTurn());
 }

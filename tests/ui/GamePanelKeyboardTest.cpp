@@ -1,6 +1,7 @@
 #include "tests/ui/GamePanelFixture.h"
 
 #include "game/model/Board.h"
+#include "screenlib/UIElementButton.h"
 #include "utils/Prefs.h"
 
 namespace {
@@ -53,6 +54,25 @@ protected:
 		event.type = SDL_KEYUP;
 		gUI->HandleEvent(event);
 		return taken;
+	}
+
+	// The faces of the hand in slot order, "." for an empty slot.
+	static std::string Hand(const Player &player)
+	{
+		std::string text;
+		for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+			const int symbol = player.GetTileSymbol(slot);
+			text += text.empty() ? "" : " ";
+			text += symbol < 0 ? "." : GetSymbolTrimmedName(symbol);
+		}
+		return text;
+	}
+
+	// The name of the screen's focused button, or "".
+	std::string Focus() const
+	{
+		const UIElementButton *focus = panel->GetFocusRing().GetFocus();
+		return focus ? focus->GetName() : "";
 	}
 
 	// The faces on the board along a line, "." for an empty square.
@@ -136,8 +156,139 @@ TEST_F(GamePanelKeyboardTest, OffByPreferenceTheKeysKeepTheirOtherMeaning)
 {
 	Game *game = StartWithHand({ "1", "+", "2", "=", "3" });
 	gPrefs->SetBoolean("KeyboardPlay", false);
-	EXPECT_FALSE(Key(SDLK_LEFT));
+	// Without the cursor the arrows and Tab are the screen's focus ring's.
+	Key(SDLK_LEFT);
 	Type("1");
 	EXPECT_FALSE(screen->IsBoardCursorShown());
 	EXPECT_EQ(TilesInHand(game->GetPlayer(0)), 5);
+	EXPECT_NE(panel->GetFocusRing().GetFocus(), nullptr);
+}
+
+// The turn's keys keep working with keyboard play off: Backspace takes back the last tile laid,
+// however it was laid, and Control+Z every one.
+TEST_F(GamePanelKeyboardTest, BackspaceTakesBackTheLastTileLaidAndControlZAll)
+{
+	for (const bool keyboardPlay : { true, false }) {
+		SCOPED_TRACE(keyboardPlay ? "keyboard play on" : "keyboard play off");
+		Game *game = StartWithHand({ "1", "+", "2", "=", "3" });
+		gPrefs->SetBoolean("KeyboardPlay", keyboardPlay);
+		DragToSquare(2, 9, 11);
+		DragToSquare(0, 9, 9);
+		screen->LandAllFlights();
+		ASSERT_EQ(Line(9, 9, false, 3), "1 . 2");
+		ASSERT_TRUE(Key(SDLK_BACKSPACE));
+		EXPECT_EQ(Line(9, 9, false, 3), ". . 2") << "the last one laid, not the last of the line";
+		screen->LandAllFlights();
+		DragToSquare(0, 9, 10);
+		screen->LandAllFlights();
+		ASSERT_TRUE(Key(SDLK_z, KMOD_LCTRL));
+		EXPECT_EQ(Line(9, 9, false, 3), ". . .");
+		EXPECT_EQ(TilesInHand(game->GetPlayer(0)), 5);
+		screen->LandAllFlights();
+		EXPECT_FALSE(Key(SDLK_BACKSPACE)) << "nothing left to take back";
+	}
+}
+
+// Escape undoes in layers: the face being typed, then the tiles typed this turn, then it leaves
+// the game for the menu (with the game quick-saved).
+TEST_F(GamePanelKeyboardTest, EscapeTakesBackTheTypingThenTheTypedTilesThenOpensTheMenu)
+{
+	Game *game = StartWithHand({ "1", "1/2", "+", "2", "=", "3" });
+	Key(SDLK_LEFT);
+	Type("2+1");
+	ASSERT_EQ(screen->GetTyping().GetTyped(), "1") << "1 or 1/2: still waiting";
+	ASSERT_TRUE(Key(SDLK_ESCAPE));
+	EXPECT_EQ(screen->GetTyping().GetTyped(), "");
+	EXPECT_EQ(Line(9, 9, false, 3), "2 + .");
+	ASSERT_TRUE(Key(SDLK_ESCAPE));
+	EXPECT_EQ(Line(9, 9, false, 3), ". . .");
+	EXPECT_EQ(TilesInHand(game->GetPlayer(0)), 6);
+	EXPECT_FALSE(IsShown("main"));
+	screen->LandAllFlights();
+	ASSERT_TRUE(Key(SDLK_ESCAPE));
+	EXPECT_TRUE(IsShown("main"));
+	EXPECT_EQ(gGame, nullptr);
+}
+
+// Space ends a face that could go on; otherwise it shuffles the hand.
+TEST_F(GamePanelKeyboardTest, SpaceEndsAFaceOrShufflesTheHand)
+{
+	Game *game = StartWithHand({ "1", "1/2", "+", "2", "=", "3", "4", "5", "6", "7" });
+	Key(SDLK_LEFT);
+	Type("1");
+	ASSERT_TRUE(Key(SDLK_SPACE));
+	EXPECT_EQ(Line(9, 9, false, 1), "1");
+	const std::string before = Hand(game->GetPlayer(0));
+	ASSERT_TRUE(Key(SDLK_SPACE));
+	const std::string after = Hand(game->GetPlayer(0));
+	EXPECT_NE(after, before) << "nine different tiles kept their order";
+	std::string sortedBefore = before, sortedAfter = after;
+	std::sort(sortedBefore.begin(), sortedBefore.end());
+	std::sort(sortedAfter.begin(), sortedAfter.end());
+	EXPECT_EQ(sortedAfter, sortedBefore);
+}
+
+// Shift+arrows choose a hand tile (ringed), Control+arrows move it, Return lays it at the cursor;
+// Escape drops the choice.
+TEST_F(GamePanelKeyboardTest, AHandTileIsChosenMovedAndLaidByKeyboard)
+{
+	Game *game = StartWithHand({ "1", "+", "2", "=", "3" });
+	const Player &player = game->GetPlayer(0);
+	ASSERT_TRUE(Key(SDLK_RIGHT, KMOD_LSHIFT));
+	EXPECT_EQ(screen->GetHandChoice(), 0);
+	ASSERT_TRUE(Key(SDLK_RIGHT, KMOD_LCTRL));
+	ASSERT_TRUE(Key(SDLK_RIGHT, KMOD_LCTRL));
+	screen->LandAllFlights();
+	EXPECT_EQ(Hand(player), "+ 2 1 = 3");
+	EXPECT_EQ(screen->GetHandChoice(), 2) << "the choice goes with the tile";
+	Key(SDLK_LEFT, KMOD_LCTRL);
+	screen->LandAllFlights();
+	EXPECT_EQ(Hand(player), "+ 1 2 = 3");
+
+	Frame();
+	const SDL_Point centre = SlotCentre(1);
+	const UIElement *slot = panel->GetElement<UIElement>("tile2");
+	ASSERT_NE(slot, nullptr);
+	EXPECT_EQ(PixelAt(centre.x, slot->Y() - 3), 0xF28C28u) << "the chosen tile is ringed";
+
+	Key(SDLK_LEFT, KMOD_LSHIFT);
+	EXPECT_EQ(screen->GetHandChoice(), 0);
+	ASSERT_TRUE(Key(SDLK_RETURN));
+	EXPECT_EQ(Line(9, 9, false, 1), "+") << "Return laid the chosen tile at the cursor";
+	EXPECT_EQ(screen->GetHandChoice(), -1);
+	EXPECT_TRUE(screen->IsBoardCursorShown());
+
+	Key(SDLK_RIGHT, KMOD_LSHIFT);
+	ASSERT_TRUE(Key(SDLK_ESCAPE));
+	EXPECT_EQ(screen->GetHandChoice(), -1);
+	EXPECT_EQ(Line(9, 9, false, 1), "+") << "the first Escape only dropped the choice";
+}
+
+// Control+Tab moves the screen's focus ring over its shown, enabled buttons; Space presses the
+// focused one and Return too (not Play); a typed key puts the ring away.
+TEST_F(GamePanelKeyboardTest, ControlTabRingsTheScreensButtons)
+{
+	StartWithHand({ "1", "+", "2", "=", "3" });
+	std::vector<std::string> visited;
+	for (int i = 0; i < 20 && Focus() != "swap_button"; ++i) {
+		Key(SDLK_TAB, KMOD_LCTRL);
+		const UIElementButton *focus = panel->GetFocusRing().GetFocus();
+		ASSERT_NE(focus, nullptr);
+		EXPECT_FALSE(focus->IsDisabled());
+		visited.push_back(Focus());
+	}
+	ASSERT_EQ(Focus(), "swap_button") << "visited so far: " << visited.size();
+	EXPECT_FALSE(screen->IsBoardCursorDown()) << "Control+Tab does not turn the cursor";
+	EXPECT_EQ(std::find(visited.begin(), visited.end(), "recall_button"), visited.end())
+		<< "Recall is disabled with nothing laid";
+	Key(SDLK_SPACE);
+	EXPECT_TRUE(IsShown("swap"));
+	Key(SDLK_ESCAPE);
+	EXPECT_FALSE(IsShown("swap"));
+
+	Key(SDLK_RETURN);
+	EXPECT_TRUE(IsShown("swap")) << "Return pressed the focused button";
+	Key(SDLK_ESCAPE);
+	Type("1");
+	EXPECT_EQ(Focus(), "") << "typing put the ring away";
 }
