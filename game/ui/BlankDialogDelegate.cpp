@@ -4,6 +4,7 @@
 #include "game/ui/BlankHandoff.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/TileAtlas.h"
+#include "game/ui/TypedTiles.h"
 #include "screenlib/UIDialog.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIManager.h"
@@ -37,6 +38,7 @@ void BlankDialogDelegate::ClearChoices()
 void BlankDialogDelegate::OnShow()
 {
 	ClearChoices();
+	m_typed.clear();
 	// A wildcard never stands for " = " (every hand has one) nor for another wildcard.
 	for (int symbol = 0; symbol < SYMBOL_EQUALS; ++symbol) {
 		if (GetSymbolInfo(symbol).count > 0) {
@@ -97,6 +99,19 @@ int BlankDialogDelegate::ChoiceAt(int x, int y) const
 
 bool BlankDialogDelegate::HandleEvent(const SDL_Event &event)
 {
+	if (event.type == SDL_KEYDOWN && !(event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
+		const SDL_Keycode key = event.key.keysym.sym;
+		const int step = key == SDLK_LEFT ? -1 : key == SDLK_RIGHT ? 1 : key == SDLK_UP ? -COLUMNS :
+			key == SDLK_DOWN ? COLUMNS : 0;
+		if (step != 0) {
+			MoveSelection(step);
+			return true;
+		}
+		return false;
+	}
+	if (event.type == SDL_TEXTINPUT) {
+		return TypeFace(TypedTiles::NormaliseKey(event.text.text[0]));
+	}
 	if (event.type != SDL_MOUSEBUTTONUP || event.button.button != SDL_BUTTON_LEFT ||
 	    !m_tileArea->ContainsPoint(event.button.x, event.button.y)) {
 		return false;
@@ -110,11 +125,61 @@ bool BlankDialogDelegate::HandleEvent(const SDL_Event &event)
 		m_panel->GetUI()->HidePanel(m_dialog);
 		return true;
 	}
+	Select(index);
+	return true;
+}
+
+void BlankDialogDelegate::Select(int index)
+{
 	for (Choice &choice : m_choices) {
 		choice.selected = false;
 	}
 	m_choices[index].selected = true;
-	return true;
+	m_panel->GetUI()->RequestRedraw();
+}
+
+void BlankDialogDelegate::MoveSelection(int step)
+{
+	if (m_choiceCount == 0) {
+		return;
+	}
+	m_typed.clear();
+	int index = -1;
+	for (int i = 0; i < m_choiceCount; ++i) {
+		if (m_choices[i].selected) {
+			index = i;
+		}
+	}
+	// Up and Down keep to the column where the grid has one; they stop at its edges.
+	index = index < 0 ? 0 : SDL_clamp(index + step, 0, m_choiceCount - 1);
+	Select(index);
+}
+
+bool BlankDialogDelegate::TypeFace(char key)
+{
+	if (key <= ' ') {
+		return false;
+	}
+	for (int attempt = 0; attempt < 2; ++attempt) {
+		m_typed = attempt == 0 ? m_typed + key : std::string(1, key);
+		int found = -1;
+		for (int i = 0; i < m_choiceCount && found < 0; ++i) {
+			if (m_typed == TypedTiles::GetTypedFace(m_choices[i].symbol)) {
+				found = i;
+			}
+		}
+		for (int i = 0; i < m_choiceCount && found < 0; ++i) {
+			if (std::string(TypedTiles::GetTypedFace(m_choices[i].symbol)).compare(0, m_typed.size(), m_typed) == 0) {
+				found = i;
+			}
+		}
+		if (found >= 0) {
+			Select(found);
+			return true;
+		}
+	}
+	m_typed.clear();
+	return false;
 }
 
 int BlankDialogDelegate::GetChoiceSymbol(int index) const

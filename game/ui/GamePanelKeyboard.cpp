@@ -26,7 +26,8 @@ const Uint32 kCursorColor = 0xFFF28C28;
 const char kKeyHelp[] =
 	"Arrow keys move the cursor on the board; Tab turns it across or down.\n"
 	"Type a tile's face to lay it there: 7, -3, 1/2, 2^3, + - x / =  (* also types x).\n"
-	"B lays a blank at the cursor. Space ends a face that could go on, else shuffles.\n"
+	"B lays a blank at the cursor: type its face there (or use the arrows), Return lays it.\n"
+	"Space ends a face that could go on, else shuffles.\n"
 	"Shift+Left or Right chooses a hand tile, Ctrl+Left or Right moves it, Return lays it.\n"
 	"Backspace takes the last tile back, Ctrl+Z all of them. Return plays.\n"
 	"Escape takes back what you are typing, then the typed tiles, then opens the menu.\n"

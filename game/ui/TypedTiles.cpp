@@ -15,8 +15,7 @@ const char *TypedTiles::GetTypedFace(int symbol)
 	return GetSymbolTrimmedName(symbol);
 }
 
-// "*" and "X" stand for the multiplication tile's "x".
-static char NormaliseKey(char key)
+char TypedTiles::NormaliseKey(char key)
 {
 	return key == '*' || key == 'X' ? 'x' : key;
 }

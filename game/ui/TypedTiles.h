@@ -40,6 +40,8 @@ public:
 
 	// The face a tile is typed by: its symbol's trimmed name; "" for a wildcard or no tile.
 	static const char *GetTypedFace(int symbol);
+	// The key as faces spell it: "*" and "X" stand for the multiplication tile's "x".
+	static char NormaliseKey(char key);
 
 private:
 	// The first hand slot whose face is exactly text, or -1.

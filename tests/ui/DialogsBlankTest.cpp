@@ -210,3 +210,52 @@ TEST_F(DialogsBlankTest, ATileThatCannotBeLaidGoesBackToTheHand)
 }
 
 }
+
+// By keyboard: a face typed selects its symbol as the keys come (a key that fits no longer starts
+// a face anew), the arrows move over the grid, and Return lays the selection.
+TEST_F(DialogsBlankTest, TheKeyboardSelectsAndReturnLays)
+{
+	Game *game = StartGame(GameKind::Solo, "eight");
+	SetHand(game->GetPlayer(0), { SYMBOL_BLANK, SYMBOL_EQUALS });
+	BlankDialogDelegate *blank = Open(SYMBOL_BLANK);
+	ASSERT_NE(nullptr, blank);
+	const struct {
+		const char *text;	// typed, or null for the key
+		SDL_Keycode key;
+		int selected;
+	} steps[] = {
+		{ "-", 0, 10 },		// only "-1" begins with "-"
+		{ "1", 0, 10 },
+		{ "1", 0, 1 },		// "-11" is nothing: "1" alone
+		{ "/", 0, 31 },		// "1/" begins "1/2"
+		{ "*", 0, 54 },		// "*" types "x"
+		{ nullptr, SDLK_RIGHT, 55 },
+		{ nullptr, SDLK_RIGHT, 55 },	// the last one stays
+		{ nullptr, SDLK_LEFT, 54 },
+		{ nullptr, SDLK_UP, 1 },
+		{ "q", 0, 1 },		// no face: the selection stays
+	};
+	for (const auto &step : steps) {
+		SCOPED_TRACE(step.text ? step.text : SDL_GetKeyName(step.key));
+		SDL_Event event;
+		SDL_zero(event);
+		if (step.text) {
+			event.type = SDL_TEXTINPUT;
+			event.text.text[0] = step.text[0];
+		} else {
+			event.type = SDL_KEYDOWN;
+			event.key.keysym.sym = step.key;
+		}
+		gUI->HandleEvent(event);
+		EXPECT_EQ(step.selected, blank->GetSelectedSymbol());
+	}
+	SDL_Event enter;
+	SDL_zero(enter);
+	enter.key.keysym.sym = SDLK_RETURN;
+	for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+		enter.type = type;
+		gUI->HandleEvent(enter);
+	}
+	EXPECT_FALSE(IsShown("blank"));
+	EXPECT_EQ(1, game->GetBoard().GetTile(9, 9).GetSymbol());
+}
