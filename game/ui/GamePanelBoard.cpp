@@ -492,12 +492,36 @@ void GamePanelDelegate::DrawHeldTile()
 	}
 	// A little larger than the board's tiles, up to full size; never smaller than they are drawn.
 	m_dragScale = std::min(m_zoom * 1.5f, std::max(1.0f, m_zoom));
-	const int size = TileSize();
-	const int offset = (int)(size * m_dragScale);
 	int x, y;
 	m_panel->GetScreen()->GetMouseState(&x, &y);
-	// The tile hangs up and to the left of the pointer, so a finger doesn't hide it.
-	gAtlas->DrawTile(face, x - offset, y - offset, size, m_dragScale, false);
+	// The tile stays under the pointer where it was taken.
+	const SDL_Rect held = GetHeldTileRect(x, y);
+	gAtlas->DrawTile(face, held.x, held.y, TileSize(), m_dragScale, false);
+	// Over the tile, which covers the square it is carried to.
+	DrawLandingSquare();
+}
+
+void GamePanelDelegate::DrawLandingSquare()
+{
+	int x, y;
+	m_panel->GetScreen()->GetMouseState(&x, &y);
+	const SDL_Rect held = GetHeldTileRect(x, y);
+	int row, column;
+	if (!m_landingImage || !FindLandingSquare(held.x + held.w / 2, held.y + held.h / 2, &row, &column)) {
+		return;
+	}
+	int squareX, squareY;
+	SquareToScreen(row, column, &squareX, &squareY);
+	const int size = (int)(TileSize() * m_zoom);
+	// A square at the edge of the view shows as much of its mark as the view shows of it.
+	SDL_Rect source, view;
+	GetBoardView(&source, &view, true);
+	source = SDL_Rect{ 0, 0, m_landingImage->Width(), m_landingImage->Height() };
+	SDL_Rect destination = { squareX, squareY, size, size };
+	if (FrameBuf::ClipImage(view, &source, &destination)) {
+		m_panel->GetScreen()->DrawImage(m_landingImage->Texture(), source.x, source.y, source.w, source.h,
+			destination.x, destination.y, destination.w, destination.h, true);
+	}
 }
 
 void GamePanelDelegate::ShowScorePopup(int score)

@@ -44,6 +44,9 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_faultImage) {
 		ui->FreeImage(m_faultImage);
 	}
+	if (m_landingImage) {
+		ui->FreeImage(m_landingImage);
+	}
 	SDL_free(m_playLabel);
 	delete m_boardView;
 	if (m_boardTarget) {
@@ -115,6 +118,7 @@ bool GamePanelDelegate::OnLoad()
 	}
 	m_scoreImage = m_panel->GetUI()->LoadImage("score");
 	m_faultImage = m_panel->GetUI()->LoadImage("fault_mark");
+	m_landingImage = m_panel->GetUI()->LoadImage("landing_mark");
 	m_popupPhase = 0;
 	m_scoreText = nullptr;
 	return true;

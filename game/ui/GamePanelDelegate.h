@@ -261,13 +261,25 @@ private:
 	void DrawHand();
 	void DrawFlights();
 	void DrawHeldTile();
+	// Where the held tile is drawn with the pointer at (x, y).
+	SDL_Rect GetHeldTileRect(int x, int y) const;
+	// The square the held tile would land on, highlighted under it.
+	void DrawLandingSquare();
 	// The board area between the bars: its top and height.
 	void GetBoardArea(int *top, int *height) const;
 
 	// GamePanelTiles.cpp
 	bool PickUp(int x, int y);
+	// Remembers where on the tile's rectangle the pointer took it, so that it stays under the
+	// pointer at that spot while it is carried.
+	void Grab(int x, int y, const SDL_Rect &tile);
 	bool Drop(int x, int y);
-	void DropOnBoard(int pointX, int pointY, int startX, int startY, int row, int column);
+	// The square a tile dropped at (x, y) (the middle of the held tile) lands on: the one under
+	// it when free (or its own), else the nearest free one around; false off the board, outside
+	// the player's turn or when all around are taken.
+	bool FindLandingSquare(int x, int y, int *row, int *column);
+	// The tile lands on a square FindLandingSquare gave, flying from (startX, startY).
+	void DropOnBoard(int startX, int startY, int row, int column);
 	void DropInHand(int pointX, int startX, int startY);
 	void FlyBack(int startX, int startY);
 	AnimatingTile &TakeFreeFlight();
@@ -275,6 +287,10 @@ private:
 	bool IsFlightHeadingToHand(int index) const;
 	// Whether the square's tile is away from it (flying or held): it is drawn empty.
 	bool IsSquareAway(int row, int column) const;
+	// The hand slot the tile laid on a square this turn came from: noted when it is laid, taken
+	// (forgotten, -1 when unknown) when it leaves the square.
+	void NoteLaidFrom(int row, int column, int slot);
+	int TakeLaidOrigin(int row, int column);
 	void StartGesture(int gesture, int x, int y);
 	void ContinueGesture(int x, int y);
 	void EndGesture();
@@ -420,6 +436,18 @@ private:
 	float m_pinchDistance = 0.0f;
 
 	array<AnimatingTile> m_flights;
+
+	// Where the held tile was taken, as fractions of its width and height.
+	float m_grabX = 0.5f;
+	float m_grabY = 0.5f;
+	struct LaidOrigin
+	{
+		BoardPos square;
+		int slot;
+	};
+	// For each tile laid this turn with the mouse, the hand slot it came from.
+	array<LaidOrigin> m_laidOrigins;
+	UITexture *m_landingImage = nullptr;
 
 	// Keyboard play: the board cursor, its direction (down, else across), the keys typed, the
 	// squares tiles were laid on this turn (in order), whether any of them was typed, and the

@@ -88,6 +88,10 @@ bool GamePanelDelegate::PickUp(int x, int y)
 		// Only the tiles laid this turn move, and only during their player's turn.
 		if (!m_historyMode && IsLocalTurn(game) &&
 		    game->GetBoard().IsPlacedThisTurn(row, column) && !IsFlightHeadingToSquare(row, column)) {
+			int squareX, squareY;
+			SquareToScreen(row, column, &squareX, &squareY);
+			const float size = TileSize() * m_zoom;
+			Grab(x, y, SDL_Rect{ squareX, squareY, (int)size, (int)size });
 			m_cursor.SetBoard(row, column);
 			m_panel->GetUI()->PlaySound(SOUND_PICKUP);
 			m_boardDirty = true;
@@ -104,6 +108,7 @@ bool GamePanelDelegate::PickUp(int x, int y)
 	for (int i = 0; i < NUM_HAND_SLOTS && i < player.GetSlotCount(); ++i) {
 		UIElement *slot = m_handSlots[i];
 		if (slot && slot->ContainsPoint(x, y) && player.GetTileSymbol(i) >= 0 && !IsFlightHeadingToHand(i)) {
+			Grab(x, y, SDL_Rect{ slot->X(), slot->Y(), slot->Width(), slot->Height() });
 			m_cursor.SetHand(i);
 			m_panel->GetUI()->PlaySound(SOUND_PICKUP);
 			return true;
@@ -121,18 +126,21 @@ bool GamePanelDelegate::Drop(int x, int y)
 	if (m_cursor.IsEmpty()) {
 		return false;
 	}
-	// The tile is drawn up and to the left of the pointer: its middle is what lands.
-	const int half = (int)(TileSize() * m_dragScale * 0.5f);
-	const int pointX = x - half, pointY = y - half;
-	const int startX = x - 2 * half, startY = y - 2 * half;
+	// The middle of the tile as it is drawn is what lands; its corner is where it flies from.
+	SDL_Rect held = GetHeldTileRect(x, y);
+	const int pointX = held.x + held.w / 2, pointY = held.y + held.h / 2;
 
 	Game *game = gGame;
 	if (game && !m_historyMode) {
 		int row, column;
 		if (IsLocalTurn(game) && ScreenToSquare(pointX, pointY, &row, &column)) {
-			DropOnBoard(pointX, pointY, startX, startY, row, column);
+			if (FindLandingSquare(pointX, pointY, &row, &column)) {
+				DropOnBoard(held.x, held.y, row, column);
+			} else {
+				FlyBack(held.x, held.y);
+			}
 		} else {
-			DropInHand(pointX, startX, startY);
+			DropInHand(pointX, held.x, held.y);
 		}
 	}
 	m_cursor.Clear();
@@ -140,25 +148,49 @@ bool GamePanelDelegate::Drop(int x, int y)
 	return true;
 }
 
-void GamePanelDelegate::DropOnBoard(int pointX, int pointY, int startX, int startY, int row, int column)
+void GamePanelDelegate::Grab(int x, int y, const SDL_Rect &tile)
+{
+	m_grabX = (tile.w > 0) ? SDL_max(0.0f, SDL_min(1.0f, (float)(x - tile.x) / tile.w)) : 0.5f;
+	m_grabY = (tile.h > 0) ? SDL_max(0.0f, SDL_min(1.0f, (float)(y - tile.y) / tile.h)) : 0.5f;
+}
+
+SDL_Rect GamePanelDelegate::GetHeldTileRect(int x, int y) const
+{
+	const int size = (int)(TileSize() * m_dragScale);
+	return SDL_Rect{ x - (int)(m_grabX * size), y - (int)(m_grabY * size), size, size };
+}
+
+bool GamePanelDelegate::FindLandingSquare(int x, int y, int *row, int *column)
+{
+	Game *game = gGame;
+	if (!game || m_historyMode || !IsLocalTurn(game) || !ScreenToSquare(x, y, row, column)) {
+		return false;
+	}
+	if (game->GetBoard().GetTile(*row, *column).IsEmpty()) {
+		return true;
+	}
+	// A tile from the board may go back to its own square; any other taken square passes the
+	// tile on to the nearest free one.
+	if (m_cursor.GetKind() == VirtualTile::KIND_BOARD && m_cursor.ShowsSquare(*row, *column)) {
+		return true;
+	}
+	return FindNearestEmptySquare(x, y, row, column);
+}
+
+void GamePanelDelegate::DropOnBoard(int startX, int startY, int row, int column)
 {
 	Game *game = gGame;
 	Board &board = game->GetBoard();
 	Player &player = game->GetPlayer(game->GetLocalPlayer());
 	const bool fromHand = (m_cursor.GetKind() == VirtualTile::KIND_HAND);
 
-	if (!board.GetTile(row, column).IsEmpty()) {
-		if (!fromHand && m_cursor.ShowsSquare(row, column)) {
-			FlyToSquare(startX, startY, row, column);
-			return;
-		}
-		if (!FindNearestEmptySquare(pointX, pointY, &row, &column)) {
-			FlyBack(startX, startY);
-			return;
-		}
+	if (!fromHand && m_cursor.ShowsSquare(row, column)) {
+		FlyToSquare(startX, startY, row, column);
+		return;
 	}
 
 	Tile tile;
+	int origin = -1;
 	if (fromHand) {
 		const int slot = m_cursor.GetHandIndex();
 		const int symbol = player.GetTileSymbol(slot);
@@ -168,7 +200,9 @@ void GamePanelDelegate::DropOnBoard(int pointX, int pointY, int startX, int star
 			return;
 		}
 		tile = player.TakeTile(slot);
+		origin = slot;
 	} else {
+		origin = TakeLaidOrigin(m_cursor.GetRow(), m_cursor.GetColumn());
 		tile = board.RecallTile(m_cursor.GetRow(), m_cursor.GetColumn(), false);
 	}
 	if (tile.IsEmpty()) {
@@ -176,6 +210,7 @@ void GamePanelDelegate::DropOnBoard(int pointX, int pointY, int startX, int star
 	}
 	if (board.PlaceTile(tile, row, column, true, false)) {
 		RecordLaidTile(row, column);
+		NoteLaidFrom(row, column, origin);
 		m_panel->GetUI()->PlaySound(SOUND_DROP_BOARD);
 		FlyToSquare(startX, startY, row, column, SOUND_NONE);
 		return;
@@ -195,6 +230,7 @@ void GamePanelDelegate::DropInHand(int pointX, int startX, int startY)
 	if (m_cursor.GetKind() == VirtualTile::KIND_HAND) {
 		tile = player.TakeTile(m_cursor.GetHandIndex());
 	} else {
+		TakeLaidOrigin(m_cursor.GetRow(), m_cursor.GetColumn());
 		tile = game->GetBoard().RecallTile(m_cursor.GetRow(), m_cursor.GetColumn(), false);
 	}
 	if (tile.IsEmpty()) {
@@ -327,24 +363,61 @@ void GamePanelDelegate::RecallTiles()
 	}
 	Board &board = game->GetBoard();
 	Player &player = game->GetPlayer(game->GetLocalPlayer());
+	// Taken off first, so that a tile whose slot is still free goes back to it before the others
+	// fill the first free slots.
+	struct Recalled
+	{
+		Tile tile;
+		BoardPos square;
+		int origin;
+	};
+	array<Recalled> recalled;
 	int row, column;
-	bool recalled = false;
 	while (board.GetFirstPlaced(row, column)) {
+		const int origin = TakeLaidOrigin(row, column);
 		Tile tile = board.RecallTile(row, column, false);
 		if (tile.IsEmpty()) {
 			// The board keeps its tiles outside the local player's turn.
 			break;
 		}
-		const int slot = player.AddTile(tile);
-		int x, y;
-		SquareToScreen(row, column, &x, &y);
-		FlyToHand(x, y, slot, SOUND_NONE);
-		recalled = true;
+		const bool free = origin >= 0 && origin < player.GetSlotCount() && player.GetTileSymbol(origin) < 0;
+		recalled.add(Recalled{ tile, BoardPos{ row, column }, free ? origin : -1 });
+		if (free) {
+			// Held for this tile against the ones without a slot of their own.
+			player.PlaceTile(tile, origin, 0);
+		}
 	}
-	if (recalled) {
+	for (const Recalled &entry : recalled) {
+		const int slot = (entry.origin >= 0) ? entry.origin : player.AddTile(entry.tile);
+		int x, y;
+		SquareToScreen(entry.square.row, entry.square.column, &x, &y);
+		FlyToHand(x, y, slot, SOUND_NONE);
+	}
+	if (recalled.length() > 0) {
 		m_panel->GetUI()->PlaySound(SOUND_RECALL);
 	}
+	m_laidOrigins.clear();
 	m_boardDirty = true;
+}
+
+void GamePanelDelegate::NoteLaidFrom(int row, int column, int slot)
+{
+	TakeLaidOrigin(row, column);
+	if (slot >= 0) {
+		m_laidOrigins.add(LaidOrigin{ BoardPos{ row, column }, slot });
+	}
+}
+
+int GamePanelDelegate::TakeLaidOrigin(int row, int column)
+{
+	for (unsigned i = 0; i < m_laidOrigins.length(); ++i) {
+		if (m_laidOrigins[i].square == BoardPos{ row, column }) {
+			const int slot = m_laidOrigins[i].slot;
+			m_laidOrigins.removeAt(i);
+			return slot;
+		}
+	}
+	return -1;
 }
 
 void GamePanelDelegate::ShuffleHand()
@@ -365,10 +438,17 @@ void GamePanelDelegate::ShuffleHand()
 		tiles.add(player.TakeTile(i));
 		positions.add(i);
 	}
+	// The slots left empty by tiles laid this turn move too: their tiles come back to them.
+	array<LaidOrigin> origins = m_laidOrigins;
 	for (int j = 0; j < count; ++j) {
 		const unsigned pick = (unsigned)rand() % positions.length();
 		const int position = positions[pick];
 		positions.removeAt(pick);
+		for (unsigned k = 0; k < origins.length(); ++k) {
+			if (origins[k].slot == j) {
+				m_laidOrigins[k].slot = position;
+			}
+		}
 		if (tiles[j].IsEmpty()) {
 			continue;
 		}

@@ -154,14 +154,9 @@ protected:
 		return found;
 	}
 
-	// Releases the held tile so that its middle lands on the point: the tile hangs above and to
-	// the left of the pointer by half its drawn size.
-	void DropAt(SDL_Point point)
-	{
-		const float dragScale = std::min(screen->GetZoom() * 1.5f, std::max(1.0f, screen->GetZoom()));
-		const int half = (int)(gAtlas->GetTileSize() * dragScale * 0.5f);
-		Release(point.x + half, point.y + half);
-	}
+	// Releases the held tile so that its middle lands on the point: tiles are taken by their
+	// middle here, and stay under the pointer where they were taken.
+	static void DropAt(SDL_Point point) { Release(point.x, point.y); }
 	// Picks a hand tile up, draws a frame with it held, and drops it on a square.
 	void DragToSquare(int slot, int row, int column)
 	{

@@ -156,17 +156,59 @@ TEST_F(GamePanelPlacementTest, BlankGoesToTheBlankDialogAndStaysInTheHand)
 	EXPECT_TRUE(screen->GetCursor().IsEmpty());
 }
 
-TEST_F(GamePanelPlacementTest, RecallBringsEveryPlacedTileBack)
+TEST_F(GamePanelPlacementTest, RecallBringsEveryPlacedTileBackToItsSlot)
 {
 	Game *game = StartSolo();
-	DragToSquare(0, 9, 8);
+	const std::vector<int> before = HandSymbols(game->GetPlayer(0));
+	// Laid out of the hand's order, and one moved on the board after it was laid.
+	DragToSquare(3, 9, 8);
 	DragToSquare(1, 9, 9);
 	DragToSquare(2, 9, 10);
+	DragSquareTo(9, 8, SquareCentre(10, 8));
+	screen->LandAllFlights();
 	EXPECT_TRUE(ClickButton("recall_button"));
 	EXPECT_EQ(0, game->GetBoard().GetPlaced().length());
 	EXPECT_EQ(0, game->GetBoard().CountTiles());
-	EXPECT_EQ(5, game->GetPlayer(0).GetTileCount());
+	EXPECT_EQ(before, HandSymbols(game->GetPlayer(0)));
 	EXPECT_FALSE(ClickButton("recall_button")); // nothing left to recall: disabled
+
+	// A slot filled meanwhile gives its tile the first free one.
+	DragToSquare(0, 9, 9);
+	DragToSquare(4, 9, 10);
+	screen->LandAllFlights();
+	SDL_Point from = SlotCentre(3);
+	Press(from.x, from.y);
+	DropAt(SlotCentre(4));
+	screen->LandAllFlights();
+	EXPECT_EQ((std::vector<int>{ -1, SYMBOL_ADD, 2, -1, SYMBOL_EQUALS }), HandSymbols(game->GetPlayer(0)));
+	EXPECT_TRUE(ClickButton("recall_button"));
+	EXPECT_EQ((std::vector<int>{ 1, SYMBOL_ADD, 2, 3, SYMBOL_EQUALS }), HandSymbols(game->GetPlayer(0)));
+}
+
+TEST_F(GamePanelPlacementTest, ATileStaysUnderThePointerWhereItWasTaken)
+{
+	Game *game = StartSolo();
+	// Taken near its top-left corner and let go with the pointer just inside a square's corner:
+	// the tile is over that square, not up and to the left of it.
+	UIElement *slot = panel->GetElement<UIElement>("tile1");
+	ASSERT_NE(nullptr, slot);
+	Press(slot->X() + 3, slot->Y() + 3);
+	Frame();
+	int x, y;
+	screen->SquareToScreen(9, 9, &x, &y);
+	Release(x + 3, y + 3);
+	EXPECT_EQ(1, game->GetBoard().GetTile(9, 9).GetSymbol());
+
+	// Taken by its bottom-right corner, from the board, it lands by the same rule.
+	screen->LandAllFlights();
+	const int size = (int)(gAtlas->GetTileSize() * screen->GetZoom());
+	Press(x + size - 2, y + size - 2);
+	Frame();
+	int toX, toY;
+	screen->SquareToScreen(12, 4, &toX, &toY);
+	Release(toX + size - 2, toY + size - 2);
+	EXPECT_EQ(1, game->GetBoard().GetTile(12, 4).GetSymbol());
+	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
 }
 
 TEST_F(GamePanelPlacementTest, ShuffleRearrangesTheSameTiles)
@@ -196,4 +238,39 @@ TEST_F(GamePanelPlacementTest, HistoryModeLetsNoTileBePickedUp)
 	DragToSquare(0, 9, 9);
 	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
 	EXPECT_EQ(1, game->GetPlayer(0).GetTileSymbol(0));
+}
+
+TEST_F(GamePanelPlacementTest, TheSquareACarriedTileWillLandOnIsRinged)
+{
+	Game *game = StartSolo();
+	const auto ringed = [this](int row, int column) {
+		int x, y;
+		screen->SquareToScreen(row, column, &x, &y);
+		const int size = (int)(gAtlas->GetTileSize() * screen->GetZoom());
+		// Carried by its middle, the tile covers the square: the ring lies over its edge.
+		SDL_WarpMouseInWindow(gScreen->GetWindow(), x + size / 2, y + size / 2);
+		SDL_PumpEvents();
+		Frame();
+		const Uint32 pixel = PixelAt(x + 2, y + size / 2);
+		return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 150 && (pixel & 0xFF) < 110;
+	};
+	SDL_Point from = SlotCentre(0);
+	Press(from.x, from.y);
+	EXPECT_TRUE(ringed(9, 9));
+	EXPECT_TRUE(ringed(3, 14));
+	Release(from.x, from.y);
+	EXPECT_FALSE(ringed(9, 9));
+	screen->LandAllFlights();
+
+	// Over a block with no free square the tile would fly back: nothing is ringed.
+	for (int row = 2; row <= 4; ++row) {
+		for (int column = 13; column <= 15; ++column) {
+			ASSERT_TRUE(game->GetBoard().PlaceTile(Tile(5), row, column, true, false));
+		}
+	}
+	Press(from.x, from.y);
+	EXPECT_FALSE(ringed(3, 14));
+	// One square of it freed: that is where the tile goes.
+	ASSERT_FALSE(game->GetBoard().RecallTile(3, 14, false).IsEmpty());
+	EXPECT_TRUE(ringed(3, 14));
 }

@@ -65,6 +65,8 @@ constexpr Color ZeroSide = Hex(0x9A6F05);
 constexpr Color Invalid = Hex(0xD2584E);
 constexpr Color InvalidLow = Hex(0xAE3A31);
 constexpr Color InvalidSide = Hex(0x7D2620);
+// The square a carried tile will land on.
+constexpr Color Landing = Hex(0xFFC21A);
 // Squares of a refused play.
 constexpr Color Fault = Hex(0xE0303A);
 constexpr Color Bar = Hex(0x15596B);

@@ -80,6 +80,22 @@ static Canvas DrawButton(Art &art, const ButtonColors &colors, bool pressed)
 static const ButtonColors kButton{Palette::Button, Palette::ButtonLow, Palette::ButtonSide};
 static const ButtonColors kPrimary{Palette::Primary, Palette::PrimaryLow, Palette::PrimarySide};
 static const ButtonColors kDisabled{Palette::Disabled, Palette::DisabledLow, Palette::DisabledSide};
+// While a tile is carried: the square it will land on, ringed in deep gold with a dark edge, so
+// that the ring reads over the carried tile and over an empty square alike.
+static Canvas DrawLandingMark(Art &art)
+{
+	Canvas canvas = Blank(art, 40, 40);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask edge = RoundedRect(w, h, 0, 0, 40 * u, 40 * u, 8 * u);
+	edge.Subtract(RoundedRect(w, h, 5 * u, 5 * u, 30 * u, 30 * u, 3.5f * u));
+	canvas.Fill(edge, Hex(0x5A3E00, 0.8f));
+	Mask ring = RoundedRect(w, h, 1 * u, 1 * u, 38 * u, 38 * u, 7 * u);
+	ring.Subtract(RoundedRect(w, h, 4 * u, 4 * u, 32 * u, 32 * u, 4.5f * u));
+	canvas.Fill(ring, Palette::Landing);
+	return canvas;
+}
+
 static const ButtonColors kValid{Palette::Valid, Palette::ValidLow, Palette::ValidSide};
 static const ButtonColors kZero{Palette::Zero, Palette::ZeroLow, Palette::ZeroSide};
 static const ButtonColors kInvalid{Palette::Invalid, Palette::InvalidLow, Palette::InvalidSide};
@@ -93,7 +109,7 @@ static Canvas DrawFaultMark(Art &art)
 	const float u = float(art.scale);
 	Mask outer = RoundedRect(w, h, 0.5f * u, 0.5f * u, 39 * u, 39 * u, 7 * u);
 	Mask inner = RoundedRect(w, h, 3.5f * u, 3.5f * u, 33 * u, 33 * u, 4.5f * u);
-	canvas.Fill(inner, Hex(0xE0303A, 0.18f));
+	canvas.Fill(inner, Hex(0xE0303A, 0.28f));
 	outer.Subtract(inner);
 	canvas.Fill(outer, Palette::Fault);
 	return canvas;
@@ -242,6 +258,7 @@ const std::vector<Picture> &Pictures()
 		{"dialog_button_play_invalid_normal", false, [](Art &art) { return DrawButton(art, kInvalid, false); }},
 		{"dialog_button_play_invalid_pressed", false, [](Art &art) { return DrawButton(art, kInvalid, true); }},
 		{"fault_mark", false, DrawFaultMark},
+		{"landing_mark", false, DrawLandingMark},
 		{"tileset_junior", false, [](Art &art) {
 			return DrawTilesetCard(art, Palette::Junior, "Junior", {" 2 ", " + ", " 3 ", " = ", " 5 "});
 		}},
