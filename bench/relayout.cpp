@@ -7,97 +7,20 @@
 // sizes only); BM_RelayoutWithNewScale between two sizes below and at it (the scale changes, so
 // every shown text is rendered again at its new pixel size).
 
-#include "game/services/AchievementManagerSimple.h"
-#include "game/services/NetworkManagerSimple.h"
-#include "game/services/ScoreList.h"
-#include "game/ui/Display.h"
-#include "game/ui/SumletUI.h"
-#include "game/ui/TileAtlas.h"
-#include "screenlib/FrameBuf.h"
-#include "utils/Prefs.h"
+#include "bench/LoadedScreens.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <physfs.h>
-
-#include <stdlib.h>
-#include <string>
 
 namespace {
 
-// The game's UI with every panel of the archive loaded, and the main menu over the game screen.
-class LoadedScreens
+// Resizes the window (not timed: that is the window system's work) and lays the UI out.
+void Resize(benchmark::State &state, int width, int height)
 {
-public:
-	LoadedScreens()
-	{
-		SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-		char directory[] = "/tmp/sumlet-bench-XXXXXX";
-		m_ready = PHYSFS_init(nullptr) && mkdtemp(directory) && PHYSFS_setWriteDir(directory) &&
-			PHYSFS_mount(directory, nullptr, 1) && PHYSFS_mount(SUMLET_BINARY_DIR "/Sumlet_Data.zip", nullptr, 1) &&
-			SDL_Init(SDL_INIT_VIDEO) == 0;
-		if (!m_ready) {
-			return;
-		}
-		gPrefs = new Prefs("bench-prefs.txt");
-		gScreen = new FrameBuf();
-		m_ready = gScreen->Initialize(1024, 768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, 0, nullptr) == 0;
-		if (!m_ready) {
-			return;
-		}
-		gScreen->SetAutoScale(1024, 768);
-		gResolutions.add(ResolutionInfo{ 1024, 768, "", 1.0f });
-		gUI = new SumletUI(gScreen, gPrefs);
-		gAtlas = new TileAtlas();
-		gAtlas->Load();
-		gNetwork = new NetworkManagerSimple(gUI);
-		gAchievements = new AchievementManagerSimple();
-		gScoreList = new ScoreList();
-		char **files = PHYSFS_enumerateFiles("UI");
-		for (char **file = files; file && *file; ++file) {
-			std::string name = *file;
-			if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0 && name != "UITemplates.xml") {
-				gUI->GetPanel(name.substr(0, name.size() - 4).c_str(), true);
-			}
-		}
-		PHYSFS_freeList(files);
-		gUI->ShowPanel(gUI->GetPanel("game", true));
-		gUI->ShowPanel(gUI->GetPanel("main", true));
-	}
-
-	~LoadedScreens()
-	{
-		delete gScoreList;
-		delete gAchievements;
-		delete gNetwork;
-		delete gAtlas;
-		delete gUI;
-		delete gScreen;
-		delete gPrefs;
-		SDL_Quit();
-		PHYSFS_deinit();
-	}
-
-	bool IsReady() const { return m_ready; }
-
-	// Resizes the window (not timed: that is the window system's work) and lays the UI out.
-	static void Resize(benchmark::State &state, int width, int height)
-	{
-		state.PauseTiming();
-		SDL_SetWindowSize(gScreen->GetWindow(), width, height);
-		state.ResumeTiming();
-		gScreen->UpdateWindowMetrics();
-		gUI->Relayout();
-	}
-
-private:
-	bool m_ready = false;
-};
-
-LoadedScreens &Screens()
-{
-	static LoadedScreens screens;
-	return screens;
+	state.PauseTiming();
+	SDL_SetWindowSize(gScreen->GetWindow(), width, height);
+	state.ResumeTiming();
+	gScreen->UpdateWindowMetrics();
+	gUI->Relayout();
 }
 
 void RunResizes(benchmark::State &state, SDL_Point one, SDL_Point other)
@@ -110,7 +33,7 @@ void RunResizes(benchmark::State &state, SDL_Point one, SDL_Point other)
 	bool flip = false;
 	for (auto _ : state) {
 		const SDL_Point size = flip ? one : other;
-		LoadedScreens::Resize(state, size.x, size.y);
+		Resize(state, size.x, size.y);
 		flip = !flip;
 	}
 }

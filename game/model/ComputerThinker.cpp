@@ -1,5 +1,6 @@
 #include "game/model/ComputerThinker.h"
 
+#include "game/model/BackgroundDone.h"
 #include "game/model/Game.h"
 
 ComputerThinker::~ComputerThinker()
@@ -31,6 +32,7 @@ bool ComputerThinker::Start(const Game &game, ComputerLevel level, const Compute
 	m_options.cancel = &m_cancel;
 	m_ok = false;
 	SDL_AtomicSet(&m_done, 0);
+	GetBackgroundDoneEvent();
 	m_thread = SDL_CreateThread(Think, "computer", this);
 	return m_thread != nullptr;
 }
@@ -41,6 +43,7 @@ int SDLCALL ComputerThinker::Think(void *data)
 	thinker->m_ok = ChooseComputerMove(*thinker->m_game, thinker->m_level, &thinker->m_leaves,
 		thinker->m_options, thinker->m_move);
 	SDL_AtomicSet(&thinker->m_done, 1);
+	PostBackgroundDone();
 	return 0;
 }
 

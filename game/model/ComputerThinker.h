@@ -13,7 +13,8 @@ class Game;
 // Runs the computer's decision (ChooseComputerMove) on a thread of its own, so that the screen
 // goes on while it thinks. The game is only read by the thread: while a think runs, nothing may
 // change the game (the game screen lets the player at this machine touch only its own rack's
-// order), and Cancel must come before anything does. Owns its thread and the leave table.
+// order), and Cancel must come before anything does. A think that ends sends the background
+// event (BackgroundDone.h). Owns its thread and the leave table.
 class ComputerThinker
 {
 public:

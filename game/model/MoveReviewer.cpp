@@ -1,5 +1,6 @@
 #include "game/model/MoveReviewer.h"
 
+#include "game/model/BackgroundDone.h"
 #include "game/model/Game.h"
 #include "game/model/GameHistory.h"
 #include "game/model/PlayFinder.h"
@@ -89,6 +90,7 @@ int SDLCALL MoveReviewer::Review(void *data)
 	}
 	reviewer->m_best = best;
 	SDL_AtomicSet(&reviewer->m_done, 1);
+	PostBackgroundDone();
 	return 0;
 }
 
@@ -100,6 +102,7 @@ void MoveReviewer::StartNext()
 	m_running = m_jobs[0];
 	m_jobs.removeAt(0);
 	SDL_AtomicSet(&m_done, 0);
+	GetBackgroundDoneEvent();
 	m_thread = SDL_CreateThread(Review, "review", this);
 	if (!m_thread) {
 		delete m_running.position;

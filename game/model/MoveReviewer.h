@@ -15,7 +15,8 @@ class Game;
 // its turn, while the position before it can still be rebuilt: the board without its tiles and the
 // rack of the mover then (the tiles still in hand and the ones laid). The search runs on a copy of
 // that position on a thread of its own, one move at a time; the game itself is never read there.
-// Owned by its game, which stops a running search when it goes.
+// Owned by its game, which stops a running search when it goes. A review that ends sends the
+// background event (BackgroundDone.h).
 class MoveReviewer
 {
 public:

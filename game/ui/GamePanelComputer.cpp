@@ -7,6 +7,8 @@
 #include "game/model/Board.h"
 #include "game/model/ComputerThinker.h"
 #include "game/model/PlayFinder.h"
+#include "screenlib/UIManager.h"
+#include "screenlib/UIPanel.h"
 
 namespace {
 
@@ -47,8 +49,13 @@ void GamePanelDelegate::UpdateComputerTurn()
 		}
 		return;
 	}
-	if (thinker.IsDone() && SDL_GetTicks() - m_thinkStart >= kLeastThinkTime) {
+	if (!thinker.IsDone()) {
+		return;
+	}
+	if (SDL_GetTicks() - m_thinkStart >= kLeastThinkTime) {
 		FinishComputerThink();
+	} else {
+		m_panel->GetUI()->RequestRedrawAt(m_thinkStart + kLeastThinkTime);
 	}
 }
 

@@ -382,9 +382,8 @@ void GamePanelDelegate::UpdateStatus()
 bool GamePanelDelegate::IsAnimating() const
 {
 	const bool popupMoving = m_popupPhase == 1 || m_popupPhase == 3;
-	// A think is watched every frame: its end comes from another thread, which asks for no frame.
-	return !IsCalm() || m_panning || popupMoving || m_historyForwardPending || m_historyBackPending ||
-		IsComputerThinking() || m_hintSearching;
+	// A think is not watched frame by frame: its end sends an event, which asks for a frame.
+	return !IsCalm() || m_panning || popupMoving || m_historyForwardPending || m_historyBackPending;
 }
 
 bool GamePanelDelegate::IsCalm() const

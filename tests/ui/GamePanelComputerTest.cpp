@@ -1,5 +1,6 @@
 #include "tests/ui/GamePanelFixture.h"
 
+#include "game/model/BackgroundDone.h"
 #include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
 #include "game/model/MoveReviewer.h"
@@ -45,12 +46,20 @@ TEST_F(GamePanelComputerTest, TheComputerThinksBesideTheScreenThenItsPlayFliesIn
 	Game *game = StartAndPlay(ComputerLevel::Hard);
 	ASSERT_EQ(game->GetCurrentPlayer(), 1);
 	EXPECT_TRUE(screen->IsComputerThinking());
-	EXPECT_TRUE(screen->IsAnimating()) << "frames go on while it thinks";
+	EXPECT_FALSE(screen->IsAnimating()) << "the screen sleeps while it thinks";
 	Frame();
 	EXPECT_EQ("Computer (Hard) is thinking...", PreviousMove());
 	EXPECT_FALSE(ClickButton("play_button"));
 	EXPECT_FALSE(ClickButton("swap_button"));
 
+	// Its end wakes the loop with an event (the review of the player's move sends one too).
+	do {
+		SDL_Event event;
+		while (!SDL_PeepEvents(&event, 1, SDL_GETEVENT, GetBackgroundDoneEvent(), GetBackgroundDoneEvent())) {
+			SDL_PumpEvents();
+			SDL_Delay(5);
+		}
+	} while (!game->GetThinker().IsDone());
 	const int before = game->GetBoard().CountTiles();
 	ASSERT_TRUE(screen->FinishComputerThink());
 	EXPECT_FALSE(screen->IsComputerThinking());
