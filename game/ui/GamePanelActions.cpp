@@ -90,6 +90,12 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 		if (game && game->IsInProgress() && IsLocalTurn(game)) {
 			game->EndGame(true, false);
 		}
+	} else if (strcmp(action, "zoom_in") == 0) {
+		ZoomStep(1);
+	} else if (strcmp(action, "zoom_out") == 0) {
+		ZoomStep(-1);
+	} else if (strcmp(action, "zoom_fit") == 0) {
+		ZoomToFit();
 	} else if (strcmp(action, "network_cancel") == 0) {
 		if (gNetwork) {
 			gNetwork->CancelNetwork();

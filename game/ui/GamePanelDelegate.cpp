@@ -47,6 +47,9 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_landingImage) {
 		ui->FreeImage(m_landingImage);
 	}
+	if (m_panCursor) {
+		SDL_FreeCursor(m_panCursor);
+	}
 	SDL_free(m_playLabel);
 	delete m_boardView;
 	if (m_boardTarget) {
@@ -426,6 +429,9 @@ void GamePanelDelegate::UpdateButtons()
 	SetButtonState("hint_button", AreHintsAllowed(game), mine && !m_historyMode && !m_hintSearching);
 	SetButtonState("resign_button", !tutorial, playing);
 	SetButtonState("bug_button", gNetwork && gNetwork->CanSendMail(), true);
+	SetButtonState("zoom_in_button", ready, CanZoomIn());
+	SetButtonState("zoom_out_button", ready, m_zoomed);
+	SetButtonState("zoom_fit_button", ready, m_zoomed);
 
 	bool canGoBack = false;
 	bool canGoForward = false;

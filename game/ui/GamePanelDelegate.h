@@ -132,6 +132,17 @@ public:
 	// Between the fitted board and board tiles the size of the hand's tiles.
 	void ToggleZoom();
 
+	// GamePanelZoom.cpp. Zooms to zoom (within the fit and MaxZoom) keeping the board point under
+	// screen point (x, y) where it is, as far as the board's edges allow; at the fit the whole
+	// board shows again.
+	void ZoomAbout(int x, int y, float zoom);
+	// Steps of the zoom buttons (in > 0, out < 0) about the middle of the view.
+	void ZoomStep(int steps);
+	void ZoomToFit();
+	// The largest zoom: board tiles the size of hand tiles, or the fit when that is larger.
+	float MaxZoom() const;
+	bool CanZoomIn() const;
+
 	// GamePanelComputer.cpp. In a computer game with the computer to move, the live position shown
 	// and nothing moving: starts the computer's think; once it has decided (and was seen thinking
 	// a moment), makes its move. Called every frame.
@@ -291,6 +302,13 @@ private:
 	// (forgotten, -1 when unknown) when it leaves the square.
 	void NoteLaidFrom(int row, int column, int slot);
 	int TakeLaidOrigin(int row, int column);
+	// GamePanelZoom.cpp
+	bool IsOverBoard(int x, int y);
+	bool HandleWheel(const SDL_MouseWheelEvent &wheel);
+	bool HandlePinch(const SDL_MultiGestureEvent &gesture);
+	// The system pointer says where a drag pans the board (a zoomed board, away from the tiles
+	// that move).
+	void UpdatePointerShape(int x, int y);
 	void StartGesture(int gesture, int x, int y);
 	void ContinueGesture(int x, int y);
 	void EndGesture();
@@ -448,6 +466,8 @@ private:
 	// For each tile laid this turn with the mouse, the hand slot it came from.
 	array<LaidOrigin> m_laidOrigins;
 	UITexture *m_landingImage = nullptr;
+	// The pointer over a board that a drag pans (made at first use, owned).
+	SDL_Cursor *m_panCursor = nullptr;
 
 	// Keyboard play: the board cursor, its direction (down, else across), the keys typed, the
 	// squares tiles were laid on this turn (in order), whether any of them was typed, and the

@@ -42,22 +42,30 @@ bool GamePanelDelegate::HandleEvent(const SDL_Event &event)
 		}
 		return true;
 	case SDL_MOUSEMOTION:
+		UpdatePointerShape(event.motion.x, event.motion.y);
 		if (m_gesture == GESTURE_NONE) {
 			// A held tile follows the pointer by itself: it is drawn where the pointer is.
 			return false;
 		}
 		ContinueGesture(event.motion.x, event.motion.y);
 		return true;
+	case SDL_MOUSEWHEEL:
+		return HandleWheel(event.wheel);
+	case SDL_MULTIGESTURE:
+		return HandlePinch(event.mgesture);
 	case SDL_MOUSEBUTTONDOWN:
 		if (event.button.button != SDL_BUTTON_LEFT) {
 			return false;
 		}
 		return PickUp(event.button.x, event.button.y);
-	case SDL_MOUSEBUTTONUP:
+	case SDL_MOUSEBUTTONUP: {
 		if (event.button.button != SDL_BUTTON_LEFT) {
 			return false;
 		}
-		return Drop(event.button.x, event.button.y);
+		const bool handled = Drop(event.button.x, event.button.y);
+		UpdatePointerShape(event.button.x, event.button.y);
+		return handled;
+	}
 	case SDL_FINGERDOWN:
 	case SDL_FINGERMOTION:
 	case SDL_FINGERUP:

@@ -105,6 +105,90 @@ TEST_F(GamePanelViewTest, PanningMovesTheBoardWithThePointerUpToItsEdges)
 	ExpectSquaresRoundTrip();
 }
 
+TEST_F(GamePanelViewTest, WheelZoomsAboutThePointer)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+	const auto wheel = [](float notches) {
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = SDL_MOUSEWHEEL;
+		event.wheel.y = (Sint32)notches;
+		event.wheel.preciseY = notches;
+		return gUI->HandleEvent(event);
+	};
+	const auto pointAt = [](SDL_Point point) {
+		SDL_WarpMouseInWindow(gScreen->GetWindow(), point.x, point.y);
+		SDL_PumpEvents();
+	};
+	const float fit = screen->GetZoom();
+
+	// Above the middle, so that a zoom about the middle of the view would move the square. (Across,
+	// a board narrower than the screen stays in its middle.)
+	const SDL_Point pointer = SquareCentre(4, 9);
+	pointAt(pointer);
+	float last = fit;
+	for (int notch = 0; notch < 3; ++notch) {
+		ASSERT_TRUE(wheel(1.0f));
+		Frame();
+		EXPECT_GT(screen->GetZoom(), last);
+		last = screen->GetZoom();
+		int row = -1, column = -1;
+		EXPECT_TRUE(screen->ScreenToSquare(pointer.x, pointer.y, &row, &column));
+		EXPECT_EQ(4, row);
+		EXPECT_EQ(9, column);
+		EXPECT_NEAR(pointer.x, SquareCentre(4, 9).x, 2);
+		EXPECT_NEAR(pointer.y, SquareCentre(4, 9).y, 2);
+	}
+	// No further than board tiles the size of hand tiles.
+	wheel(10.0f);
+	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
+	EXPECT_TRUE(screen->IsZoomed());
+	ExpectSquaresRoundTrip();
+
+	// Back out to the whole board, which a double tap still zooms.
+	wheel(-20.0f);
+	Frame();
+	EXPECT_FALSE(screen->IsZoomed());
+	EXPECT_FLOAT_EQ(fit, screen->GetZoom());
+	DoubleTapAt(SquareCentre(9, 9));
+	EXPECT_TRUE(screen->IsZoomed());
+
+	// Off the board the wheel is not the board's.
+	pointAt(SDL_Point{ 20, 700 });
+	EXPECT_FALSE(wheel(1.0f));
+}
+
+TEST_F(GamePanelViewTest, ZoomButtonsStepAndFitTheBoard)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+	const float fit = screen->GetZoom();
+	EXPECT_FALSE(ClickButton("zoom_out_button"));
+	EXPECT_FALSE(ClickButton("zoom_fit_button"));
+	SDL_Rect source, view;
+	screen->GetBoardView(&source, &view, true);
+	int row = -1, column = -1;
+	ASSERT_TRUE(ClickButton("zoom_in_button"));
+	Frame();
+	EXPECT_GT(screen->GetZoom(), fit);
+	// About the middle of the view.
+	EXPECT_TRUE(screen->ScreenToSquare(view.x + view.w / 2, view.y + view.h / 2, &row, &column));
+	EXPECT_EQ(9, row);
+	EXPECT_EQ(9, column);
+	while (ClickButton("zoom_in_button")) {
+		Frame();
+	}
+	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
+	ASSERT_TRUE(ClickButton("zoom_out_button"));
+	Frame();
+	EXPECT_LT(screen->GetZoom(), 1.4f);
+	ASSERT_TRUE(ClickButton("zoom_fit_button"));
+	Frame();
+	EXPECT_FALSE(screen->IsZoomed());
+	EXPECT_FLOAT_EQ(fit, screen->GetZoom());
+}
+
 TEST_F(GamePanelViewTest, PinchZoomsBetweenTheFitAndHandTileSize)
 {
 	StartScreen();
