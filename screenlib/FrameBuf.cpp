@@ -1,11 +1,16 @@
 #include "screenlib/FrameBuf.h"
 #include "screenlib/RendererChoice.h"
+#include "screenlib/RetainedFrame.h"
 #include "utils/PhysFSStream.h"
 
 enum { DUMP_NAME_SIZE = 1024 };
 
 FrameBuf::~FrameBuf()
 {
+	delete m_retained;
+	for (SDL_Texture *texture : m_freeAfterFrame) {
+		SDL_DestroyTexture(texture);
+	}
 	if (m_renderer) {
 		SDL_DestroyRenderer(m_renderer);
 	}
@@ -41,6 +46,7 @@ int FrameBuf::Initialize(int width, int height, Uint32 windowFlags, Uint32 rende
 		return -1;
 	}
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "best");
+	SetRetainedFrames(true);
 	if (icon) {
 		SDL_SetWindowIcon(m_window, icon);
 	}
@@ -59,10 +65,30 @@ int FrameBuf::Initialize(int width, int height, Uint32 windowFlags, Uint32 rende
 	return 0;
 }
 
+void FrameBuf::SetRetainedFrames(bool retained)
+{
+	SDL_RendererInfo info;
+	// Only the software renderer draws into the window's surface, which keeps the last frame.
+	retained = retained && SDL_GetRendererInfo(m_renderer, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
+	if (m_recording || retained == (m_retained != nullptr)) {
+		return;
+	}
+	if (retained) {
+		m_retained = new RetainedFrame(m_window, m_renderer);
+	} else {
+		delete m_retained;
+		m_retained = nullptr;
+	}
+}
+
 bool FrameBuf::ProcessEvent(const SDL_Event &event)
 {
 	if (event.type != SDL_WINDOWEVENT) {
 		return false;
+	}
+	if (m_retained) {
+		// Exposed, resized, shown again: the window system may have lost what the window showed.
+		m_retained->Invalidate();
 	}
 	switch (event.window.event) {
 	case SDL_WINDOWEVENT_RESIZED:
@@ -273,10 +299,52 @@ bool FrameBuf::GetTouchPosition(const SDL_TouchFingerEvent &event, int *x, int *
 	return true;
 }
 
+void FrameBuf::Submit(DrawCommand &command)
+{
+	const bool toWindow = !SDL_GetRenderTarget(m_renderer);
+	if (m_recording && toWindow) {
+		if (command.kind == DrawCommand::COPY) {
+			// The renderer would take the texture's modes now; the frame is drawn later.
+			SDL_GetTextureColorMod(command.texture, &command.r, &command.g, &command.b);
+			SDL_GetTextureAlphaMod(command.texture, &command.a);
+			SDL_GetTextureBlendMode(command.texture, &command.blendMode);
+			SDL_GetTextureScaleMode(command.texture, &command.scaleMode);
+			command.stamp = (uintptr_t)SDL_GetTextureUserData(command.texture);
+		}
+		m_retained->Record(command);
+		return;
+	}
+	if (m_retained && toWindow) {
+		m_retained->Invalidate();
+	}
+	ExecuteDrawCommand(m_renderer, command, false);
+}
+
+static DrawCommand ShapeCommand(DrawCommand::Kind kind, float x, float y, float w, float h, Uint32 color)
+{
+	DrawCommand command;
+	command.kind = kind;
+	command.r = (color >> 16) & 0xFF;
+	command.g = (color >> 8) & 0xFF;
+	command.b = color & 0xFF;
+	command.hasDestination = true;
+	command.destination = SDL_FRect{ x, y, w, h };
+	return command;
+}
+
 void FrameBuf::Clear()
 {
-	SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-	SDL_RenderClear(m_renderer);
+	DrawCommand command;
+	Submit(command);
+}
+
+void FrameBuf::BeginFrame()
+{
+	if (m_retained) {
+		m_recording = true;
+		m_retained->Begin();
+	}
+	Clear();
 }
 
 void FrameBuf::Present()
@@ -285,32 +353,37 @@ void FrameBuf::Present()
 		m_windowShown = true;
 		SDL_ShowWindow(m_window);
 	}
-	SDL_RenderPresent(m_renderer);
-}
-
-void FrameBuf::SetDrawColor(Uint32 color)
-{
-	SDL_SetRenderDrawColor(m_renderer, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255);
+	if (!m_recording) {
+		if (m_retained) {
+			m_retained->Invalidate();
+		}
+		SDL_RenderPresent(m_renderer);
+		return;
+	}
+	m_recording = false;
+	m_retained->Present();
+	for (SDL_Texture *texture : m_freeAfterFrame) {
+		SDL_DestroyTexture(texture);
+	}
+	m_freeAfterFrame.clear();
 }
 
 void FrameBuf::DrawLine(int x1, int y1, int x2, int y2, Uint32 color)
 {
-	SetDrawColor(color);
-	SDL_RenderDrawLine(m_renderer, x1, y1, x2, y2);
+	DrawCommand command = ShapeCommand(DrawCommand::LINE, (float)x1, (float)y1, (float)(x2 - x1), (float)(y2 - y1), color);
+	Submit(command);
 }
 
 void FrameBuf::DrawRect(int x, int y, int w, int h, Uint32 color)
 {
-	SDL_Rect rect = { x, y, w, h };
-	SetDrawColor(color);
-	SDL_RenderDrawRect(m_renderer, &rect);
+	DrawCommand command = ShapeCommand(DrawCommand::RECT, (float)x, (float)y, (float)w, (float)h, color);
+	Submit(command);
 }
 
 void FrameBuf::FillRect(int x, int y, int w, int h, Uint32 color)
 {
-	SDL_Rect rect = { x, y, w, h };
-	SetDrawColor(color);
-	SDL_RenderFillRect(m_renderer, &rect);
+	DrawCommand command = ShapeCommand(DrawCommand::FILL, (float)x, (float)y, (float)w, (float)h, color);
+	Submit(command);
 }
 
 SDL_FRect FrameBuf::SnapToPixels(const SDL_Rect &rect)
@@ -328,14 +401,32 @@ SDL_FRect FrameBuf::SnapToPixels(const SDL_Rect &rect)
 	return SDL_FRect{ (left + 0.25f) / sx, (top + 0.25f) / sy, (right - left + 0.25f) / sx, (bottom - top + 0.25f) / sy };
 }
 
+// A copy of the texture; source and destination null for all of it and the whole target.
+static DrawCommand CopyCommand(SDL_Texture *texture, const SDL_Rect *source, const SDL_FRect *destination)
+{
+	DrawCommand command;
+	command.kind = DrawCommand::COPY;
+	command.r = command.g = command.b = 255;
+	command.texture = texture;
+	command.hasSource = source != nullptr;
+	if (source) {
+		command.source = *source;
+	}
+	command.hasDestination = destination != nullptr;
+	if (destination) {
+		command.destination = *destination;
+	}
+	return command;
+}
+
 void FrameBuf::DrawTexture(SDL_Texture *texture, const SDL_Rect *source, const SDL_Rect *destination)
 {
-	if (!destination) {
-		SDL_RenderCopy(m_renderer, texture, source, nullptr);
-		return;
+	SDL_FRect snapped;
+	if (destination) {
+		snapped = SnapToPixels(*destination);
 	}
-	const SDL_FRect snapped = SnapToPixels(*destination);
-	SDL_RenderCopyF(m_renderer, texture, source, &snapped);
+	DrawCommand command = CopyCommand(texture, source, destination ? &snapped : nullptr);
+	Submit(command);
 }
 
 bool FrameBuf::ClipImage(const SDL_Rect &clip, SDL_Rect *source, SDL_Rect *destination)
@@ -363,7 +454,27 @@ void FrameBuf::DrawImage(SDL_Texture *texture, int srcX, int srcY, int srcW, int
 		return;
 	}
 	const SDL_FRect snapped = SnapToPixels(destination);
-	SDL_RenderCopyF(m_renderer, texture, &source, &snapped);
+	DrawCommand command = CopyCommand(texture, &source, &snapped);
+	Submit(command);
+}
+
+void FrameBuf::Stamp(SDL_Texture *texture)
+{
+	if (texture) {
+		SDL_SetTextureUserData(texture, (void *)++m_lastStamp);
+	}
+}
+
+void FrameBuf::FreeTexture(SDL_Texture *texture)
+{
+	if (!texture) {
+		return;
+	}
+	if (m_recording) {
+		m_freeAfterFrame.add(texture);
+	} else {
+		SDL_DestroyTexture(texture);
+	}
 }
 
 SDL_Texture *FrameBuf::LoadImage(const char *path)
@@ -376,14 +487,16 @@ SDL_Texture *FrameBuf::LoadImage(const char *path)
 	if (!surface) {
 		return nullptr;
 	}
-	SDL_Texture *texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+	SDL_Texture *texture = CreateTexture(surface);
 	SDL_FreeSurface(surface);
 	return texture;
 }
 
 SDL_Texture *FrameBuf::CreateTexture(SDL_Surface *surface)
 {
-	return SDL_CreateTextureFromSurface(m_renderer, surface);
+	SDL_Texture *texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+	Stamp(texture);
+	return texture;
 }
 
 SDL_Texture *FrameBuf::CreateTextureFromPixels(int width, int height, const Uint32 *pixels)
@@ -399,12 +512,13 @@ SDL_Texture *FrameBuf::CreateTextureFromPixels(int width, int height, const Uint
 		SDL_DestroyTexture(texture);
 		return nullptr;
 	}
+	Stamp(texture);
 	return texture;
 }
 
 void FrameBuf::FreeImage(SDL_Texture *texture)
 {
-	SDL_DestroyTexture(texture);
+	FreeTexture(texture);
 }
 
 SDL_Texture *FrameBuf::CreateRenderTarget(int width, int height)
@@ -414,6 +528,7 @@ SDL_Texture *FrameBuf::CreateRenderTarget(int width, int height)
 	if (!texture) {
 		SetError("Couldn't create target texture: %s", SDL_GetError());
 	}
+	Stamp(texture);
 	return texture;
 }
 
@@ -425,12 +540,14 @@ int FrameBuf::SetRenderTarget(SDL_Texture *texture)
 		SetError("Couldn't set render target: %s", SDL_GetError());
 		return -1;
 	}
+	// Drawn into from now on: copies of it made before are no copies of what it will hold.
+	Stamp(texture);
 	return 0;
 }
 
 void FrameBuf::FreeRenderTarget(SDL_Texture *texture)
 {
-	SDL_DestroyTexture(texture);
+	FreeTexture(texture);
 }
 
 void FrameBuf::BuildFadeRamp(int v, Uint16 ramp[GAMMA_RAMP_SIZE])

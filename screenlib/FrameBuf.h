@@ -1,6 +1,10 @@
 #pragma once
 
+#include "screenlib/DrawList.h"
 #include "screenlib/ErrorBase.h"
+#include "utils/array.h"
+
+class RetainedFrame;
 
 // The one application window and its renderer, and the only object through which the UI draws.
 // Everything outside draws in logical coordinates: the output size, letter-boxed and scaled into
@@ -84,8 +88,18 @@ public:
 
 	// Fills the whole target with opaque black.
 	void Clear();
+	// Starts a frame of the window: Clear, and with SDL's software renderer the frame's drawing is
+	// recorded from here on and drawn by Present, only where it changed (RetainedFrame).
+	void BeginFrame();
 	// Shows the window at the first frame, then presents it.
 	void Present();
+	// Whether frames are drawn where they changed: on by default with SDL's software renderer.
+	bool IsRetained() const { return m_retained != nullptr; }
+	// Off, every frame is drawn and presented whole (a reference for the retained frames, and a
+	// way to rule them out when a picture looks wrong). Not while a frame is recorded.
+	void SetRetainedFrames(bool retained);
+	// The retained frames, or null (for tests and figures).
+	const RetainedFrame *GetRetainedFrame() const { return m_retained; }
 	void DrawLine(int x1, int y1, int x2, int y2, Uint32 color);
 	void DrawRect(int x, int y, int w, int h, Uint32 color);
 	void FillRect(int x, int y, int w, int h, Uint32 color);
@@ -100,12 +114,14 @@ public:
 	static bool ClipImage(const SDL_Rect &clip, SDL_Rect *source, SDL_Rect *destination);
 
 	// A texture of a BMP file in the data file system, or null (no error text) if it can't be read.
-	// Free it with FreeImage.
+	// Free it with FreeImage. Textures made here carry a stamp of their contents, which changes
+	// whenever they are drawn into, so that frames know an unchanged copy.
 	SDL_Texture *LoadImage(const char *path);
 	// A texture of the surface, or null; the surface stays the caller's.
 	SDL_Texture *CreateTexture(SDL_Surface *surface);
 	// A static ARGB8888 texture from width * height pixels (pitch width * 4), or null with the error.
 	SDL_Texture *CreateTextureFromPixels(int width, int height, const Uint32 *pixels);
+	// Frees the texture; one the frame being recorded copies is freed once the frame is drawn.
 	void FreeImage(SDL_Texture *texture);
 	// An RGB888 target texture, or null with the error text. Free it with FreeRenderTarget.
 	SDL_Texture *CreateRenderTarget(int width, int height);
@@ -136,6 +152,12 @@ private:
 	SDL_Rect m_viewport = { 0, 0, 0, 0 };
 	bool m_resizable = false;
 	bool m_windowShown = false;
+	// Owned; made for SDL's software renderer only.
+	RetainedFrame *m_retained = nullptr;
+	// Between BeginFrame and Present with a retained frame.
+	bool m_recording = false;
+	uintptr_t m_lastStamp = 0;
+	array<SDL_Texture *> m_freeAfterFrame;
 	float m_scale = 0.0f;
 	// The scale follows the window (SetAutoScale) with this minimum layout; 0 when it doesn't.
 	int m_minWidth = 0;
@@ -152,7 +174,10 @@ private:
 	void UpdateViewport();
 	void ApplyScaledSize(int width, int height);
 	void ReadDensity();
-	void SetDrawColor(Uint32 color);
+	// Draws the command, or records it while a frame of the window is recorded.
+	void Submit(DrawCommand &command);
+	void Stamp(SDL_Texture *texture);
+	void FreeTexture(SDL_Texture *texture);
 	// A logical rectangle whose edges fall on device pixels at the renderer's current scale.
 	SDL_FRect SnapToPixels(const SDL_Rect &rect);
 	void ApplyGammaRamp(const Uint16 ramp[GAMMA_RAMP_SIZE]);

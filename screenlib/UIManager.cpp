@@ -334,7 +334,7 @@ void UIManager::Draw(bool fullFrame)
 		m_timerSet = false;
 	}
 	if (fullFrame) {
-		m_screen->Clear();
+		m_screen->BeginFrame();
 	}
 	for (unsigned i = 0; i < m_visiblePanels.length(); ++i) {
 		for (int level = 0; level < NUM_DRAWLEVELS; ++level) {

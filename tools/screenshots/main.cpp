@@ -5,6 +5,10 @@
 // is written as <dir>/<scene>-<w>x<h>.bmp.
 // With "--resize WxH:WxH" the same scenes are drawn after the window was resized live from the
 // first size to the second, as resized-<scene>-<w>x<h>.bmp.
+// With "--frames DIR [WxH]" it writes instead the frames the game presents through its own main
+// loop, as <dir>/<scene>.bmp: the main menu, a game in its middle, every dialog shown over it, and
+// a tile dragged across the board and dropped. Two builds' frames compare what players see
+// (scripts/compare-frames.py).
 
 #include "game/model/Game.h"
 #include "game/model/PlayFinderTurn.h"
@@ -31,6 +35,12 @@ namespace {
 
 // Turns the finder plays before the pictures of the game: enough for a board with some life.
 const int kTurnsBeforePictures = 6;
+
+// Long enough for dialogs to grow in and tiles to land.
+const Uint32 kSettleMs = 900;
+
+const char *kDialogs[] = { "achievements", "blank", "computer_level", "entername", "gameover", "lobby",
+	"scores", "statistics", "swap", "tileset_select" };
 
 const char *gProgram = nullptr;
 
@@ -72,12 +82,9 @@ void Settle()
 	}
 }
 
-// Draws the visible panels, once they have settled, and saves the frame as it would be presented.
-bool Save(const std::string &path)
+// Saves what the window holds now.
+bool WriteFrame(const std::string &path)
 {
-	Settle();
-	gScreen->Clear();
-	gUI->Draw(false);
 	int width, height;
 	gScreen->GetPixelSize(&width, &height);
 	SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
@@ -94,6 +101,26 @@ bool Save(const std::string &path)
 	return ok;
 }
 
+// Draws the visible panels, once they have settled, and saves the frame as it would be presented.
+bool Save(const std::string &path)
+{
+	Settle();
+	gScreen->Clear();
+	gUI->Draw(false);
+	return WriteFrame(path);
+}
+
+// Runs the main loop for a while, as a player's idle screen would, and saves the window as it was
+// last presented.
+bool SavePresented(const std::string &path)
+{
+	const Uint32 end = SDL_GetTicks() + kSettleMs;
+	while (!SDL_TICKS_PASSED(SDL_GetTicks(), end)) {
+		RunLoopStep(20);
+	}
+	return WriteFrame(path);
+}
+
 // A solo game some turns in, made current under the game screen.
 void PlayIntoTheGame()
 {
@@ -103,8 +130,9 @@ void PlayIntoTheGame()
 		delete game;
 		return;
 	}
+	// No time limit: the same game at every run, however busy the machine.
 	FinderOptions options;
-	options.budgetMs = 200;
+	options.budgetMs = 0;
 	for (int turn = 0; turn < kTurnsBeforePictures; ++turn) {
 		FinderTurn taken;
 		if (!TakeFinderTurn(*game, options, true, taken)) {
@@ -185,13 +213,60 @@ bool SaveScenes(const std::string &prefix, const std::string &size)
 	return ok;
 }
 
+bool SavePresentedScenes(const std::string &prefix)
+{
+	bool ok = SavePresented(prefix + "main.bmp");
+	gUI->HidePanel(gUI->GetPanel("main", true));
+	PlayIntoTheGame();
+	ok = SavePresented(prefix + "game.bmp") && ok;
+	for (const char *name : kDialogs) {
+		UIPanel *dialog = gUI->GetPanel(name, true);
+		if (!dialog) {
+			fprintf(stderr, "No panel %s\n", name);
+			ok = false;
+			continue;
+		}
+		gUI->ShowPanel(dialog);
+		ok = SavePresented(prefix + name + ".bmp") && ok;
+		gUI->HidePanel(dialog);
+	}
+	ShowMessage("A message with three buttons, long enough to be wrapped across more than one line of the box.",
+		"Cancel", nullptr, "Okay", nullptr, "Main Menu", nullptr);
+	ok = SavePresented(prefix + "message.bmp") && ok;
+	HideMessage();
+	ok = SavePresented(prefix + "game-again.bmp") && ok;
+
+	// A hand tile picked up and carried over the board in steps, a frame each, then dropped.
+	UIPanel *panel = gUI->GetPanel("game", true);
+	GamePanelDelegate *screen = panel ? static_cast<GamePanelDelegate *>(panel->GetDelegate()) : nullptr;
+	UIElement *slot = panel ? panel->GetElement<UIElement>("tile3") : nullptr;
+	if (screen && slot) {
+		const SDL_Point from = Middle(slot);
+		Send(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+		int x = from.x, y = from.y;
+		for (int step = 0; step < 12; ++step) {
+			screen->SquareToScreen(3 + step, 4 + step / 2, &x, &y);
+			x += 7;
+			y += 9;
+			MoveMouse(x, y);
+			RunLoopStep(40);
+		}
+		ok = SavePresented(prefix + "drag.bmp") && ok;
+		Send(SDL_MOUSEBUTTONUP, x, y);
+		ok = SavePresented(prefix + "dropped.bmp") && ok;
+	}
+	return ok;
+}
+
 bool ParseSize(const char *text, int *width, int *height)
 {
 	return SDL_sscanf(text, "%dx%d", width, height) == 2 && *width > 0 && *height > 0;
 }
 
-// One run of the game at a size, resized live to a second size when that is given.
-bool Run(const std::string &directory, int width, int height, int resizedWidth, int resizedHeight)
+// One run of the game at a size, resized live to a second size when that is given; presented
+// frames instead of the pictures with presented.
+bool Run(const std::string &directory, int width, int height, int resizedWidth, int resizedHeight,
+	bool presented = false)
 {
 	if (!MountFileSystem(gProgram)) {
 		return false;
@@ -212,7 +287,8 @@ bool Run(const std::string &directory, int width, int height, int resizedWidth, 
 			width = resizedWidth;
 			height = resizedHeight;
 		}
-		ok = SaveScenes(prefix, std::to_string(width) + "x" + std::to_string(height));
+		ok = presented ? SavePresentedScenes(prefix)
+					   : SaveScenes(prefix, std::to_string(width) + "x" + std::to_string(height));
 	}
 	Shutdown();
 	return ok;
@@ -223,8 +299,16 @@ bool Run(const std::string &directory, int width, int height, int resizedWidth, 
 int main(int argc, char *argv[])
 {
 	gProgram = argv[0];
+	if (argc >= 3 && SDL_strcmp(argv[1], "--frames") == 0) {
+		int width = 1024, height = 768;
+		if (argc > 3 && !ParseSize(argv[3], &width, &height)) {
+			fprintf(stderr, "Not a size: %s\n", argv[3]);
+			return 2;
+		}
+		return Run(argv[2], width, height, 0, 0, true) ? 0 : 1;
+	}
 	if (argc < 3) {
-		fprintf(stderr, "usage: %s DIR WxH... [--resize WxH:WxH]\n", argv[0]);
+		fprintf(stderr, "usage: %s DIR WxH... [--resize WxH:WxH]\n       %s --frames DIR [WxH]\n", argv[0], argv[0]);
 		return 2;
 	}
 	const std::string directory = argv[1];

@@ -1,0 +1,163 @@
+#include "screenlib/RetainedFrame.h"
+
+bool RetainedFrame::Placement::operator==(const Placement &other) const
+{
+	return mapping.scaleX == other.mapping.scaleX && mapping.scaleY == other.mapping.scaleY &&
+		mapping.offsetX == other.mapping.offsetX && mapping.offsetY == other.mapping.offsetY &&
+		mapping.width == other.mapping.width && mapping.height == other.mapping.height &&
+		SDL_RectEquals(&viewport, &other.viewport) && pitch == other.pitch && pixels == other.pixels;
+}
+
+RetainedFrame::RetainedFrame(SDL_Window *window, SDL_Renderer *renderer) : m_window(window), m_renderer(renderer)
+{
+}
+
+RetainedFrame::~RetainedFrame()
+{
+	SDL_free(m_layer);
+}
+
+bool RetainedFrame::ReadPlacement(Placement &placement, SDL_Surface *&surface)
+{
+	// The software renderer draws into this very surface.
+	surface = SDL_GetWindowSurface(m_window);
+	if (!surface || !surface->format || surface->format->BytesPerPixel == 0) {
+		return false;
+	}
+	SDL_RenderGetScale(m_renderer, &placement.mapping.scaleX, &placement.mapping.scaleY);
+	SDL_RenderGetViewport(m_renderer, &placement.viewport);
+	placement.mapping.offsetX = placement.viewport.x;
+	placement.mapping.offsetY = placement.viewport.y;
+	placement.mapping.width = surface->w;
+	placement.mapping.height = surface->h;
+	placement.pitch = surface->pitch;
+	placement.pixels = surface->pixels;
+	return true;
+}
+
+void RetainedFrame::Execute(unsigned from, unsigned to)
+{
+	for (unsigned i = from; i < to; ++i) {
+		ExecuteDrawCommand(m_renderer, m_frame[i], true);
+	}
+}
+
+bool RetainedFrame::SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement)
+{
+	const size_t size = (size_t)surface->pitch * surface->h;
+	if (size != m_layerSize) {
+		SDL_free(m_layer);
+		m_layer = (Uint8 *)SDL_malloc(size);
+		m_layerSize = m_layer ? size : 0;
+		if (!m_layer) {
+			m_layerLength = 0;
+			return false;
+		}
+	}
+	SDL_RenderFlush(m_renderer);
+	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0) {
+		m_layerLength = 0;
+		return false;
+	}
+	SDL_memcpy(m_layer, surface->pixels, size);
+	if (SDL_MUSTLOCK(surface)) {
+		SDL_UnlockSurface(surface);
+	}
+	m_layerList = m_frame;
+	m_layerLength = length;
+	m_layerPlacement = placement;
+	return true;
+}
+
+void RetainedFrame::RestoreLayer(SDL_Surface *surface, const DamageRegion &region)
+{
+	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0) {
+		return;
+	}
+	const int bytes = surface->format->BytesPerPixel;
+	for (int i = 0; i < region.Count(); ++i) {
+		const SDL_Rect &rect = region.Rects()[i];
+		for (int y = rect.y; y < rect.y + rect.h; ++y) {
+			const size_t offset = (size_t)y * surface->pitch + (size_t)rect.x * bytes;
+			SDL_memcpy((Uint8 *)surface->pixels + offset, m_layer + offset, (size_t)rect.w * bytes);
+		}
+	}
+	if (SDL_MUSTLOCK(surface)) {
+		SDL_UnlockSurface(surface);
+	}
+}
+
+long long RetainedFrame::AreaFrom(unsigned from, const PixelMapping &mapping) const
+{
+	DamageRegion rest;
+	for (unsigned i = from; i < m_frame.length(); ++i) {
+		rest.Add(CommandBounds(m_frame[i], mapping));
+	}
+	return rest.Area();
+}
+
+void RetainedFrame::Present()
+{
+	const unsigned count = m_frame.length();
+	// Whatever was drawn into textures meanwhile is done before the window's pixels are touched.
+	SDL_RenderFlush(m_renderer);
+	SDL_Surface *surface = nullptr;
+	Placement placement;
+	if (!ReadPlacement(placement, surface)) {
+		Execute(0, count);
+		SDL_RenderPresent(m_renderer);
+		m_windowKnown = false;
+		m_previous.swap(m_frame);
+		return;
+	}
+	const SDL_Rect whole = { 0, 0, surface->w, surface->h };
+	const bool known = m_windowKnown && placement == m_previousPlacement;
+	m_presented.Clear();
+	if (known) {
+		AddDamage(m_previous, m_frame, placement.mapping, m_presented);
+	} else {
+		m_presented.Add(whole);
+	}
+
+	if (known && m_presented.IsEmpty()) {
+		// The window shows this very frame already.
+		m_usedLayer = false;
+		m_previous.swap(m_frame);
+		return;
+	}
+
+	// The commands this frame shares with the previous one, up to the first that changed, are
+	// likely to stay while the rest moves: they make the layer, unless the rest covers most of
+	// the window anyway. A frame that changed nothing says nothing of what will move.
+	const long long window = (long long)surface->w * surface->h;
+	const unsigned stable = known ? CommonPrefix(m_frame, m_previous, count) : 0;
+	const long long restOfStable = stable > 0 && stable < count ? AreaFrom(stable, placement.mapping) : window;
+	const bool layerFits = m_layerLength > 0 && placement == m_layerPlacement &&
+		CommonPrefix(m_frame, m_layerList, m_layerLength) == m_layerLength;
+	// A layer made when more changed than now is made again, once, when that spares much.
+	const bool layerGrows = layerFits && stable > m_layerLength && restOfStable * 4 < window * 3 &&
+		AreaFrom(m_layerLength, placement.mapping) - restOfStable > window / 16;
+	m_usedLayer = layerFits && !layerGrows;
+	if (m_usedLayer) {
+		// The rest of the frame draws over the layer's pixels wherever it draws; elsewhere the
+		// window still shows the previous frame, which is right outside the damage.
+		for (unsigned i = m_layerLength; i < count; ++i) {
+			m_presented.Add(CommandBounds(m_frame[i], placement.mapping));
+		}
+		RestoreLayer(surface, m_presented);
+		Execute(m_layerLength, count);
+	} else {
+		Execute(0, stable);
+		if (restOfStable * 4 >= window * 3 || !SaveLayer(surface, stable, placement)) {
+			m_layerLength = 0;
+		}
+		Execute(stable, count);
+	}
+	SDL_RenderFlush(m_renderer);
+	if (!m_presented.IsEmpty()) {
+		SDL_UpdateWindowSurfaceRects(m_window, m_presented.Rects(), m_presented.Count());
+	}
+	m_previous.swap(m_frame);
+	m_previousPlacement = placement;
+	m_windowKnown = true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "screenlib/DamageRegion.h"
+#include "screenlib/DrawList.h"
+
+#include <SDL.h>
+
+// Frames of SDL's software renderer drawn into the window's own surface, at the cost of what
+// changed. A frame is recorded first and drawn when it is presented: the leading commands that
+// stay the same from frame to frame (the screen below whatever moves) are kept as a copy of their
+// pixels, the layer; a frame that starts the same way puts the layer back where the rest of the
+// frame draws or where the previous frame differed, draws the rest over it, and hands only the
+// changed part of the window to the window system. Every pixel comes out as drawing the whole
+// frame would have made it.
+class RetainedFrame
+{
+public:
+	// Neither is owned; the renderer must be the software renderer of the window.
+	RetainedFrame(SDL_Window *window, SDL_Renderer *renderer);
+	~RetainedFrame();
+	RetainedFrame(const RetainedFrame &) = delete;
+	RetainedFrame &operator=(const RetainedFrame &) = delete;
+
+	// Starts recording a frame.
+	void Begin() { m_frame.clear(); }
+	void Record(const DrawCommand &command) { m_frame.add(command); }
+	// Draws the recorded frame and updates the window where it changed.
+	void Present();
+	// The window's pixels are no longer those of the last frame (something drew into it
+	// directly, or the window system lost them): the next frame is drawn and shown whole.
+	void Invalidate() { m_windowKnown = false; }
+	// The window pixels the last Present handed to the window system (for tests and figures).
+	const DamageRegion &GetPresented() const { return m_presented; }
+	// Whether the last Present started from the layer.
+	bool UsedLayer() const { return m_usedLayer; }
+
+private:
+	// What places a frame's pixels: if any of it changes, earlier frames say nothing about the next.
+	struct Placement
+	{
+		PixelMapping mapping;
+		SDL_Rect viewport = { 0, 0, 0, 0 };
+		int pitch = 0;
+		void *pixels = nullptr;
+		bool operator==(const Placement &other) const;
+	};
+
+	SDL_Window *m_window;
+	SDL_Renderer *m_renderer;
+	DrawList m_frame;
+	DrawList m_previous;
+	Placement m_previousPlacement;
+	bool m_windowKnown = false;
+	// The layer: the pixels of the first m_layerLength commands of m_layerList.
+	Uint8 *m_layer = nullptr;
+	size_t m_layerSize = 0;
+	DrawList m_layerList;
+	unsigned m_layerLength = 0;
+	Placement m_layerPlacement;
+	DamageRegion m_presented;
+	bool m_usedLayer = false;
+
+	bool ReadPlacement(Placement &placement, SDL_Surface *&surface);
+	void Execute(unsigned from, unsigned to);
+	// The window pixels the commands from index from on may draw.
+	long long AreaFrom(unsigned from, const PixelMapping &mapping) const;
+	bool SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement);
+	void RestoreLayer(SDL_Surface *surface, const DamageRegion &region);
+};
