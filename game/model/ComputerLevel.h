@@ -4,7 +4,7 @@
 enum class ComputerLevel : int
 {
 	Easy = 0,	// a legal play among the weaker ones: short equations, low scores
-	Medium = 1, // a good play, not the best
+	Medium = 1, // a good play, not the best: the best of a few tiles
 	Hard = 2,	// the highest-scoring play
 	Expert = 3	// the play of highest equity: its score and the worth of the tiles it keeps
 };

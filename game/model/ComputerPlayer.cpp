@@ -20,15 +20,14 @@ struct LevelSearch
 };
 const LevelSearch kLevelSearch[NUM_COMPUTER_LEVELS] = {
 	{ 30, 4, 600 },	  // Easy: short plays only, of which it takes a weak one
-	{ 60, 0, 1000 },  // Medium: a good play clearly below the best
+	// Medium: the best play of a few tiles, which is good but seldom the best. Keeping one play
+	// lets the search pass over most of the rest, so it thinks no longer than Hard.
+	{ 1, 7, 1000 },
 	{ 1, 0, 1500 },	  // Hard
 	// Expert: the best plays, and the best of each of a few shorter lengths (AddShorterPlays),
 	// weighed with what they keep.
 	{ kExpertPlays, 0, 1500 },
 };
-
-// Medium plays the best play worth at most this percentage of the best play.
-const int kMediumShare = 80;
 
 // A number that follows from the position alone, so that a level that picks among plays picks the
 // same in the same position (and a match replays exactly for a seed).
@@ -235,23 +234,7 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 			// The weaker half of the short plays it found.
 			chosen = (int)(count / 2 + hash % (count - count / 2));
 			break;
-		case ComputerLevel::Medium: {
-			// The best plays worth at most this share of the best; else the weakest it found.
-			const int ceiling = found.plays[0].score * kMediumShare / 100;
-			unsigned first = 0;
-			while (first < count && found.plays[first].score > ceiling) {
-				++first;
-			}
-			if (first == count) {
-				first = count - 1;
-			}
-			unsigned last = first;
-			while (last + 1 < count && found.plays[last + 1].score == found.plays[first].score) {
-				++last;
-			}
-			chosen = (int)(first + hash % (last - first + 1));
-			break;
-		}
+		case ComputerLevel::Medium:
 		case ComputerLevel::Hard:
 			chosen = 0;
 			break;

@@ -43,8 +43,9 @@ uint32_t GetComputerBudget(ComputerLevel level);
 
 // Decides the move of the player to move at the level. It looks only at what a player in that seat
 // can know: the board, its own rack and how many tiles the bags still hold — never the other
-// player's rack or the order of the bags. Easy picks among the weaker short plays, Medium one of
-// the good plays below the best, Hard the highest score, Expert the highest equity with leaves (the
+// player's rack or the order of the bags. Easy picks among the weaker short plays, Medium the
+// highest score of at most 7 tiles (a longer play only when there is no such play), Hard the
+// highest score, Expert the highest equity with leaves (the
 // swap when keeping the best part of the rack is worth more than any play; leaves may be null or
 // empty: every leave is then worth 0). Without a play it swaps (when the bags hold tiles) or passes.
 // The same position always gives the same decision. Only reads game, so it may run on another

@@ -67,17 +67,10 @@ TEST_F(ComputerTest, EachLevelChoosesItsKindOfPlay)
 		EXPECT_LE(move.play.score, shortPlays.plays[shortPlays.plays.length() / 2].score);
 	};
 	auto medium = [](const Game &game, const ComputerMove &move) {
-		FinderResult good = Best(game, 60);
 		ASSERT_EQ(move.kind, FinderTurnKind::Play);
-		// The best play worth at most 80 % of the best.
-		int expected = good.plays[good.plays.length() - 1].score;
-		for (const FoundPlay &play : good.plays) {
-			if (play.score * 100 <= good.plays[0].score * 80) {
-				expected = play.score;
-				break;
-			}
-		}
-		EXPECT_EQ(move.play.score, expected);
+		// The best play of at most 7 tiles, below the best of all.
+		EXPECT_EQ(KeyOf(move.play), KeyOf(Best(game, 1, 7).plays[0]));
+		EXPECT_LT(move.play.score, Best(game, 1).plays[0].score);
 	};
 	auto hard = [](const Game &game, const ComputerMove &move) {
 		ASSERT_EQ(move.kind, FinderTurnKind::Play);

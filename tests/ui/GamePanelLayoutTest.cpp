@@ -88,7 +88,7 @@ TEST_F(GamePanelLayoutTest, EveryWindowSizeKeepsTheScreenInsideAndTheWholeBoardI
 		const auto elements = Shown({ "top_bar", "bottom_bar", "done_button", "action_button",
 			"this_player", "this_score", "other_player", "other_score", "tiles_left", "tiles_left_label",
 			"previous_move", "rack", "tile1", "tile10", "shuffle_button", "swap_button", "resign_button",
-			"pass_button", "play_button", "recall_button", "bug_button" });
+			"pass_button", "play_button", "recall_button", "bug_button", "hint_button" });
 		EXPECT_GE(elements.size(), 18u);
 		for (const auto &element : elements) {
 			SDL_Rect inside;
@@ -100,7 +100,7 @@ TEST_F(GamePanelLayoutTest, EveryWindowSizeKeepsTheScreenInsideAndTheWholeBoardI
 		EXPECT_EQ(width, panel->GetElement<UIBaseElement>("bottom_bar")->Width());
 		const auto controls = Shown({ "done_button", "action_button", "this_player", "this_score",
 			"other_player", "other_score", "tiles_left_label", "tiles_left", "rack", "shuffle_button",
-			"swap_button", "resign_button", "pass_button", "play_button", "recall_button" });
+			"swap_button", "resign_button", "pass_button", "play_button", "recall_button", "hint_button" });
 		for (size_t i = 0; i < controls.size(); ++i) {
 			for (size_t j = i + 1; j < controls.size(); ++j) {
 				EXPECT_FALSE(SDL_HasIntersection(&controls[i].second, &controls[j].second))
