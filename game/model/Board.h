@@ -47,6 +47,9 @@ inline bool IsOnBoard(int row, int column)
 	return row >= 0 && row < BOARD_SIZE && column >= 0 && column < BOARD_SIZE;
 }
 
+// The points a play earns more when it lays every tile of a full hand (IsWholeHandPlay).
+enum { ALL_TILES_BONUS = 40 };
+
 // Whether a play of laid tiles, with or without an equal sign among them, earns the all-tiles
 // bonus: a full hand of ten, or nine when none of them is an equal sign (the hand's own "=" kept).
 bool IsWholeHandPlay(unsigned laid, bool laidEquals);

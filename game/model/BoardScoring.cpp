@@ -1,8 +1,8 @@
 #include "game/model/Board.h"
 #include "game/model/PlayObserver.h"
 
-// Laying every tile of a full hand (ten, or nine when the equal sign stays in the hand).
-enum { ALL_TILES_BONUS = 40, FULL_HAND = 10 };
+// Laying every tile of a full hand: ten, or nine when the equal sign stays in the hand.
+enum { FULL_HAND = 10 };
 
 void Board::ApplySquareBonus(const BoardCell &cell, int &sum, int &multiplier) const
 {

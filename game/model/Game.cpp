@@ -123,7 +123,11 @@ bool Game::StartGame(const char *tileSetName)
 		RestoreSymbolTable(previous);
 		return false;
 	}
+	// A game started again (a tutorial sets up each step so) is in play, whatever it was.
 	turn = 0;
+	winner = NO_PLAYER;
+	passed[0] = passed[1] = false;
+	replaying = false;
 	board->Reset();
 	bestScores.clear();
 	hintsUsed = 0;

@@ -2,6 +2,9 @@
 
 #include "game/model/GameHistory.h"
 #include "game/services/DataFileXML.h"
+#include "game/services/PlayExplanation.h"
+#include "game/services/PracticeGoal.h"
+#include "game/services/TutorialScript.h"
 
 #include "utils/LoadXML.h"
 #include "utils/ReportError.h"
@@ -22,7 +25,12 @@ bool TutorialController::Load(const char *name)
 {
 	char path[260];
 	SDL_snprintf(path, sizeof(path), "Tutorials/%s.sumlet", name ? name : "");
-	if (game->LoadFromFile(path, true) != Ok) {
+	const int result = game->LoadFromFile(path, true);
+	if (result == NotFound && LoadSteps(name, false) && IsPractice()) {
+		return StartPractice();
+	}
+	if (result != Ok) {
+		Clear();
 		return false;
 	}
 	if (!LoadSteps(name)) {
@@ -33,6 +41,11 @@ bool TutorialController::Load(const char *name)
 
 bool TutorialController::LoadSteps(const char *name)
 {
+	return LoadSteps(name, true);
+}
+
+bool TutorialController::LoadSteps(const char *name, bool report)
+{
 	Clear();
 	if (!name) {
 		name = "";
@@ -41,7 +54,9 @@ bool TutorialController::LoadSteps(const char *name)
 	char *text = nullptr;
 	rapidxml::xml_document<> document;
 	if (!LoadXML(kTutorialFile, text, document)) {
-		ReportError("Couldn't load '%s'\n", kTutorialFile);
+		if (report) {
+			ReportError("Couldn't load '%s'\n", kTutorialFile);
+		}
 		return false;
 	}
 
@@ -51,7 +66,9 @@ bool TutorialController::LoadSteps(const char *name)
 		 node = FindDataElement(node->next_sibling(), "Tutorial")) {
 		const char *tutorialName = GetDataAttribute(node, "name");
 		if (!tutorialName) {
-			ReportError("A Tutorial node is missing 'name' attribute in tutorial.xml\n");
+			if (report) {
+				ReportError("A Tutorial node is missing 'name' attribute in tutorial.xml\n");
+			}
 			continue;
 		}
 		if (SDL_strcmp(tutorialName, name) == 0) {
@@ -60,7 +77,9 @@ bool TutorialController::LoadSteps(const char *name)
 		}
 	}
 	if (!tutorial) {
-		ReportError("Couldn't find a Tutorial node with name='%s' in tutorial.xml\n", name);
+		if (report) {
+			ReportError("Couldn't find a Tutorial node with name='%s' in tutorial.xml\n", name);
+		}
 		SDL_free(text);
 		return false;
 	}
@@ -68,7 +87,16 @@ bool TutorialController::LoadSteps(const char *name)
 	for (rapidxml::xml_node<> *data = FindDataElement(tutorial->first_node(), "Data"); data;
 		 data = FindDataElement(data->next_sibling(), "Data")) {
 		bool replay = TutorialStep::ReadReplay(GetDataAttribute(data, "history"));
-		steps.add(new TutorialStep(GetDataAttribute(data, "title"), data->value(), replay));
+		TutorialStep *step = new TutorialStep(GetDataAttribute(data, "title"), data->value(), replay);
+		PracticeTask task;
+		const char *const attributes[] = { "setup", "goal", "hint", "success" };
+		std::string *const fields[] = { &task.setup, &task.goal, &task.hint, &task.success };
+		for (int i = 0; i < 4; ++i) {
+			const char *value = GetDataAttribute(data, attributes[i]);
+			*fields[i] = value ? value : "";
+		}
+		step->SetTask(task);
+		steps.add(step);
 	}
 	SDL_free(text);
 	return true;
@@ -126,6 +154,105 @@ bool TutorialController::Back(bool advance, bool replay)
 		--currentStep;
 	}
 	return taken;
+}
+
+bool TutorialController::IsPractice() const
+{
+	for (const TutorialStep *step : steps) {
+		if (step->IsPractice()) {
+			return true;
+		}
+	}
+	return false;
+}
+
+bool TutorialController::StartPractice()
+{
+	history = game->GetBoard().GetHistory();
+	for (int i = 0; i < GetStepCount(); ++i) {
+		if (steps[(unsigned)i]->IsPractice()) {
+			if (!SetUpStep(i)) {
+				return false;
+			}
+			break;
+		}
+	}
+	return GoToStep(0);
+}
+
+bool TutorialController::GoToStep(int index)
+{
+	currentStep = SDL_clamp(index, 0, SDL_max(GetStepCount() - 1, 0));
+	const TutorialStep *step = GetStep(currentStep);
+	const bool ok = !step || !step->IsPractice() || SetUpStep(currentStep);
+	stepDone = !step || !step->IsPractice();
+	return ok;
+}
+
+bool TutorialController::SetUpStep(int index)
+{
+	const TutorialStep *step = GetStep(index);
+	// The turns the script plays are the setup's, not the player's.
+	stepDone = true;
+	game->GetBoard().ResetLastMove();
+	char error[512];
+	if (!PlayTutorialScript(*game, step->GetTask().setup.c_str(), error, sizeof(error))) {
+		ReportError("The tutorial step '%s' can't be set up: %s\n", step->GetTitle() ? step->GetTitle() : "", error);
+		return false;
+	}
+	game->SendGameEvent(GameEvent::BoardChanged);
+	return true;
+}
+
+bool TutorialController::TryPlay(std::string &explanation, int &score)
+{
+	score = 0;
+	const TutorialStep *step = GetStep(currentStep);
+	if (!step || !step->IsPractice() || stepDone || !game->IsInProgress()) {
+		explanation.clear();
+		return false;
+	}
+	const PracticeTask &task = step->GetTask();
+	const std::string hint = task.hint.empty() ? "" : " " + task.hint;
+	PracticeGoal goal;
+	std::string unmet;
+	if (!goal.Parse(task.goal.c_str(), unmet) || !goal.IsMetBy(*game, unmet)) {
+		explanation = unmet + hint;
+		return false;
+	}
+	Board &board = game->GetBoard();
+	const array<BoardPos> laid = board.GetPlaced();
+	const PlayError error = board.ValidatePlay(score, false, false);
+	if (error != ERROR_NONE) {
+		const char *message = GetPlayErrorMessage(error);
+		explanation = std::string(message ? message : "") + hint;
+		return false;
+	}
+	explanation = ExplainPlayScore(board, board.GetLastMove(), laid);
+	if (!task.success.empty()) {
+		explanation += " " + task.success;
+	}
+	stepDone = true;
+	game->EndTurn(score, false, nullptr);
+	return true;
+}
+
+bool TutorialController::NoteSwap(std::string &explanation)
+{
+	const TutorialStep *step = GetStep(currentStep);
+	if (!step || !step->IsPractice() || stepDone) {
+		explanation.clear();
+		return false;
+	}
+	PracticeGoal goal;
+	std::string error;
+	if (!goal.Parse(step->GetTask().goal.c_str(), error) || !goal.swap) {
+		explanation = "This step asks for a play, not a swap.";
+		return false;
+	}
+	stepDone = true;
+	explanation = step->GetTask().success;
+	return true;
 }
 
 const TutorialStep *TutorialController::GetStep(int index) const

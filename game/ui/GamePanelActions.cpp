@@ -62,6 +62,10 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 		StopComputerThink();
 		RecallTiles();
 		SetHistoryMode(true);
+	} else if (strcmp(action, "tutorial_next") == 0) {
+		StepPractice(1);
+	} else if (strcmp(action, "tutorial_back") == 0) {
+		StepPractice(-1);
 	} else if (strcmp(action, "history_next") == 0) {
 		HistoryForward();
 	} else if (strcmp(action, "history_back") == 0) {
@@ -124,6 +128,10 @@ void GamePanelDelegate::PlayTiles(bool forced)
 	if (!IsLocalTurn(game)) {
 		return;
 	}
+	if (IsPracticeGame(game)) {
+		PlayPractice();
+		return;
+	}
 	int score = 0;
 	const PlayError error = game->GetBoard().ValidatePlay(score, forced, false, &m_fault);
 	if (error == ERROR_EXPRESSION_ONLY) {
@@ -172,7 +180,8 @@ void GamePanelDelegate::ConfirmResign()
 void GamePanelDelegate::LeaveGame()
 {
 	Game *game = gGame;
-	if (game && !game->IsInProgress() && game->HasProgress()) {
+	// A tutorial keeps no scores to show.
+	if (game && !game->IsInProgress() && game->HasProgress() && game->GetKind() != GameKind::Tutorial) {
 		MakeCurrentGame(nullptr);
 		m_panel->GetUI()->ShowPanel("scores");
 		return;

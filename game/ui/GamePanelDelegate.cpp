@@ -99,6 +99,8 @@ bool GamePanelDelegate::OnLoad()
 	m_tutorialTitle = m_panel->GetElement<UIElement>("tutorial_title");
 	m_tutorialMessage = m_panel->GetElement<UIElement>("tutorial_message");
 	m_tutorialBottom = m_panel->GetElement<UIBaseElement>("tutorial_bottom");
+	m_tutorialFeedback = m_panel->GetElement<UIElement>("tutorial_feedback");
+	m_tutorialBoxHeight = m_tutorialArea->Height();
 	for (int i = 0; i < NUM_HAND_SLOTS; ++i) {
 		char name[16];
 		SDL_snprintf(name, sizeof(name), "tile%d", i + 1);
@@ -200,12 +202,19 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 		break;
 	case GameEvent::TurnEnded:
 		ClearHint();
+		if (IsPracticeGame(game)) {
+			PracticeTurnEnded();
+		}
 		if (fromGame && gNetwork && game->GetKind() == GameKind::Network && !IsLocalTurn(game)) {
 			gNetwork->SendTurn(game);
 		}
 		HandOverTurn();
 		break;
 	case GameEvent::GameOver:
+		if (game->GetKind() == GameKind::Tutorial) {
+			// A tutorial's game is practice: neither recorded nor summed up (its box explains).
+			break;
+		}
 		// Recorded and reported once, when it ends here; a finished file opened (one another
 		// program wrote, say) is only shown. The network service delivers this player's own games.
 		if (!game->IsRecorded() && (fromGame || game->GetKind() == GameKind::Network)) {
@@ -418,14 +427,18 @@ void GamePanelDelegate::UpdateButtons()
 	const bool calm = !ready || IsCalm();
 	const bool tutorial = game && game->GetKind() == GameKind::Tutorial;
 	const bool solo = game && game->GetKind() == GameKind::Solo;
+	// In a tutorial the player plays, the tiles are laid as in a game until the step is done.
+	const bool practice = IsPracticeGame(game);
+	const bool layable = !tutorial || practice;
+	const bool open = !practice || !GetTutorialController(game)->IsStepDone();
 
 	SetButtonState("done_button", !m_historyMode, ready);
-	SetButtonState("action_button", !m_historyMode, playing);
+	SetButtonState("action_button", !m_historyMode && !tutorial, playing);
 	SetButtonState("pass_button", !ready || !(tutorial || solo), mine && !placed);
-	SetButtonState("play_button", !tutorial, mine && placed);
-	SetButtonState("recall_button", true, !tutorial && mine && placed);
-	SetButtonState("swap_button", !tutorial, mine && !placed && game->GetSwapLimit(game->GetCurrentPlayer()) > 0);
-	SetButtonState("shuffle_button", !tutorial, playing);
+	SetButtonState("play_button", layable, mine && placed && open);
+	SetButtonState("recall_button", true, layable && mine && placed);
+	SetButtonState("swap_button", layable, mine && !placed && open && game->GetSwapLimit(game->GetCurrentPlayer()) > 0);
+	SetButtonState("shuffle_button", layable, playing);
 	SetButtonState("hint_button", AreHintsAllowed(game), mine && !m_historyMode && !m_hintSearching);
 	SetButtonState("resign_button", !tutorial, playing);
 	SetButtonState("bug_button", gNetwork && gNetwork->CanSendMail(), true);
@@ -444,6 +457,12 @@ void GamePanelDelegate::UpdateButtons()
 		canGoBack = history->GetMoveCount() > 0 && history->GetPosition() >= 0;
 		canGoForward = history->GetPosition() < history->GetMoveCount() - 1;
 	}
+	if (practice) {
+		TutorialController *tutor = GetTutorialController(game);
+		canGoForward = canGoForward && tutor->IsStepDone();
+	}
+	SetButtonState("tutorial_back", practice, calm && canGoBack);
+	SetButtonState("tutorial_next", practice, calm && canGoForward);
 	SetButtonState("history_back", true, calm && canGoBack);
 	SetButtonState("history_forward", true, calm && canGoForward);
 	SetButtonState("history_done", true, calm);

@@ -106,7 +106,20 @@ public:
 	void HistoryDone();
 	// The tutorial box: slides up over the board (on) or is put away at once (off).
 	void ShowTutorialArea(bool on);
+	// A recorded tutorial in history mode, or one the player plays (PresentPractice).
 	void PresentTutorial();
+
+	// GamePanelPractice.cpp. A tutorial the player plays: its controller has steps with tasks.
+	static bool IsPracticeGame(const Game *game);
+	// The box above the bottom bar with the current step, the hand and the turn buttons free.
+	void PresentPractice();
+	// To the step delta away ("tutorial_next" +1, only once the step is done; "tutorial_back"
+	// -1), with its position set up afresh.
+	void StepPractice(int delta);
+	// The play laid is judged by the step (the "play" action of such a tutorial).
+	void PlayPractice();
+	// After TurnEnded: a turn that ended without a right play was a swap.
+	void PracticeTurnEnded();
 	// Saves a game that changed as "<kind>.sumlet" (never a network game) and remembers it as
 	// the preference "QuickSave"; a failed save leaves the preference alone.
 	void QuickSaveIfPending();
@@ -388,6 +401,14 @@ private:
 	// GamePanelFlow.cpp
 	// The current tutorial step's text (and title, when it has one) into the tutorial box.
 	void ShowTutorialStepText();
+
+	// GamePanelPractice.cpp
+	// The box's height to its texts, standing on the bottom bar.
+	void FitPracticeBox();
+	// The step's text with no verdict yet, and the view on its position.
+	void ShowPracticeStep();
+	// The verdict under the step's text (null: none), in the colour of a right or a wrong play.
+	void ShowPracticeVerdict(const char *text, bool right);
 	static void InitNameDialog(void *data, class UIDialog *dialog);
 	static void DoneNameDialog(void *data, class UIDialog *dialog, int status);
 
@@ -412,7 +433,10 @@ private:
 	UIBaseElement *m_tutorialBottom = nullptr;
 	UIElement *m_tutorialTitle = nullptr;
 	UIElement *m_tutorialMessage = nullptr;
+	UIElement *m_tutorialFeedback = nullptr;
 	UIBaseElement *m_tutorialHandle = nullptr;
+	// The box's height as loaded; a tutorial the player plays shows less of it.
+	int m_tutorialBoxHeight = 0;
 
 	bool m_boardDirty = true;
 	GameCursor m_cursor;

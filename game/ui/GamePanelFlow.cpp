@@ -313,6 +313,7 @@ void GamePanelDelegate::ShowTutorialArea(bool on)
 	SetHistoryMode(on);
 	ShowElement(m_tutorialBottom, on);
 	ShowElement(m_tutorialHandle, on);
+	m_tutorialArea->SetHeight(m_tutorialBoxHeight);
 	m_tutorialAnimator->SetCallback(nullptr);
 	if (on) {
 		m_tutorialAnimator->MoveTo(0, -m_tutorialArea->Height(), kTutorialSlideTime);
@@ -325,6 +326,10 @@ void GamePanelDelegate::ShowTutorialArea(bool on)
 
 void GamePanelDelegate::PresentTutorial()
 {
+	if (IsPracticeGame(gGame)) {
+		PresentPractice();
+		return;
+	}
 	ShowTutorialStepText();
 	ShowTutorialArea(true);
 	StartHistoryAnimation(true);

@@ -485,7 +485,8 @@ void GamePanelDelegate::ContinueGesture(int x, int y)
 		// The board follows the pointer; the view is clamped when it is next computed.
 		m_centreX += (m_lastX - x) / m_zoom;
 		m_centreY += (m_lastY - y) / m_zoom;
-	} else if (m_gesture == GESTURE_TUTORIAL_DRAG && m_tutorialHandle) {
+	} else if (m_gesture == GESTURE_TUTORIAL_DRAG && m_tutorialHandle && m_tutorialHandle->IsShown()) {
+		// Without its handle (a tutorial the player plays) the box stays clear of the hand.
 		int offset = m_tutorialArea->GetAnchorOffsetY() - (m_lastY - y);
 		offset = SDL_max(offset, -m_tutorialArea->Height());
 		offset = SDL_min(offset, -m_bottomBar->Height());

@@ -5,7 +5,7 @@
 #include "game/services/ScoreRecord.h"
 #include "tests/common/CapturedReports.h"
 #include "tests/services/ServicesFixture.h"
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "game/model/Game.h"
 #include "tests/common/CapturedReports.h"
 #include "tests/services/ServicesFixture.h"
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 
 #include <set>

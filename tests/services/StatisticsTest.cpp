@@ -3,7 +3,7 @@
 #include "game/model/GameHistory.h"
 #include "game/services/ScoreList.h"
 #include "tests/services/ServicesFixture.h"
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 #include <string>
 

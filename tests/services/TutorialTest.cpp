@@ -1,9 +1,11 @@
+#include "game/services/PlayExplanation.h"
+#include "game/services/PracticeGoal.h"
 #include "game/services/TutorialController.h"
 
 #include "game/model/GameHistory.h"
 #include "tests/common/CapturedReports.h"
 #include "tests/services/ServicesFixture.h"
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 #include "utils/LoadXML.h"
 
@@ -227,6 +229,13 @@ TEST(GameTutorials, EveryTutorialPlaysItsRecordedGameToTheEnd)
 		Game game(GameKind::Tutorial);
 		TutorialController *controller = GetTutorialController(&game);
 		ASSERT_TRUE(controller->Load(name)) << name;
+		++tutorials;
+		const std::string last = controller->GetStep(controller->GetStepCount() - 1)->GetText();
+		if (controller->IsPractice()) {
+			// The player lays the tiles, from the game's own turn buttons: its Menu button leads on.
+			EXPECT_NE(last.find("ress Menu"), std::string::npos) << name << ": " << last;
+			continue;
+		}
 		int replays = 0;
 		for (int i = 0; i < controller->GetStepCount(); ++i) {
 			replays += controller->GetStep(i)->IsReplay() ? 1 : 0;
@@ -237,11 +246,88 @@ TEST(GameTutorials, EveryTutorialPlaysItsRecordedGameToTheEnd)
 			controller->Next(true, true);
 		}
 		EXPECT_EQ(history->GetPosition(), history->GetMoveCount() - 1) << name;
-		// A tutorial has no hand and no Play button: its last step tells how to go on to a game.
-		const std::string last = controller->GetStep(controller->GetStepCount() - 1)->GetText();
+		// A recorded tutorial has no hand and no Play button: its last step tells how to go on.
 		EXPECT_NE(last.find("ress Done"), std::string::npos) << name << ": " << last;
-		++tutorials;
 	}
 	SDL_free(text);
-	EXPECT_GE(tutorials, 2);
+	EXPECT_GE(tutorials, 3);
+}
+
+// The points of a play told to the player add up to what the board scored, whatever the squares.
+TEST(PlayExplanation, AddsUpToTheScoreTheBoardGave)
+{
+	TestFileSystem fileSystem{ SUMLET_SOURCE_DIR "/data" };
+	struct Case { const char *setup; const char *play; const char *says; };
+	const Case cases[] = {
+		{ "tileset junior", "play 9 7 across 3 + 4 = 7",
+			"3 + 4 = 7: its tiles score 2 + 1 + 2 + 0 + 3 = 8; \xC3\x97" "2 for the centre star: 16 points." },
+		{ "tileset junior; play 9 7 across 3 + 4 = 7", "play 8 8 down 6 . 2 = 8",
+			"+3 for the 6 on a 2\xC3\x97 tile square; +1 for the 2 on a 2\xC3\x97 tile square: 13 points." },
+		{ "tileset junior", "play 9 5 across 1 2 + 3 4 + 5 = 5 1", "12 + 34 + 5 = 51: its tiles score" },
+		{ "tileset junior; play 9 3 across 1 2 + 3 4 = 4 6; play 9 3 down . 0 = 5 + 5", "play 15 3 down x 1",
+			"10 = 5 + 5 \xC3\x97 1: its tiles score 1 + 1 + 0 + 2 + 1 + 2 + 2 + 1 = 10; \xC3\x97" "2 for a 2\xC3\x97 equation square: 20 points." },
+		{ "tileset advanced", "play 9 8 across 2^3 = 8", "2\xC2\xB3 = 8" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.play);
+		Game game(GameKind::Tutorial);
+		char error[256] = "";
+		ASSERT_TRUE(PlayTutorialScript(game, c.setup, error, sizeof(error))) << error;
+		const int before = game.GetPlayer(0).GetScore();
+		// The play is laid by the script as well, then told from the board's last move.
+		const std::string script = std::string(c.setup) + ";" + c.play;
+		Game played(GameKind::Tutorial);
+		ASSERT_TRUE(PlayTutorialScript(played, script.c_str(), error, sizeof(error))) << error;
+		const array<PlacedTile> *tiles = played.GetBoard().GetHistory()->GetMoveTiles(played.GetBoard().GetHistory()->GetPosition());
+		ASSERT_NE(tiles, nullptr);
+		array<BoardPos> squares;
+		for (const PlacedTile &tile : *tiles) {
+			squares.add(BoardPos{ tile.row, tile.column });
+		}
+		const int score = played.GetPlayer(0).GetScore() - before;
+		const std::string told = ExplainPlayScore(played.GetBoard(), played.GetBoard().GetLastMove(), squares);
+		EXPECT_NE(told.find(c.says), std::string::npos) << told;
+		const std::string total = std::to_string(score) + " points.";
+		EXPECT_EQ(told.substr(told.size() - total.size()), total) << told;
+		if (tiles->length() == 10) {
+			EXPECT_NE(told.find("+40 for laying every tile of your hand"), std::string::npos) << told;
+		}
+	}
+}
+
+TEST(PracticeGoal, ReadsItsWordsAndRefusesOthers)
+{
+	PracticeGoal goal;
+	std::string error;
+	ASSERT_TRUE(goal.Parse("cover 9 9 uses S square ee digits 2 all", error)) << error;
+	EXPECT_EQ(9, goal.coverRow);
+	EXPECT_EQ(SYMBOL_SCORING_BLANK, goal.uses);
+	EXPECT_EQ(SQUARE_DOUBLE_EQUATION, goal.square);
+	EXPECT_EQ(2, goal.digits);
+	EXPECT_TRUE(goal.wholeHand);
+	for (const char *bad : { "cover 9", "cover 19 0", "uses seven", "square e", "digits 0", "win" }) {
+		EXPECT_FALSE(goal.Parse(bad, error)) << bad;
+		EXPECT_FALSE(error.empty()) << bad;
+	}
+}
+
+TEST(TutorialScript, SetsTheHandFromTheBagsAndEmptiesThem)
+{
+	TestFileSystem fileSystem{ SUMLET_SOURCE_DIR "/data" };
+	Game game(GameKind::Tutorial);
+	char error[256] = "";
+	ASSERT_TRUE(game.StartGame("junior"));
+	const int tiles = game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft() + game.GetPlayer(0).GetTileCount() - 1;
+	ASSERT_TRUE(PlayTutorialScript(game, "tileset junior; hand 9 9 = blank", error, sizeof(error))) << error;
+	const Player &player = game.GetPlayer(0);
+	EXPECT_EQ(4, player.GetTileCount());
+	EXPECT_TRUE(player.HasEqualsTile());
+	EXPECT_TRUE(player.HasSymbol(SYMBOL_BLANK));
+	// The hand's tiles came out of the bags: none is counted twice.
+	EXPECT_EQ(tiles, game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft() + player.GetTileCount() - 1);
+	ASSERT_TRUE(PlayTutorialScript(game, "tileset junior; hand 1 =; empty", error, sizeof(error))) << error;
+	EXPECT_EQ(0, game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft());
+	EXPECT_FALSE(PlayTutorialScript(game, "tileset junior; hand 1 1 1 1 1 1 1 1 1 1 1", error, sizeof(error)));
+	EXPECT_FALSE(PlayTutorialScript(game, "tileset junior; hand eleven", error, sizeof(error)));
+	EXPECT_EQ(std::string(error), "line 2: unknown tile 'eleven'");
 }

@@ -5,6 +5,7 @@
 
 #include "game/model/LeaveTable.h"
 #include "game/model/TileSet.h"
+#include "game/services/PracticeGoal.h"
 #include "game/services/TutorialController.h"
 #include "game/shell/LoadResolutions.h"
 #include "game/ui/Display.h"
@@ -177,13 +178,26 @@ TEST_F(ShippedDataTest, EveryTutorialIsRecordedAndStepsToTheEndAndBack)
 		ASSERT_TRUE(EndsWith(file, ".sumlet")) << file;
 		recorded.insert(file.substr(0, file.size() - 7));
 	}
-	EXPECT_EQ(recorded, std::set<std::string>(names.begin(), names.end()));
+	std::set<std::string> played;
 	for (const std::string &name : names) {
 		SCOPED_TRACE(name);
 		Game game(GameKind::Tutorial);
 		TutorialController tutorial(&game);
 		ASSERT_TRUE(tutorial.Load(name.c_str()));
 		ASSERT_GT(tutorial.GetStepCount(), 1);
+		if (tutorial.IsPractice()) {
+			// Played by the player, from positions set up step by step: each sets up and asks
+			// for something the goal words can say.
+			played.insert(name);
+			for (int step = 0; step < tutorial.GetStepCount(); ++step) {
+				ASSERT_TRUE(tutorial.GoToStep(step)) << step;
+				PracticeGoal goal;
+				std::string error;
+				EXPECT_TRUE(goal.Parse(tutorial.GetStep(step)->GetTask().goal.c_str(), error)) << step << ": " << error;
+				EXPECT_TRUE(game.IsInProgress()) << step;
+			}
+			continue;
+		}
 		while (tutorial.GetCurrentStep() < tutorial.GetStepCount() - 1) {
 			int step = tutorial.GetCurrentStep();
 			tutorial.Next(true, true);
@@ -196,6 +210,12 @@ TEST_F(ShippedDataTest, EveryTutorialIsRecordedAndStepsToTheEndAndBack)
 			ASSERT_EQ(tutorial.GetCurrentStep(), step - 1);
 		}
 	}
+	// A recorded game for every tutorial but those the player plays.
+	std::set<std::string> shown(names.begin(), names.end());
+	for (const std::string &name : played) {
+		shown.erase(name);
+	}
+	EXPECT_EQ(recorded, shown);
 }
 
 TEST_F(ShippedDataTest, EverySoundLoads)

@@ -199,6 +199,12 @@ protected:
 		ClickCentre(button);
 		return true;
 	}
+	// The button is there, shown and enabled.
+	bool IsEnabled(const char *button)
+	{
+		UIElementButton *element = panel->GetElement<UIElementButton>(button);
+		return element && element->IsShown() && !element->IsDisabled();
+	}
 	static void ClickCentre(const UIArea *area)
 	{
 		const int x = area->X() + area->Width() / 2, y = area->Y() + area->Height() / 2;

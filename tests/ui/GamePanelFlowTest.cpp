@@ -64,12 +64,6 @@ protected:
 		return element && element->IsShown();
 	}
 
-	bool IsEnabled(const char *button)
-	{
-		UIElementButton *element = panel->GetElement<UIElementButton>(button);
-		return element && element->IsShown() && !element->IsDisabled();
-	}
-
 	// Types a name into the open "entername" dialog and closes it.
 	void EnterName(const char *name)
 	{

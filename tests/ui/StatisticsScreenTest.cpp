@@ -2,7 +2,7 @@
 
 #include "game/model/GameHistory.h"
 #include "game/ui/StatisticsDialogDelegate.h"
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 #include <string>
 

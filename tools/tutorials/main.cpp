@@ -2,7 +2,7 @@
 // saves the game as OUT_DIR/Tutorials/<script name>.sumlet. DATA_DIR holds Game/tilesets.xml.
 
 #include "game/model/Game.h"
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 #include "utils/PhysFSStream.h"
 

@@ -1,4 +1,4 @@
-#include "tools/tutorials/TutorialScript.h"
+#include "game/services/TutorialScript.h"
 
 #include "game/model/Game.h"
 #include "game/model/PlayError.h"
@@ -46,10 +46,58 @@ static bool LayTiles(Game &game, int row, int column, bool down, const std::vect
 	return true;
 }
 
+// The player to move holds exactly these tiles, drawn from the bags where they are.
+static bool SetHand(Game &game, const std::vector<std::string> &names, std::string &message)
+{
+	Player &player = game.GetPlayer(game.GetCurrentPlayer());
+	TileSet &tiles = game.GetTileSet();
+	array<int> returned;
+	for (const Tile &tile : player.GetHand()) {
+		// The equal sign is the game's own and never in the bags.
+		if (!tile.IsEmpty() && tile.GetSymbol() != SYMBOL_EQUALS) {
+			returned.add(tile.GetSymbol());
+		}
+	}
+	tiles.ReturnTiles(returned);
+	player.ClearHand();
+	if (names.empty() || names.size() > HAND_SIZE) {
+		message = "a hand holds 1 to " + std::to_string((int)HAND_SIZE) + " tiles";
+		return false;
+	}
+
+	array<Tile> bag;
+	tiles.DrawTiles(tiles.OperatorsLeft() + tiles.NumbersLeft(), bag);
+	for (const std::string &name : names) {
+		int symbol = FindSymbolByTrimmedName(name.c_str());
+		if (symbol < 0) {
+			message = "unknown tile '" + name + "'";
+			return false;
+		}
+		for (unsigned i = 0; i < bag.length(); ++i) {
+			if (bag[i].GetSymbol() == symbol) {
+				bag.removeAt(i);
+				break;
+			}
+		}
+		player.AddTile(Tile(symbol));
+	}
+	array<int> rest;
+	for (const Tile &tile : bag) {
+		rest.add(tile.GetSymbol());
+	}
+	tiles.ReturnTiles(rest);
+	return true;
+}
+
 bool PlayTutorialScript(Game &game, const char *script, char *error, size_t errorSize)
 {
-	std::istringstream lines(script ? script : "");
-	std::string text;
+	std::string text = script ? script : "";
+	for (char &c : text) {
+		if (c == ';') {
+			c = '\n';
+		}
+	}
+	std::istringstream lines(text);
 	bool started = false;
 	for (int line = 1; std::getline(lines, text); ++line) {
 		text = text.substr(0, text.find('#'));
@@ -76,6 +124,18 @@ bool PlayTutorialScript(Game &game, const char *script, char *error, size_t erro
 
 		if (command == "pass") {
 			game.EndTurn(0, true, nullptr);
+		} else if (command == "hand") {
+			std::vector<std::string> names;
+			for (std::string name; words >> name;) {
+				names.push_back(name);
+			}
+			std::string message;
+			if (!SetHand(game, names, message)) {
+				return Fail(error, errorSize, line, message);
+			}
+		} else if (command == "empty") {
+			array<Tile> taken;
+			game.GetTileSet().DrawTiles(game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft(), taken);
 		} else if (command == "play") {
 			int row, column;
 			std::string direction;

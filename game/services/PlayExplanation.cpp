@@ -1,0 +1,149 @@
+#include "game/services/PlayExplanation.h"
+
+#include "game/model/MoveData.h"
+
+#include <SDL.h>
+
+namespace {
+
+const char *const kTimes = "\xC3\x97";
+const char *const kDivide = "\xC3\xB7";
+
+bool IsDigitTile(const Tile &tile)
+{
+	return tile.GetSymbol() >= SYMBOL_FIRST_DIGIT && tile.GetSymbol() < SYMBOL_FIRST_NEGATIVE;
+}
+
+// The superscript digits, for a power as its tile shows it (the fonts have no superscript minus).
+const char *const kSuperscripts[10] = { "\xE2\x81\xB0", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3", "\xE2\x81\xB4",
+	"\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9" };
+
+std::string TileText(const Tile &tile)
+{
+	const int symbol = tile.GetSymbol();
+	if (symbol == SYMBOL_MULTIPLY) {
+		return kTimes;
+	}
+	if (symbol == SYMBOL_DIVIDE) {
+		return kDivide;
+	}
+	const SymbolDef &def = GetSymbolDef(symbol);
+	if (IsExponentSymbol(symbol) && def.exponent >= 0 && def.exponent <= 9) {
+		return std::to_string((int)def.value) + kSuperscripts[def.exponent];
+	}
+	return GetSymbolTrimmedName(symbol);
+}
+
+// The square kinds' names as the squares read.
+const char *SquareName(SquareType type)
+{
+	switch (type) {
+	case SQUARE_START:
+		return "the centre star";
+	case SQUARE_DOUBLE_SYMBOL:
+		return "a 2\xC3\x97 tile square";
+	case SQUARE_TRIPLE_SYMBOL:
+		return "a 3\xC3\x97 tile square";
+	case SQUARE_DOUBLE_EQUATION:
+		return "a 2\xC3\x97 equation square";
+	case SQUARE_TRIPLE_EQUATION:
+		return "a 3\xC3\x97 equation square";
+	default:
+		return "";
+	}
+}
+
+bool Contains(const array<BoardPos> &squares, int row, int column)
+{
+	for (const BoardPos &pos : squares) {
+		if (pos.row == row && pos.column == column) {
+			return true;
+		}
+	}
+	return false;
+}
+
+}
+
+std::string DescribeTiles(const array<Tile> &tiles)
+{
+	std::string text;
+	for (unsigned i = 0; i < tiles.length(); ++i) {
+		if (i > 0 && !(IsDigitTile(tiles[i - 1]) && IsDigitTile(tiles[i]))) {
+			text += ' ';
+		}
+		text += TileText(tiles[i]);
+	}
+	return text;
+}
+
+std::string ExplainPlayScore(const Board &board, const MoveData &move, const array<BoardPos> &laid)
+{
+	bool laidEquals = false;
+	for (const BoardPos &pos : laid) {
+		laidEquals = laidEquals || board.GetTile(pos.row, pos.column).GetSymbol() == SYMBOL_EQUALS;
+	}
+	const bool wholeHand = IsWholeHandPlay(laid.length(), laidEquals);
+
+	std::string text;
+	int total = 0;
+	bool bonusGiven = false;
+	for (const MoveSpan &span : move.GetSpans()) {
+		array<Tile> tiles;
+		std::string points;
+		int sum = 0, extra = 0, multiplier = 0;
+		std::string extras, multipliers;
+		bool holdsEveryLaid = true;
+		for (int i = 0; i < span.length; ++i) {
+			const int row = span.row + (span.vertical ? i : 0);
+			const int column = span.column + (span.vertical ? 0 : i);
+			const Tile &tile = board.GetTile(row, column);
+			tiles.add(tile);
+			points += (i > 0 ? " + " : "") + std::to_string(tile.GetScore());
+			sum += tile.GetScore();
+			if (!Contains(laid, row, column)) {
+				continue;
+			}
+			// The same rule as the board's scoring: only squares filled this turn count.
+			const SquareType type = board.GetSquareType(row, column);
+			int bonus = 0, lineMultiplier = 0;
+			Board::AddSquareBonus(type, tile.GetScore(), bonus, lineMultiplier);
+			if (bonus > 0) {
+				extras += "; +" + std::to_string(bonus) + " for the " + TileText(tile) + " on " + SquareName(type);
+				extra += bonus;
+			}
+			if (lineMultiplier > 0) {
+				multipliers += std::string(multipliers.empty() ? "" : " and ") + SquareName(type);
+				multiplier += lineMultiplier;
+			}
+		}
+		for (const BoardPos &pos : laid) {
+			const bool inSpan = span.vertical ? pos.column == span.column && pos.row >= span.row &&
+					pos.row < span.row + span.length
+				: pos.row == span.row && pos.column >= span.column && pos.column < span.column + span.length;
+			holdsEveryLaid = holdsEveryLaid && inSpan;
+		}
+
+		int line = sum + extra;
+		text += (text.empty() ? "" : " ") + DescribeTiles(tiles) + ": its tiles score " + points + " = " +
+			std::to_string(sum) + extras;
+		if (multiplier > 0) {
+			line *= multiplier;
+			text += std::string("; ") + kTimes + std::to_string(multiplier) + " for " + multipliers;
+			if (multipliers.find(" and ") != std::string::npos) {
+				text += " (multipliers add up)";
+			}
+		}
+		if (wholeHand && holdsEveryLaid && !bonusGiven) {
+			line += ALL_TILES_BONUS;
+			bonusGiven = true;
+			text += "; +" + std::to_string((int)ALL_TILES_BONUS) + " for laying every tile of your hand";
+		}
+		text += ": " + std::to_string(line) + (line == 1 ? " point." : " points.");
+		total += line;
+	}
+	if (move.GetSpans().length() > 1) {
+		text += " In all: " + std::to_string(total) + " points.";
+	}
+	return text;
+}

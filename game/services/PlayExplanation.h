@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "game/model/Board.h"
+#include "utils/array.h"
+
+class MoveData;
+
+// A line of tiles as the tiles show it: digits side by side make one number, operators stand
+// apart, and multiplication and division are written × and ÷ as the faces draw them
+// ("12 × 3 = 36").
+std::string DescribeTiles(const array<Tile> &tiles);
+
+// Why a committed play scored what it did, for a player: each equation of move (the board's last
+// move) with its tiles' points, the bonus squares under the tiles laid (laid, the squares filled
+// that turn) and the all-tiles bonus, ending with the total, which is move's score.
+std::string ExplainPlayScore(const Board &board, const MoveData &move, const array<BoardPos> &laid);

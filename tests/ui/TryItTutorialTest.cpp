@@ -1,0 +1,217 @@
+#include "tests/ui/GamePanelFixture.h"
+
+#include "game/model/PlayError.h"
+#include "game/services/TutorialController.h"
+#include "screenlib/UIDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A tile laid from the hand: its name as the tools write it ("blank"=9: a wildcard given 9).
+struct Laid
+{
+	const char *tile;
+	int row;
+	int column;
+};
+
+struct StepCase
+{
+	const char *title;
+	std::vector<Laid> wrong;
+	const char *wrongSays; // besides the step's hint
+	std::vector<Laid> right; // empty: the step is done by a swap
+};
+
+std::vector<Laid> Across(int row, int column, std::vector<const char *> tiles)
+{
+	std::vector<Laid> laid;
+	for (const char *tile : tiles) {
+		laid.push_back({ tile, row, column++ });
+	}
+	return laid;
+}
+
+std::vector<Laid> Down(int row, int column, std::vector<const char *> tiles)
+{
+	std::vector<Laid> laid;
+	for (const char *tile : tiles) {
+		laid.push_back({ tile, row++, column });
+	}
+	return laid;
+}
+
+// Every step the player plays, in order: a play the step refuses, what it says, and a right play.
+const StepCase kSteps[] = {
+	{ "The first play", Across(8, 2, { "3", "+", "4", "=", "7" }), "do not cover the star",
+		Across(9, 7, { "3", "+", "4", "=", "7" }) },
+	{ "Join the board", Down(10, 15, { "-", "2", "=", "5" }), nullptr, Down(10, 11, { "-", "2", "=", "5" }) },
+	{ "Numbers of several digits", Across(9, 7, { "5", "+", "2", "=", "7" }), "no number of 2 digits",
+		Across(9, 7, { "1", "2", "=", "3", "x", "4" }) },
+	{ "Times before plus", Across(9, 5, { "2", "+", "3", "x", "4", "=", "1", "9" }), nullptr,
+		Across(9, 5, { "2", "+", "3", "x", "4", "=", "1", "4" }) },
+	{ "Fractions", Across(9, 7, { "1", "+", "3", "=", "4" }), "does not use the 1/2 tile",
+		Across(9, 7, { "1/2", "+", "1/2", "=", "1" }) },
+	{ "Powers", Across(9, 7, { "1", "+", "3", "=", "4" }), "does not use the 2\xC2\xB3 tile",
+		Across(9, 8, { "2^3", "=", "8" }) },
+	{ "The blank", Across(9, 7, { "1", "+", "2", "=", "3" }), "does not use a blank tile",
+		Across(9, 7, { "5", "+", "4", "=", "blank=9" }) },
+	{ "The star tile", Across(9, 7, { "1", "+", "3", "=", "4" }), "does not use the star tile",
+		Across(9, 7, { "6", "+", "2", "=", "S=8" }) },
+	{ "Tile squares", Down(10, 9, { "x", "2", "=", "8" }), "None of your tiles is on a 2\xC3\x97 tile square",
+		{ { "6", 8, 8 }, { "2", 10, 8 }, { "=", 11, 8 }, { "8", 12, 8 } } },
+	{ "Equation squares", Down(10, 10, { "=", "6" }), "None of your tiles is on a 2\xC3\x97 equation square",
+		Down(15, 3, { "x", "1" }) },
+	{ "All your tiles", Across(9, 7, { "1", "+", "4", "=", "5" }), "You kept some tiles",
+		Across(9, 5, { "1", "2", "+", "3", "4", "+", "5", "=", "5", "1" }) },
+	{ "Swapping", Across(9, 8, { "9", "=", "9" }), "swap tiles, not to play them", {} },
+	{ "The end of the game", Down(10, 11, { "-", "2" }), "You still hold tiles",
+		Down(10, 11, { "-", "2", "=", "5" }) },
+};
+
+}
+
+class TryItTutorialTest : public GamePanelFixture
+{
+protected:
+	void SetUp() override
+	{
+		GamePanelFixture::SetUp();
+		StartScreen();
+		gUI->ShowPanel(panel);
+		game = new Game(GameKind::Tutorial);
+		gGame = game;
+		tutor = GetTutorialController(game);
+		ASSERT_TRUE(tutor->Load("tryit"));
+		game->SendGameEvent(GameEvent::Opened);
+		SDL_Delay(520); // the box has slid in
+		Settle();
+	}
+
+	void Settle()
+	{
+		screen->LandAllFlights();
+		screen->FinishScorePopup();
+		Frame();
+		Frame();
+	}
+
+	std::string Text(const char *name)
+	{
+		UIElement *element = panel->GetElement<UIElement>(name);
+		return element && element->IsShown() && element->GetText() ? element->GetText() : "";
+	}
+
+	// Lays each tile from the hand as a player does: dragged from its slot. A wildcard ("S=8")
+	// is given its symbol as the blank dialog gives it.
+	void Lay(const std::vector<Laid> &tiles)
+	{
+		for (const Laid &laid : tiles) {
+			const std::string name = laid.tile;
+			const size_t equals = name.find('=', 1);
+			const int symbol = FindSymbolByTrimmedName(name.substr(0, equals).c_str());
+			Player &player = game->GetPlayer(0);
+			int slot = -1;
+			for (int i = 0; i < player.GetSlotCount() && slot < 0; ++i) {
+				slot = player.GetTileSymbol(i) == symbol ? i : -1;
+			}
+			ASSERT_GE(slot, 0) << "no " << name << " in the hand";
+			if (equals == std::string::npos) {
+				DragToSquare(slot, laid.row, laid.column);
+				Settle();
+				ASSERT_EQ(symbol, game->GetBoard().GetTile(laid.row, laid.column).GetSymbol()) << name;
+			} else {
+				Tile tile = player.TakeTile(slot);
+				tile.AssignSymbol(FindSymbolByTrimmedName(name.substr(equals + 1).c_str()));
+				ASSERT_TRUE(game->GetBoard().PlaceTile(tile, laid.row, laid.column, true, false));
+			}
+		}
+	}
+
+	void Swap()
+	{
+		ASSERT_TRUE(ClickButton("swap_button"));
+		Settle();
+		UIDialog *dialog = gUI->GetPanel<UIDialog>("swap", false);
+		ASSERT_TRUE(dialog && gUI->IsPanelShown(dialog));
+		for (int i = 0; i < 10; ++i) {
+			Frame(); // grown in
+		}
+		ClickCentre(dialog->GetElement<UIElement>("tile1"));
+		ClickCentre(dialog->GetElement<UIElement>("swap"));
+		Settle();
+	}
+
+	Game *game = nullptr;
+	TutorialController *tutor = nullptr;
+};
+
+TEST_F(TryItTutorialTest, EveryStepRefusesAWrongPlayAndExplainsARightOne)
+{
+	EXPECT_FALSE(screen->IsHistoryMode());
+	EXPECT_TRUE(Text("tutorial_feedback").empty());
+	size_t next = 0;
+	for (int step = 1; step < tutor->GetStepCount(); ++step) {
+		ASSERT_TRUE(ClickButton("tutorial_next")) << "step " << step - 1 << " is done";
+		Settle();
+		ASSERT_EQ(step, tutor->GetCurrentStep());
+		const TutorialStep *shown = tutor->GetStep(step);
+		EXPECT_EQ(shown->GetText(), Text("tutorial_message"));
+		if (!shown->IsPractice()) {
+			continue;
+		}
+		ASSERT_LT(next, sizeof(kSteps) / sizeof(kSteps[0]));
+		const StepCase &c = kSteps[next++];
+		SCOPED_TRACE(c.title);
+		ASSERT_STREQ(c.title, shown->GetTitle());
+		EXPECT_FALSE(IsEnabled("tutorial_next")) << "a step is done by a play";
+
+		// Wrong: refused with what is wrong and the step's hint; the tiles stay to be moved.
+		const int score = game->GetPlayer(0).GetScore();
+		Lay(c.wrong);
+		ASSERT_TRUE(ClickButton("play_button"));
+		Settle();
+		const std::string refusal = Text("tutorial_feedback");
+		EXPECT_NE(refusal.find(shown->GetTask().hint), std::string::npos) << refusal;
+		if (c.wrongSays) {
+			EXPECT_NE(refusal.find(c.wrongSays), std::string::npos) << refusal;
+		}
+		EXPECT_EQ(c.wrong.size(), game->GetBoard().GetPlaced().length());
+		EXPECT_EQ(score, game->GetPlayer(0).GetScore());
+		EXPECT_FALSE(IsEnabled("tutorial_next"));
+		ASSERT_TRUE(ClickButton("recall_button"));
+		Settle();
+
+		// Right: scored, explained point by point to the score it gave, and the step is done.
+		if (c.right.empty()) {
+			Swap();
+		} else {
+			Lay(c.right);
+			ASSERT_TRUE(ClickButton("play_button"));
+			Settle();
+		}
+		const std::string verdict = Text("tutorial_feedback");
+		const int points = game->GetPlayer(0).GetScore() - score;
+		EXPECT_TRUE(tutor->IsStepDone()) << verdict;
+		EXPECT_NE(verdict.find(shown->GetTask().success), std::string::npos) << verdict;
+		if (!c.right.empty()) {
+			EXPECT_GT(points, 0);
+			EXPECT_NE(verdict.find(": " + std::to_string(points) + " points."), std::string::npos) << verdict;
+		}
+		EXPECT_FALSE(IsEnabled("play_button"));
+	}
+	EXPECT_EQ(sizeof(kSteps) / sizeof(kSteps[0]), next) << "a case for every step";
+	EXPECT_FALSE(game->IsInProgress()) << "the last play ended the game";
+	EXPECT_FALSE(IsShown("gameover"));
+
+	// Back sets the earlier step's position up again, in play; Menu leaves for the menu.
+	ASSERT_TRUE(ClickButton("tutorial_back"));
+	Settle();
+	EXPECT_TRUE(game->IsInProgress());
+	EXPECT_FALSE(tutor->IsStepDone());
+	EXPECT_TRUE(screen->OnAction(nullptr, "done"));
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("main"));
+}
