@@ -10,6 +10,8 @@
 #include "screenlib/UIManager.h"
 #include "utils/ReportError.h"
 
+static const int kRoomBelowTiles = 64;
+
 BlankDialogDelegate::BlankDialogDelegate(UIPanel *panel) : UIDialogDelegate(panel)
 {
 	ClearChoices();
@@ -49,7 +51,9 @@ void BlankDialogDelegate::OnShow()
 	m_cellSize = m_tileTemplate->Width();
 	const int pitch = m_cellSize + CELL_GAP;
 	m_tileArea->SetSize(pitch * COLUMNS, m_rows * pitch);
-	m_dialog->SetHeight(m_tileArea->Height() + 80);
+	// The tiles as far down as the file places them (below a title), and 64 under them for the
+	// hint and the buttons.
+	m_dialog->SetHeight(m_tileArea->GetAnchorOffsetY() + m_tileArea->Height() + kRoomBelowTiles);
 }
 
 void BlankDialogDelegate::OnHide()

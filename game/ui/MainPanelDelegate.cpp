@@ -165,7 +165,7 @@ bool MainPanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 			gAchievements->ShowAchievements();
 		}
 	} else if (SDL_strcmp(action, "show_credits") == 0) {
-		ShowMessage("Coming Soon...", "Okay");
+		m_panel->GetUI()->ShowPanel("credits");
 	} else if (SDL_strcmp(action, "quit") == 0) {
 		SDL_Event quit;
 		SDL_zero(quit);

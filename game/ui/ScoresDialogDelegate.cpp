@@ -81,18 +81,58 @@ bool ScoresDialogDelegate::OnLoad()
 	return true;
 }
 
+// The colours of a drop-down's items: the current choice in the headings' teal, the others as
+// their template has them.
+static const Uint32 kChoiceFill = 0xFF138A8C;
+static const Uint32 kChoiceText = 0xFFFFFFFF;
+static const Uint32 kItemFill = 0xFFFFFFFF;
+static const Uint32 kItemText = 0xFF1D3557;
+
+void ScoresDialogDelegate::MarkChoice(UIElement *dropdown)
+{
+	if (!dropdown) {
+		return;
+	}
+	const char *current = dropdown->GetText() ? dropdown->GetText() : "";
+	for (UIBaseElement *child : dropdown->GetChildren()) {
+		if (!child->IsA(UIElement::GetType())) {
+			continue;
+		}
+		UIElement *item = static_cast<UIElement *>(child);
+		const bool chosen = item->GetText() && SDL_strcmp(item->GetText(), current) == 0;
+		item->SetFillColor(chosen ? kChoiceFill : kItemFill);
+		item->SetColor(chosen ? kChoiceText : kItemText);
+	}
+}
+
+void ScoresDialogDelegate::ShowSortField()
+{
+	static const char *const headings[] = { "sort_name_button", "sort_score_button", "sort_skill_button", "sort_time_button" };
+	for (int field = 0; field < (int)SDL_arraysize(headings); ++field) {
+		if (UIElement *heading = m_panel->GetElement<UIElement>(headings[field])) {
+			if (field == gScoreList->GetSortField()) {
+				heading->SetImage("sort_arrow");
+			} else {
+				heading->SetImage((UITexture *)nullptr);
+			}
+		}
+	}
+}
+
 void ScoresDialogDelegate::ShowGameType()
 {
 	// By kind; tutorials keep no scores.
 	static const char *const names[] = { "Solo", "Play & Pass", "Multiplayer", "UNKNOWN", "Computer" };
 	const int kind = gScoreList->GetGameType();
 	SetElementText(m_gameTypeButton, kind >= 0 && kind < (int)SDL_arraysize(names) ? names[kind] : "UNKNOWN");
+	MarkChoice(m_gameTypeButton);
 }
 
 void ScoresDialogDelegate::ShowTileset()
 {
 	TileSet tileSet;
 	SetElementText(m_tilesetButton, tileSet.LoadTexts(gScoreList->GetTileset()) ? tileSet.GetText() : "UNKNOWN");
+	MarkChoice(m_tilesetButton);
 }
 
 void ScoresDialogDelegate::ShowTimeRange()
@@ -102,6 +142,7 @@ void ScoresDialogDelegate::ShowTimeRange()
 	if (scope >= 0 && scope < (int)SDL_arraysize(names)) {
 		SetElementText(m_timeRangeButton, names[scope]);
 	}
+	MarkChoice(m_timeRangeButton);
 }
 
 void ScoresDialogDelegate::OnShow()
@@ -112,6 +153,7 @@ void ScoresDialogDelegate::OnShow()
 	ShowGameType();
 	ShowTileset();
 	ShowTimeRange();
+	ShowSortField();
 	RefreshScores();
 }
 
@@ -253,6 +295,7 @@ bool ScoresDialogDelegate::OnAction(UIBaseElement *sender, const char *action)
 		if (field >= 0) {
 			gScoreList->SetSortField(field);
 		}
+		ShowSortField();
 		if (!gScoreList->IsWaiting()) {
 			OnScores(gScoreList->GetEntries());
 		}

@@ -34,7 +34,13 @@ void SumletDialogEditbox::Draw()
 	const int y = m_element->Y();
 	const int w = m_element->Width();
 	const int h = m_element->Height();
+	// A field of its own colour on any background, its outline doubled while it has the focus.
+	m_screen->FillRect(x + 1, y + 1, w - 2, h - 2, m_fillColor);
 	m_screen->DrawRect(x, y, w, h, m_textColor);
+	const bool focused = highlighted || caret;
+	if (focused) {
+		m_screen->DrawRect(x + 1, y + 1, w - 2, h - 2, m_textColor);
+	}
 	if (highlighted) {
 		m_screen->FillRect(x + 3, y + 3, w - 6, h - 6, m_element->GetFillColor());
 	}
@@ -42,8 +48,11 @@ void SumletDialogEditbox::Draw()
 	SumletDialogDrawEngine::Draw();
 
 	if (caret) {
+		// Two pixels wide, so that it reads as the place typing goes at any scale.
 		UIArea *textArea = m_element->GetTextArea();
 		const int caretX = textArea->X() + textArea->Width();
-		m_screen->DrawLine(caretX, y + 3, caretX, y + h - 4, m_element->GetCurrentColor());
+		for (int line = 0; line < 2; ++line) {
+			m_screen->DrawLine(caretX + line, y + 3, caretX + line, y + h - 4, m_element->GetCurrentColor());
+		}
 	}
 }

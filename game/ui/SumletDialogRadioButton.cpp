@@ -42,7 +42,8 @@ void SumletDialogRadioButton::Init(UIElement *element)
 {
 	SumletDialogDrawEngine::Init(element);
 	element->SetSize(BUTTON_SIZE, BUTTON_SIZE, false, false);
-	element->GetTextArea()->SetAnchor(TOPLEFT, TOPLEFT, element, LABEL_OFFSET, 3);
+	// The label's middle on the ring's: both at the middle of the 20-pixel button.
+	element->GetTextArea()->SetAnchor(LEFT, LEFT, element, LABEL_OFFSET, 0);
 	element->GetImageArea()->SetAnchor(LEFT, LEFT, element, LABEL_OFFSET, 0);
 }
 

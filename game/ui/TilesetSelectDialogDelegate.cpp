@@ -9,6 +9,8 @@
 #include "utils/Prefs.h"
 #include "utils/ReportError.h"
 
+#include <string>
+
 #include <stdlib.h>
 
 static const char kButtonPrefix[] = "tileset_";
@@ -110,6 +112,23 @@ void TilesetSelectDialogDelegate::ShowTileset(const char *name)
 		TileSet tileSet;
 		m_description->SetText(tileSet.LoadTexts(name) ? tileSet.GetDescription() : "");
 	}
+	FrameChosenCard(name);
+}
+
+void TilesetSelectDialogDelegate::FrameChosenCard(const char *name)
+{
+	UIBaseElement *frame = m_panel->GetElement<UIBaseElement>("card_highlight");
+	const std::string cardName = std::string("card_") + name;
+	UIBaseElement *card = m_panel->GetElement<UIBaseElement>(cardName.c_str());
+	if (!frame) {
+		return;
+	}
+	if (!card) {
+		frame->Hide();
+		return;
+	}
+	frame->Show();
+	frame->SetAnchor(CENTER, CENTER, card, 0, 0);
 }
 
 bool TilesetSelectDialogDelegate::OnAction(UIBaseElement *sender, const char *action)

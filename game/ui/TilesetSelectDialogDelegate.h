@@ -32,6 +32,8 @@ public:
 	// the set's description (empty when the set can't be read). The active symbol table is not
 	// touched. The change this makes selects the set without showing it again.
 	void ShowTileset(const char *name);
+	// The frame "card_highlight" moves behind the set's card "card_<name>" (hidden without one).
+	void FrameChosenCard(const char *name);
 	// The radio group's change: the button with that id names the set to select.
 	void OnTilesetChanged(void *unused, int id);
 

@@ -213,6 +213,9 @@ TEST_F(DialogControlsTest, RadioButtonIsARingFilledWhenChecked)
 	ASSERT_NE(nullptr, radio);
 	EXPECT_EQ(20, radio->Height());
 	EXPECT_EQ(221, radio->GetTextArea()->X());
+	// The label stands level with the ring, whose middle is 10.5 below the button's top.
+	UIArea *label = radio->GetTextArea();
+	EXPECT_NEAR(110.5, label->Y() + label->Height() / 2.0, 1.0);
 	// The ring's corner is 5 below the top of the 20 x 20 button at (200, 100).
 	const SDL_Point ring[] = { { 209, 105 }, { 212, 105 }, { 207, 106 }, { 214, 106 }, { 206, 107 },
 		{ 205, 109 }, { 216, 112 }, { 206, 114 }, { 207, 115 }, { 209, 116 }, { 212, 116 } };
@@ -238,12 +241,14 @@ TEST_F(DialogControlsTest, FocusedEditboxShowsItsTextSelectedThenTheCaret)
 	ASSERT_TRUE(edit->HasFocus());
 	ASSERT_TRUE(edit->IsHighlighted());
 	DrawFrame();
-	// Selected: filled inside the outline in the text colour, the text in the fill colour.
+	// Selected: filled inside the outline (doubled, for the focus) and a ring of the field's own
+	// colour in the text colour, the text in the fill colour.
 	EXPECT_EQ(kBlue, PixelAt(300, 100));
-	EXPECT_EQ(0u, PixelAt(301, 101));
+	EXPECT_EQ(kBlue, PixelAt(301, 101));
+	EXPECT_EQ(kWhite, PixelAt(302, 102));
 	EXPECT_EQ(kBlue, PixelAt(303, 103));
 	EXPECT_EQ(kBlue, PixelAt(496, 124));
-	EXPECT_EQ(0u, PixelAt(497, 125));
+	EXPECT_EQ(kWhite, PixelAt(497, 125));
 	EXPECT_EQ(0xFF000000 | kWhite, edit->GetColor());
 	EXPECT_EQ(0xFF000000 | kBlue, edit->GetFillColor());
 
@@ -256,20 +261,22 @@ TEST_F(DialogControlsTest, FocusedEditboxShowsItsTextSelectedThenTheCaret)
 	EXPECT_EQ(0xFF000000 | kBlue, edit->GetColor());
 	EXPECT_EQ(0xFF000000 | kWhite, edit->GetFillColor());
 	EXPECT_EQ(kBlue, PixelAt(300, 100));
-	EXPECT_EQ(0u, PixelAt(303, 103));
-	// The caret, after the text, from 3 below the top to 4 above the bottom.
+	EXPECT_EQ(kWhite, PixelAt(303, 103)) << "the field shows on any background";
+	// The caret, two pixels wide after the text, from 3 below the top to 4 above the bottom.
 	UIArea *text = edit->GetTextArea();
 	const int caretX = text->X() + text->Width();
 	EXPECT_EQ(303, text->X());
-	EXPECT_EQ(0u, PixelAt(caretX, 102));
+	EXPECT_EQ(kWhite, PixelAt(caretX, 102));
 	EXPECT_EQ(kBlue, PixelAt(caretX, 103));
+	EXPECT_EQ(kBlue, PixelAt(caretX + 1, 110));
 	EXPECT_EQ(kBlue, PixelAt(caretX, 124));
-	EXPECT_EQ(0u, PixelAt(caretX, 125));
+	EXPECT_EQ(kWhite, PixelAt(caretX, 125));
 
-	// Without the focus: no caret.
+	// Without the focus: no caret, a single outline.
 	edit->SetFocus(false);
 	DrawFrame();
-	EXPECT_EQ(0u, PixelAt(caretX, 110));
+	EXPECT_EQ(kWhite, PixelAt(caretX, 110));
+	EXPECT_EQ(kWhite, PixelAt(301, 101));
 }
 
 }

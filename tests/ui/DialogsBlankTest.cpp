@@ -92,7 +92,9 @@ TEST_F(DialogsBlankTest, OffersTheSymbolsOfTheTileSetEightToARow)
 		UIElement *area = dialog->GetElement<UIElement>("tileArea");
 		EXPECT_EQ(44 * 8, area->Width());
 		EXPECT_EQ(44 * c.rows, area->Height());
-		EXPECT_EQ(area->Height() + 80, dialog->Height());
+		// The title above the tiles, the hint and the buttons in 64 below them.
+		EXPECT_EQ(area->GetAnchorOffsetY() + area->Height() + 64, dialog->Height());
+		EXPECT_GT(area->Y(), dialog->GetElement<UIElement>("title")->Y() + dialog->GetElement<UIElement>("title")->Height());
 		gUI->HidePanel(dialog);
 	}
 }

@@ -164,8 +164,16 @@ TEST_F(MainMenuTest, OtherActions)
 	UIPanel *menu = ShowPanel("main");
 
 	ASSERT_TRUE(Click(menu->GetElement<UIElement>("credits_button")));
-	EXPECT_EQ("Coming Soon...", MessageShown());
-	HideMessage();
+	// Real credits: every library and font the game is made with, each with its licence.
+	ASSERT_TRUE(IsShown("credits"));
+	UIElement *text = gUI->GetPanel("credits", false)->GetElement<UIElement>("credits");
+	ASSERT_NE(nullptr, text);
+	const std::string credits = text->GetText();
+	for (const char *name : { "SDL2,", "SDL2_ttf", "SDL2_mixer", "PhysFS", "RapidXML", "libstrophe", "Andika",
+		 "Open Sans (Apache License 2.0)", "Quicksand", "Lato", "SIL Open Font License 1.1" }) {
+		EXPECT_NE(credits.find(name), std::string::npos) << name;
+	}
+	gUI->HidePanel(gUI->GetPanel("credits", false));
 
 	ASSERT_TRUE(Click(menu->GetElement<UIElement>("scores_button")));
 	EXPECT_TRUE(IsShown("scores"));

@@ -222,11 +222,13 @@ static Canvas DrawArrow(Art &art, bool forward)
 	return canvas;
 }
 
-static Canvas DrawDropdownArrow(Art &art)
+// A small triangle pointing down: a drop-down's button, and the column a list is sorted by (in
+// the headings' colour).
+static Canvas DrawDownArrow(Art &art, Color color)
 {
 	Canvas canvas = Blank(art, 12, 12);
 	const float u = float(art.scale);
-	canvas.Fill(Polygon(canvas.Width(), canvas.Height(), {Point{1.5f * u, 4 * u}, Point{10.5f * u, 4 * u}, Point{6 * u, 9 * u}}), Palette::NumberInk);
+	canvas.Fill(Polygon(canvas.Width(), canvas.Height(), {Point{1.5f * u, 4 * u}, Point{10.5f * u, 4 * u}, Point{6 * u, 9 * u}}), color);
 	return canvas;
 }
 
@@ -275,7 +277,8 @@ const std::vector<Picture> &Pictures()
 		{"row_highlight", false, DrawRowHighlight},
 		{"arrow_back", false, [](Art &art) { return DrawArrow(art, false); }},
 		{"arrow_forward", false, [](Art &art) { return DrawArrow(art, true); }},
-		{"dropdown_arrow", false, DrawDropdownArrow},
+		{"dropdown_arrow", false, [](Art &art) { return DrawDownArrow(art, Palette::NumberInk); }},
+		{"sort_arrow", false, [](Art &art) { return DrawDownArrow(art, Palette::CardEdge); }},
 	};
 	return pictures;
 }
