@@ -1,8 +1,10 @@
 // How fast the play finder lists every play, and how good its best play is within a time limit, on
 // positions of self-play games (early, middle and late, for each tile set), on 1, 2 and 4 threads
-// (--threads N: on N alone), with the peak memory the finder holds for each figure. The positions are made the same
-// way on every run: a fixed seed, and moves chosen among plays of at most four tiles, a limit that
-// does not depend on the clock.
+// (--threads N: on N alone), with the peak memory the finder holds for each figure. The positions are
+// made the same way on every run: a fixed seed, and moves chosen among plays of at most four tiles, a
+// limit that does not depend on the clock. Listings hand their plays to a visitor that keeps none, as
+// a caller that wants them all would. --fingerprints lists the positions to the end instead and
+// prints what two builds of the finder must agree on (PrintFingerprints).
 
 #include <benchmark/benchmark.h>
 #include <physfs.h>
@@ -12,6 +14,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -193,6 +196,14 @@ Reference BestOf(int tileSet, unsigned game, const Game &position)
 	return known[{ tileSet, game }] = reference;
 }
 
+// Takes the plays of a listing as the game would look at them, keeping only the best score: the
+// memory figures are the finder's own, however many plays there are.
+struct BestScore : PlayVisitor
+{
+	void Visit(const FoundPlay &play) override { best = std::max(best, play.score); }
+	int32_t best = 0;
+};
+
 std::string Label(const char *what, int64_t threads)
 {
 	return std::string(what) + ", " + std::to_string(threads) + (threads == 1 ? " thread" : " threads");
@@ -208,8 +219,10 @@ void BM_ListEveryPlay(benchmark::State &state)
 		return;
 	}
 	Activate(*game);
+	BestScore best;
 	FinderOptions options;
 	options.threads = (unsigned)state.range(2);
+	options.visitor = &best;
 	FinderResult result;
 	double lines = 0.0;
 	ResetPeakMemory();
@@ -219,7 +232,7 @@ void BM_ListEveryPlay(benchmark::State &state)
 	}
 	state.SetLabel(Label((std::string(kTileSets[tileSet]) + " " + kPhaseNames[phase]).c_str(), state.range(2)));
 	state.counters["plays"] = (double)result.playsFound;
-	state.counters["best"] = result.plays.length() ? result.plays[0].score : 0;
+	state.counters["best"] = best.best;
 	state.counters["lines/s"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
 	state.counters["peak_MB"] = PeakMemoryMB();
 }
@@ -243,9 +256,11 @@ void BM_ListEveryPlayMedian(benchmark::State &state)
 				continue;
 			}
 			Activate(*position);
+			BestScore best;
 			FinderOptions options;
 			options.budgetMs = kLimitMs;
 			options.threads = (unsigned)state.range(1);
+			options.visitor = &best;
 			FinderResult result;
 			FindPlays(*position, options, result);
 			tooLong += result.exhaustive ? 0 : 1;
@@ -313,6 +328,90 @@ void BM_BestWithinBudget(benchmark::State &state)
 	state.counters["peak_MB"] = PeakMemoryMB();
 }
 
+// A fingerprint of a list of plays that does not depend on their order: the sum of a hash of
+// every play, with their count. Two finders list the same plays when their fingerprints agree.
+struct Fingerprint
+{
+	uint64_t sum = 0;
+	uint64_t count = 0;
+
+	void Add(const FoundPlay &play)
+	{
+		uint64_t hash = 14695981039346656037ULL;
+		auto mix = [&hash](uint64_t part) { hash = (hash ^ part) * 1099511628211ULL; };
+		mix((uint64_t)(uint32_t)play.score);
+		mix((uint64_t)play.vertical << 1 | (uint64_t)play.equation);
+		for (unsigned i = 0; i < play.count; ++i) {
+			const FoundTile &tile = play.tiles[i];
+			mix((uint64_t)tile.row << 32 | (uint64_t)tile.column << 24 | (uint64_t)tile.flags << 16 |
+				(uint64_t)(uint8_t)tile.symbol << 8 | (uint64_t)(uint8_t)tile.handSymbol);
+		}
+		sum += hash * 0x9E3779B97F4A7C15ULL;
+		++count;
+	}
+};
+
+// The listing of one position, apart so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect=ListForFingerprint).
+__attribute__((noinline)) void ListForFingerprint(const Game &position, const FinderOptions &options, FinderResult &result)
+{
+	FindPlays(position, options, result);
+}
+
+struct FingerprintOfPlays : PlayVisitor
+{
+	void Visit(const FoundPlay &play) override { print.Add(play); }
+	Fingerprint print;
+};
+
+// --fingerprints: instead of timing, lists every play of each benchmark position (the early,
+// middle and late positions of each set, and the middle positions the medians are taken over) and
+// prints one line per position: set, turns, game, plays, whether the listing ended, fingerprint,
+// time (wall clock and processor time of the whole process) and peak memory. "--fingerprints SET" takes the positions of one set only, "--fingerprints SET GAME" its
+// middle position of that game only.
+// Run with two builds of the finder, the lines must agree.
+int PrintFingerprints(unsigned threads, const char *only, int onlyGame)
+{
+	for (int tileSet = 0; tileSet < 3; ++tileSet) {
+		if (only && strcmp(only, kTileSets[tileSet]) != 0) {
+			continue;
+		}
+		std::vector<std::pair<unsigned, unsigned>> positions;
+		for (unsigned phase = 0; phase < 3; ++phase) {
+			positions.push_back({ kPhaseTurns[phase], 0 });
+		}
+		for (unsigned game = 1; game < 30; ++game) {
+			positions.push_back({ kPhaseTurns[1], game });
+		}
+		for (const auto &turnsAndGame : positions) {
+			if (onlyGame >= 0 && (turnsAndGame.first != kPhaseTurns[1] || (int)turnsAndGame.second != onlyGame)) {
+				continue;
+			}
+			const Game *position = Position(tileSet, turnsAndGame.first, turnsAndGame.second);
+			if (!position) {
+				continue;
+			}
+			Activate(*position);
+			FingerprintOfPlays plays;
+			FinderOptions options;
+			options.threads = threads;
+			options.visitor = &plays;
+			FinderResult result;
+			ResetPeakMemory();
+			clock_t cpu = clock();
+			ListForFingerprint(*position, options, result);
+			double cpuMs = 1000.0 * (double)(clock() - cpu) / CLOCKS_PER_SEC;
+			const Fingerprint &print = plays.print;
+			printf("%s %u %u plays=%llu %s %016llx %.0f ms, %.0f ms of processor time, peak %.1f MB\n",
+				kTileSets[tileSet], turnsAndGame.first, turnsAndGame.second, (unsigned long long)print.count,
+				result.exhaustive ? "ended" : "stopped", (unsigned long long)print.sum, result.elapsedMs, cpuMs,
+				PeakMemoryMB());
+			fflush(stdout);
+		}
+	}
+	return 0;
+}
+
 // Takes "--threads N" out of the arguments: the thread counts to measure (by default 1, 2 and 4).
 std::vector<int64_t> TakeThreadCounts(int &argc, char **argv)
 {
@@ -345,6 +444,9 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	std::vector<int64_t> threads = TakeThreadCounts(argc, argv);
+	if (argc >= 2 && argc <= 4 && strcmp(argv[1], "--fingerprints") == 0) {
+		return PrintFingerprints((unsigned)threads.back(), argc >= 3 ? argv[2] : nullptr, argc == 4 ? atoi(argv[3]) : -1);
+	}
 	benchmark::RegisterBenchmark("BM_ListEveryPlay", BM_ListEveryPlay)
 		->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 }, threads })
 		->Unit(benchmark::kMillisecond)

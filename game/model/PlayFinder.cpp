@@ -469,8 +469,13 @@ enum { MAX_WORKERS = 16 };
 // sign's right sides are built and matched in shares, up to MAX_CHUNKS of them, when they would be
 // more. A share is told by the choices of the first CHUNK_TILES tiles of a side.
 enum { RIGHTS_IN_MEMORY = 800000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
-// The most plays a list of every play holds (about 110 bytes each).
-enum { MAX_LISTED_PLAYS = 5000000 };
+// Left sides of at most this many rack tiles are listed before the right sides of an equation: most
+// right sides lay so many tiles that only such a short left side can complete them, and one that
+// none of those equals is never kept; their sizes also bound how far such a right side may grow.
+enum { SHORT_LEFT_TILES = 4 };
+// The most plays a list of every play holds (about 110 bytes each), and how many a search holds
+// before it hands them on.
+enum { MAX_LISTED_PLAYS = 5000000, PENDING_PLAYS = 256 };
 
 class Search
 {
@@ -491,6 +496,8 @@ private:
 	// the clock and the cancel flag are read every 64th call, or now with readClock.
 	bool OutOfTime(bool readClock = false);
 	void Keep(const FoundPlay &play);
+	// Hands the plays of a listing found since the last time to the shared list or the visitor.
+	void Flush();
 	// With maxPlays: no play scoring less than this can be kept any more.
 	int32_t Threshold() const { return shared.threshold.load(std::memory_order_relaxed); }
 	bool Bounded() const { return Threshold() != INT32_MIN; }
@@ -556,6 +563,13 @@ private:
 	// squares they reach, the longer side most.
 	int32_t EquationWork() const;
 	void SearchEquation();
+	// Lists the short left sides of the equation set up (its equal sign out of the rack), by the
+	// rack tiles they lay, and adds them to its shape: right sides kept depend on them.
+	void CollectShortLefts(bool covered);
+	void NoteShortLeft(const LeftSide &side);
+	// Some left side of at most tiles rack tiles may pair with a right side of this value and
+	// error bound (always so for tiles beyond SHORT_LEFT_TILES).
+	bool ShortLeftNear(int tiles, double value, double error) const;
 	// Builds the right sides of the share rightChunk of rightChunks and matches every left side
 	// with them; rightsFull tells that they did not fit and nothing was matched.
 	void MatchRightChunk(const LineSquare &square);
@@ -585,8 +599,10 @@ private:
 	const Board &board;
 	const FinderOptions &options;
 	Shared &shared;
-	// This search's own share of the counts.
+	// This search's own share of the counts, and the plays of a listing it found and has not yet
+	// handed on: taking the lock for each one would keep the other searches waiting.
 	uint64_t playsFound = 0;
+	array<FoundPlay> pending;
 	uint64_t linesExamined = 0;
 	std::chrono::steady_clock::time_point start;
 	bool stopped = false;
@@ -653,6 +669,7 @@ private:
 	array<SideTile> rightTiles;
 	array<unsigned> wildRights;
 	unsigned bucketStart[RIGHT_BUCKETS + 1];	// by tile count, then error class
+	uint8_t bucketClasses[MAX_PLAY_TILES + 1];	// by tile count, bit c: the class c bucket has sides
 	array<uint16_t> blockGroups;	// the groups every right side of a block uses
 	array<double> rightValues;	// the values of rights, in their order
 	double largestRightError = 0.0;
@@ -662,6 +679,16 @@ private:
 	double largestRight[MAX_PLAY_TILES + 1];
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
+	// The short left sides (CollectShortLefts): while they are listed, then, by the most rack tiles
+	// t they lay, their values sorted, the largest error bound among them, the largest and least
+	// size they can have, and whether one has a value too large to tell apart (it pairs with
+	// anything).
+	bool collectingLefts = false;
+	array<double> shortLeftValues[SHORT_LEFT_TILES + 1];
+	double shortLeftError[SHORT_LEFT_TILES + 1];
+	double shortLeftLargest[SHORT_LEFT_TILES + 1];
+	double shortLeftLeast[SHORT_LEFT_TILES + 1];
+	bool shortLeftWild[SHORT_LEFT_TILES + 1];
 };
 
 Search::Search(const Game &game, const FinderOptions &options, Shared &shared)
@@ -887,6 +914,13 @@ void Search::Keep(const FoundPlay &play)
 		return;
 	}
 	++playsFound;
+	if (options.maxPlays == 0) {
+		pending.add(play);
+		if (pending.length() >= PENDING_PLAYS) {
+			Flush();
+		}
+		return;
+	}
 	// A tie with the last kept play may still come before it.
 	if (play.score < Threshold()) {
 		return;
@@ -894,33 +928,47 @@ void Search::Keep(const FoundPlay &play)
 	SDL_LockMutex(shared.lock);
 	array<FoundPlay> &kept = shared.kept;
 	array<int32_t> &bestScores = shared.bestScores;
-	// A list of every play stops where memory would run short.
-	if (options.maxPlays == 0 && kept.length() >= MAX_LISTED_PLAYS) {
-		stopped = true;
-		shared.stopped = true;
-		SDL_UnlockMutex(shared.lock);
-		return;
-	}
 	kept.add(play);
-	if (options.maxPlays != 0) {
-		bestScores.add(play.score);
-		std::push_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
-		if (bestScores.length() > options.maxPlays) {
-			std::pop_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
-			bestScores.removeAt(bestScores.length() - 1);
-		}
-		if (bestScores.length() == options.maxPlays) {
-			shared.threshold = bestScores[0];
-		}
-		// Trimming now and then keeps the list short without sorting at every play.
-		if (kept.length() >= 2 * options.maxPlays + 64) {
-			std::sort(kept.begin(), kept.end(), ByScore);
-			while (kept.length() > options.maxPlays) {
-				kept.removeAt(kept.length() - 1);
-			}
+	bestScores.add(play.score);
+	std::push_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
+	if (bestScores.length() > options.maxPlays) {
+		std::pop_heap(bestScores.begin(), bestScores.end(), std::greater<int32_t>());
+		bestScores.removeAt(bestScores.length() - 1);
+	}
+	if (bestScores.length() == options.maxPlays) {
+		shared.threshold = bestScores[0];
+	}
+	// Trimming now and then keeps the list short without sorting at every play.
+	if (kept.length() >= 2 * options.maxPlays + 64) {
+		std::sort(kept.begin(), kept.end(), ByScore);
+		while (kept.length() > options.maxPlays) {
+			kept.removeAt(kept.length() - 1);
 		}
 	}
 	SDL_UnlockMutex(shared.lock);
+}
+
+void Search::Flush()
+{
+	if (pending.length() == 0) {
+		return;
+	}
+	SDL_LockMutex(shared.lock);
+	array<FoundPlay> &kept = shared.kept;
+	for (const FoundPlay &play : pending) {
+		if (options.visitor) {
+			options.visitor->Visit(play);
+		} else if (kept.length() < MAX_LISTED_PLAYS) {
+			kept.add(play);
+		} else {
+			// A list of every play stops where memory would run short.
+			stopped = true;
+			shared.stopped = true;
+			break;
+		}
+	}
+	SDL_UnlockMutex(shared.lock);
+	pending.clear();
 }
 
 SideSupply Search::Supply(int tiles, int from, int to) const
@@ -1192,6 +1240,7 @@ void Search::Work()
 			WalkFrom(free);
 		}
 	}
+	Flush();
 }
 
 int SDLCALL Search::WorkOnThread(void *search)
@@ -1313,6 +1362,13 @@ void Search::SortRights()
 	for (int bucket = 0; bucket <= RIGHT_BUCKETS; ++bucket) {
 		bucketStart[bucket] = next[bucket];
 	}
+	for (int count = 0; count <= MAX_PLAY_TILES; ++count) {
+		bucketClasses[count] = 0;
+		for (int errorClass = 0; errorClass < ERROR_CLASSES; ++errorClass) {
+			int bucket = count * ERROR_CLASSES + errorClass;
+			bucketClasses[count] |= (uint8_t)(next[bucket + 1] > next[bucket] ? 1 << errorClass : 0);
+		}
+	}
 	rightKeys.clear();
 	for (unsigned i = 0; i < rights.length(); ++i) {
 		rightKeys.add(RightKey{ 0.0, 0 });
@@ -1368,6 +1424,7 @@ void Search::SearchEquation()
 		MoveRackTile(equalsGroup, -1);
 		used.Add(equalsGroup, 1);
 	}
+	CollectShortLefts(equalsLaid && square.required);
 	// The right sides are built and matched a share at a time when they would take too much
 	// memory at once (InRightChunk tells the shares apart); a share too large is split in four.
 	struct Chunk
@@ -1402,6 +1459,86 @@ void Search::SearchEquation()
 		MoveRackTile(equalsGroup, 1);
 		used.Add(equalsGroup, -1);
 	}
+}
+
+void Search::CollectShortLefts(bool covered)
+{
+	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
+		shortLeftValues[tiles].clear();
+		shortLeftError[tiles] = 0.0;
+		shortLeftLargest[tiles] = 0.0;
+		shortLeftLeast[tiles] = HUGE_VAL;
+		shortLeftWild[tiles] = false;
+	}
+	collectingLefts = true;
+	BuildLeft(equalsAt - 1, LeftSide(), Tally(), covered);
+	collectingLefts = false;
+	// Listed by the tiles each lays; a side of fewer tiles counts for more.
+	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
+		array<double> &values = shortLeftValues[tiles];
+		if (tiles > 0) {
+			const array<double> &fewer = shortLeftValues[tiles - 1];
+			for (double value : fewer) {
+				values.add(value);
+			}
+			shortLeftError[tiles] = std::max(shortLeftError[tiles], shortLeftError[tiles - 1]);
+			shortLeftLargest[tiles] = std::max(shortLeftLargest[tiles], shortLeftLargest[tiles - 1]);
+			shortLeftLeast[tiles] = std::min(shortLeftLeast[tiles], shortLeftLeast[tiles - 1]);
+			shortLeftWild[tiles] = shortLeftWild[tiles] || shortLeftWild[tiles - 1];
+		}
+		std::sort(values.begin(), values.end());
+	}
+	if (options.maxPlays != 0) {
+		return;
+	}
+	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
+		const double figures[] = { shortLeftError[tiles], shortLeftLargest[tiles], shortLeftLeast[tiles] };
+		for (double figure : figures) {
+			uint64_t bits;
+			memcpy(&bits, &figure, sizeof bits);
+			shape.add(bits);
+		}
+		shape.add((uint64_t)shortLeftValues[tiles].length() << 1 | (uint64_t)shortLeftWild[tiles]);
+	}
+	for (double value : shortLeftValues[SHORT_LEFT_TILES]) {
+		uint64_t bits;
+		memcpy(&bits, &value, sizeof bits);
+		shape.add(bits);
+	}
+}
+
+void Search::NoteShortLeft(const LeftSide &side)
+{
+	double error = 0.0;
+	double value = side.Value(error);
+	if (!evaluator.GetAllowNegative() && value < -error) {
+		return;
+	}
+	if (!(fabs(value) < kWildValue)) {
+		shortLeftWild[laidCount] = true;
+		return;
+	}
+	shortLeftValues[laidCount].add(value);
+	shortLeftError[laidCount] = std::max(shortLeftError[laidCount], error);
+	shortLeftLargest[laidCount] = std::max(shortLeftLargest[laidCount], fabs(value) + error);
+	shortLeftLeast[laidCount] = std::min(shortLeftLeast[laidCount], std::max(0.0, fabs(value) - error));
+}
+
+bool Search::ShortLeftNear(int tiles, double value, double error) const
+{
+	if (tiles < 0) {
+		return false;
+	}
+	if (tiles > SHORT_LEFT_TILES || shortLeftWild[tiles] || !(fabs(value) < kWildValue)) {
+		return true;
+	}
+	// As MatchBucket pairs them: within the tolerance, their errors and single precision's share
+	// of both sizes (the left side's no larger than this side's and the distance).
+	double reach = (kSideTolerance + error + shortLeftError[tiles] + 2.0 * kRoundingShare * fabs(value)) /
+		(1.0 - kRoundingShare) * (1.0 + 1e-12);
+	const array<double> &values = shortLeftValues[tiles];
+	const double *first = std::lower_bound(values.begin(), values.end(), value - reach);
+	return first != values.end() && *first <= value + reach;
 }
 
 void Search::MatchRightChunk(const LineSquare &square)
@@ -1467,9 +1604,12 @@ template <class Side, class Grow, class Carry>
 void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry)
 {
 	const LineSquare &square = squares[at];
-	for (int g = 0; g < groupCount && !stopped; ++g) {
+	SymbolMask allowed = square.cross->allowed & ~kEquals;
+	// Only the groups with tiles left; emptyGroups is as it was whenever the loop goes on.
+	for (unsigned present = ~emptyGroups & 0xFFFFu; present && !stopped; present &= present - 1) {
+		int g = __builtin_ctz(present);
 		RackGroup &group = groups[g];
-		SymbolMask choices = Choices(group, at) & ~kEquals;
+		SymbolMask choices = group.shows & allowed;
 		if (!choices) {
 			continue;
 		}
@@ -1523,11 +1663,21 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	int leftFrom = reach.Start(equalsAt, tiles);
 	SideSupply left = Supply(tiles, leftFrom, equalsAt);
 	SideSupply rest = Supply(tiles, at, reach.End(at, tiles));
-	if (TooLarge(side.LeastSize(rest), LargestSide(left.numbers, left.exponent))) {
+	double leftLargest = LargestSide(left.numbers, left.exponent);
+	double leftLeast = LeastLeftSize(left, leftFrom);
+	// The left sides that can still complete this one are few and known.
+	if (tiles <= SHORT_LEFT_TILES && !shortLeftWild[tiles]) {
+		if (shortLeftValues[tiles].length() == 0) {
+			return;
+		}
+		leftLargest = std::min(leftLargest, shortLeftLargest[tiles]);
+		leftLeast = std::max(leftLeast, shortLeftLeast[tiles]);
+	}
+	if (TooLarge(side.LeastSize(rest), leftLargest)) {
 		return;
 	}
 	double most = side.MostSize(rest);
-	if (most < HUGE_VAL && TooLarge(LeastLeftSize(left, leftFrom), most)) {
+	if (most < HUGE_VAL && TooLarge(leftLeast, most)) {
 		return;
 	}
 	// A share keeps the sides whose first few tiles (their choices among the tiles that could go
@@ -1575,6 +1725,11 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	entry.errorClass = (uint8_t)ErrorClass(entry.value, entry.error);
 	// The board refuses a negative side unless the tile set allows it.
 	if (!evaluator.GetAllowNegative() && entry.value < -entry.error) {
+		return;
+	}
+	// The left sides of the tiles this one leaves: none has about its value.
+	int leftTiles = std::min(rackLeft, passTiles - laidCount - (equalsLaid ? 1 : 0));
+	if (!ShortLeftNear(leftTiles, entry.value, entry.error)) {
 		return;
 	}
 	entry.used = used;
@@ -1626,16 +1781,24 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	// Some tiles the rack has left may belong to the right side this one is matched with.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
-	if (Bounded() && Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
-		return;
-	}
-	// No right side is as large as what this side has become.
-	if (wildRights.length() == 0 &&
-		TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largestRight[std::max(tiles, 0)])) {
-		return;
-	}
-	if (side.CanStart()) {
-		MatchLeft(side, tally, covered, at + 1);
+	if (collectingLefts) {
+		if (side.CanStart()) {
+			NoteShortLeft(side);
+		}
+		tiles = std::min(tiles, SHORT_LEFT_TILES - laidCount);
+	} else {
+		if (Bounded() &&
+			Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
+			return;
+		}
+		// No right side is as large as what this side has become.
+		if (wildRights.length() == 0 && TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)),
+			largestRight[std::max(tiles, 0)])) {
+			return;
+		}
+		if (side.CanStart()) {
+			MatchLeft(side, tally, covered, at + 1);
+		}
 	}
 	if (at < 0 || tiles <= 0) {
 		return;
@@ -1675,7 +1838,9 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	}
 	reach[ERROR_CLASSES - 1] = base + largestRightError;
 	for (int needed = std::max(0, passLow - laidHere); needed <= most; ++needed) {
-		MatchBucket(needed, reach, value, error, usedUp, tally, covered, start);
+		if (bucketClasses[needed]) {
+			MatchBucket(needed, reach, value, error, usedUp, tally, covered, start);
+		}
 	}
 	for (unsigned index : wildRights) {
 		TryPair(tally, covered, start, rights[index]);
@@ -1687,14 +1852,15 @@ void Search::MatchBucket(int needed, const double *reach, double value, double e
 {
 	const unsigned *bucket = bucketStart + needed * ERROR_CLASSES;
 	const double *values = rightValues.begin();
-	for (int errorClass = 0; errorClass < ERROR_CLASSES; ++errorClass) {
+	for (unsigned classes = bucketClasses[needed]; classes; classes &= classes - 1) {
+		int errorClass = __builtin_ctz(classes);
 		// The values alone, packed, make the search touch less memory; most buckets hold no value
 		// near this one at all.
 		const double *low = values + bucket[errorClass];
 		const double *high = values + bucket[errorClass + 1];
 		double least = value - reach[errorClass];
 		double most = value + reach[errorClass];
-		if (low == high || most < low[0] || least > high[-1]) {
+		if (most < low[0] || least > high[-1]) {
 			continue;
 		}
 		const RightEntry *first = rights.begin() + (std::lower_bound(low, high, least) - values);

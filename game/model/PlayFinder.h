@@ -40,6 +40,16 @@ struct FoundPlay
 	Tile GetTile(unsigned index) const;
 };
 
+// Receives the plays of a listing as they are found (FinderOptions::visitor).
+class PlayVisitor
+{
+public:
+	virtual ~PlayVisitor() = default;
+	// Called for every play found, in no particular order, from whichever thread found it, one
+	// call at a time.
+	virtual void Visit(const FoundPlay &play) = 0;
+};
+
 struct FinderOptions
 {
 	// How many of the best plays to keep; 0 keeps every play found, up to 5,000,000 (the search
@@ -62,6 +72,9 @@ struct FinderOptions
 	// 0 allows 800,000 (about 90 MB). When an equal sign has more, they are taken a share at a
 	// time, which costs time; a share that alone would have more ends the search (not exhaustive).
 	unsigned sidesInMemory = 0;
+	// Listing every play (maxPlays 0): each play found goes to this instead of the result, whose
+	// plays stay empty, and there is no limit to how many: memory does not grow with the plays.
+	PlayVisitor *visitor = nullptr;
 	// Re-validate every returned play with the board's own validation on a scratch copy of the
 	// position (PlayFinderCheck.h); mismatches are counted in FinderResult::checkFailures.
 	bool check = false;

@@ -273,6 +273,32 @@ TEST_F(FinderTest, ThreadsChangeNothingButTheTime)
 	}
 }
 
+TEST_F(FinderTest, AVisitorReceivesTheListedPlaysInsteadOfTheResult)
+{
+	const Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
+		"= 1 5 x 3 / 2 blank");
+	FinderResult listed;
+	ASSERT_TRUE(FindPlays(game, FinderOptions(), listed));
+	struct Collector : PlayVisitor
+	{
+		// The finder calls one at a time, whatever the threads.
+		void Visit(const FoundPlay &play) override { received.plays.add(play); }
+		FinderResult received;
+	};
+	for (unsigned threads : { 1u, 3u }) {
+		Collector collector;
+		FinderOptions options;
+		options.threads = threads;
+		options.visitor = &collector;
+		FinderResult result;
+		ASSERT_TRUE(FindPlays(game, options, result));
+		EXPECT_TRUE(result.exhaustive);
+		EXPECT_EQ(result.plays.length(), 0u);
+		EXPECT_EQ(result.playsFound, listed.playsFound);
+		ExpectSame(Listed(listed), Listed(collector.received));
+	}
+}
+
 TEST_F(FinderTest, SidesTakenAShareAtATimeListTheSamePlays)
 {
 	// Far more right sides than the limit: they are built and matched in shares.
