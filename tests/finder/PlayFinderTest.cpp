@@ -276,9 +276,10 @@ TEST_F(FinderTest, ThreadsChangeNothingButTheTime)
 TEST_F(FinderTest, AVisitorReceivesTheListedPlaysInsteadOfTheResult)
 {
 	const Game &game = Position("original", { { 9, 7, "1" }, { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "3" } },
-		"= 1 5 x 3 / 2 blank");
+		"= 1 5 x 3 / 2 4");
 	FinderResult listed;
 	ASSERT_TRUE(FindPlays(game, FinderOptions(), listed));
+	ASSERT_GT(listed.plays.length(), 900u) << "plays enough to be handed on a part at a time";
 	struct Collector : PlayVisitor
 	{
 		// The finder calls one at a time, whatever the threads.
