@@ -21,7 +21,7 @@ const float kBoardMiddle = 384.0f;
 
 const Uint32 kBoardFill = 0x8DB2DE;
 const Uint32 kFrameColor = 0x009F96;
-// Around the board, between the bars: the table the board lies on.
+// Around the board, between the bars: the table the board lies on, without its picture.
 const Uint32 kTableColor = 0xD6ECEC;
 const Uint32 kBlack = 0x000000;
 const Uint32 kScoreColor = 0xFF52146B;
@@ -357,7 +357,9 @@ void GamePanelDelegate::RenderBoard()
 		int index = history->GetPosition() - (m_historyBackPending ? 1 : 0);
 		if (const array<PlacedTile> *tiles = history->GetMoveTiles(index)) {
 			for (unsigned i = 0; i < tiles->length(); ++i) {
-				DrawSquare(board, (*tiles)[i].row, (*tiles)[i].column, size, true);
+				// A square whose tile is flying keeps the look of its kind until the tile lands.
+				const int row = (*tiles)[i].row, column = (*tiles)[i].column;
+				DrawSquare(board, row, column, size, !IsSquareAway(row, column));
 			}
 		}
 	}
@@ -375,8 +377,8 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 	}
 	switch (drawLevel) {
 	case DRAWLEVEL_BACKGROUND: {
-		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kTableColor);
 		SDL_Rect source, destination;
+		DrawTable();
 		GetBoardView(&source, &destination, true);
 		FitBoardTarget();
 		const bool changed = m_boardDirty;
@@ -406,6 +408,24 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 		DrawHeldTile();
 		break;
 	}
+}
+
+void GamePanelDelegate::DrawTable()
+{
+	FrameBuf *screen = m_panel->GetScreen();
+	if (m_tableImage) {
+		m_tableImage->Draw(screen, 0, 0, screen->GetOutputWidth(), screen->GetOutputHeight());
+	} else {
+		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kTableColor);
+	}
+	if (!m_boardShadow) {
+		return;
+	}
+	// Under the board where it lies on the table: a zoomed board's shadow lies beyond the view.
+	SDL_Rect source, board;
+	GetBoardView(&source, &board, false);
+	const int spread = m_boardShadow->LogicalWidth() * 16 / 72;
+	m_boardShadow->Draw(screen, board.x - spread, board.y - spread, board.w + 2 * spread, board.h + 2 * spread);
 }
 
 void GamePanelDelegate::DrawHand()
@@ -536,6 +556,18 @@ void GamePanelDelegate::ShowScorePopup(int score)
 	SDL_snprintf(text, sizeof(text), "%d", score);
 	const int fontSize = (m_panel->GetScreen()->GetOutputWidth() < BOARD_PIXELS) ? 36 : 72;
 	m_scoreText = m_panel->GetUI()->CreateText(text, kScoreFont, fontSize, 0, UIFONT_NORMAL, kScoreColor);
+	// The squares of the play just made, which the badge keeps clear of.
+	m_popupPlay = SDL_Rect{ 0, 0, 0, 0 };
+	const unsigned count = gGame ? gGame->GetBoard().GetLastMove().GetSpans().length() : 0;
+	for (unsigned i = 0; i < count; ++i) {
+		const MoveSpan &span = gGame->GetBoard().GetLastMove().GetSpans()[i];
+		const SDL_Rect squares = { span.column, span.row, span.vertical ? 1 : span.length, span.vertical ? span.length : 1 };
+		if (i == 0) {
+			m_popupPlay = squares;
+		} else {
+			SDL_UnionRect(&m_popupPlay, &squares, &m_popupPlay);
+		}
+	}
 	m_popupPhase = 1;
 	m_popupStart = SDL_GetTicks();
 	m_panel->GetUI()->RequestRedraw();
@@ -579,10 +611,8 @@ void GamePanelDelegate::DrawScorePopup()
 		return;
 	}
 	FrameBuf *screen = m_panel->GetScreen();
-	int areaTop, areaHeight;
-	GetBoardArea(&areaTop, &areaHeight);
-	const int middleX = screen->GetOutputWidth() / 2;
-	const int middleY = areaTop + areaHeight / 2;
+	int middleX, middleY;
+	GetScorePopupCentre(&middleX, &middleY);
 	for (const UITexture *texture : { m_scoreImage, m_scoreText }) {
 		if (!texture) {
 			continue;
@@ -592,6 +622,51 @@ void GamePanelDelegate::DrawScorePopup()
 		const int drop = (texture == m_scoreText) ? (int)(4 * scale) : 0;
 		texture->Draw(screen, middleX - w / 2, middleY - h / 2 + drop, w, h);
 	}
+}
+
+void GamePanelDelegate::GetScorePopupCentre(int *x, int *y)
+{
+	FrameBuf *screen = m_panel->GetScreen();
+	int areaTop, areaHeight;
+	GetBoardArea(&areaTop, &areaHeight);
+	const int width = screen->GetOutputWidth();
+	*x = width / 2;
+	*y = areaTop + areaHeight / 2;
+	if (m_popupPlay.w <= 0 || !m_scoreImage) {
+		return;
+	}
+	// Beside the play at its full size, above it where there is room, else below, else to one side.
+	int left, top, right, bottom;
+	SquareToScreen(m_popupPlay.y, m_popupPlay.x, &left, &top);
+	SquareToScreen(m_popupPlay.y + m_popupPlay.h, m_popupPlay.x + m_popupPlay.w, &right, &bottom);
+	const int w = m_scoreImage->LogicalWidth(), h = m_scoreImage->LogicalHeight();
+	const int margin = 8;
+	const int acrossX = SDL_max(w / 2, SDL_min(width - w / 2, (left + right) / 2));
+	const int downY = SDL_max(areaTop + h / 2, SDL_min(areaTop + areaHeight - h / 2, (top + bottom) / 2));
+	if (top - margin - h >= areaTop) {
+		*x = acrossX;
+		*y = top - margin - h / 2;
+	} else if (bottom + margin + h <= areaTop + areaHeight) {
+		*x = acrossX;
+		*y = bottom + margin + h / 2;
+	} else if (left - margin - w >= 0) {
+		*x = left - margin - w / 2;
+		*y = downY;
+	} else if (right + margin + w <= width) {
+		*x = right + margin + w / 2;
+		*y = downY;
+	}
+}
+
+SDL_Rect GamePanelDelegate::GetScorePopupRect()
+{
+	if (!m_scoreImage) {
+		return SDL_Rect{ 0, 0, 0, 0 };
+	}
+	int x, y;
+	GetScorePopupCentre(&x, &y);
+	const int w = m_scoreImage->LogicalWidth(), h = m_scoreImage->LogicalHeight();
+	return SDL_Rect{ x - w / 2, y - h / 2, w, h };
 }
 
 void GamePanelDelegate::FinishScorePopup()

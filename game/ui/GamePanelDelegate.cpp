@@ -44,6 +44,11 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_faultImage) {
 		ui->FreeImage(m_faultImage);
 	}
+	for (UITexture *image : { m_tableImage, m_boardShadow }) {
+		if (image) {
+			ui->FreeImage(image);
+		}
+	}
 	if (m_landingImage) {
 		ui->FreeImage(m_landingImage);
 	}
@@ -124,6 +129,11 @@ bool GamePanelDelegate::OnLoad()
 	m_scoreImage = m_panel->GetUI()->LoadImage("score");
 	m_faultImage = m_panel->GetUI()->LoadImage("fault_mark");
 	m_landingImage = m_panel->GetUI()->LoadImage("landing_mark");
+	m_tableImage = m_panel->GetUI()->LoadImage("table");
+	m_boardShadow = m_panel->GetUI()->LoadImage("board_shadow");
+	if (m_boardShadow) {
+		m_boardShadow->SetSliceBorder(m_boardShadow->LogicalWidth() / 3);
+	}
 	m_popupPhase = 0;
 	m_scoreText = nullptr;
 	return true;

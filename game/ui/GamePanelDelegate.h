@@ -219,6 +219,8 @@ public:
 	bool IsScorePopupRunning() const { return m_popupPhase != 0; }
 	bool IsQuickSavePending() const { return m_quickSavePending; }
 	const GameCursor &GetCursor() const { return m_cursor; }
+	// Where the score badge is drawn at its full size; empty without the badge's picture.
+	SDL_Rect GetScorePopupRect();
 	// Ends a running score pop-up now, as when its time is up (the turn's event follows).
 	void FinishScorePopup();
 	// Whether any tile is in flight.
@@ -278,10 +280,15 @@ private:
 	// The pop-up's scale at time now, moving it through its phases; below 0 once it is over.
 	float AdvanceScorePopup(Uint32 now);
 	void DrawScorePopup();
+	// Where the badge's middle goes: beside the play it celebrates, clear of its tiles, where the
+	// board area has room (the middle of the area when it has none).
+	void GetScorePopupCentre(int *x, int *y);
 	// repeatEvent: run the turn's deferred event, as at the natural end of the pop-up.
 	void EndScorePopup(bool repeatEvent);
 	// Centres the view on the board point under screen point (x, y), lowered for the tutorial box.
 	void CentreOnScreenPoint(int x, int y, bool animate);
+	// The table around the board and the board's shadow on it.
+	void DrawTable();
 	void DrawHand();
 	void DrawFlights();
 	void DrawHeldTile();
@@ -446,6 +453,9 @@ private:
 	// every frame.
 	ScaledTextureCache *m_boardView = nullptr;
 	UITexture *m_background = nullptr;
+	// The table around the board, and the shadow the board casts on it (nine slices).
+	UITexture *m_tableImage = nullptr;
+	UITexture *m_boardShadow = nullptr;
 	// Drawn when there is no game; made at first use.
 	Board *m_emptyBoard = nullptr;
 
@@ -532,4 +542,6 @@ private:
 	Uint32 m_popupStart = 0;
 	UITexture *m_scoreImage = nullptr;
 	UITexture *m_scoreText = nullptr;
+	// The squares of the play the pop-up is for: x, w columns and y, h rows (w 0 for none).
+	SDL_Rect m_popupPlay = { 0, 0, 0, 0 };
 };

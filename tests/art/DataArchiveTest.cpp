@@ -45,7 +45,7 @@ const ImageUse kImages[] = {
 	{"dialog_button_play_valid_normal", true}, {"dialog_button_play_valid_pressed", true},
 	{"dialog_button_play_zero_normal", true}, {"dialog_button_play_zero_pressed", true},
 	{"dialog_button_play_invalid_normal", true}, {"dialog_button_play_invalid_pressed", true},
-	{"fault_mark", false}, {"landing_mark", false},
+	{"fault_mark", false}, {"landing_mark", false}, {"table", false}, {"board_shadow", true},
 	{"tileset_junior", false}, {"tileset_original", false}, {"tileset_advanced", false},
 	{"logo", false}, {"turn_marker", false}, {"rack_background", true}, {"bar_background", true},
 	{"row_highlight", true}, {"arrow_back", false}, {"arrow_forward", false}, {"dropdown_arrow", false},

@@ -52,6 +52,17 @@ TEST_F(GamePanelTurnTest, ValidPlayScoresWithAPopUpAndEndsTheTurn)
 	EXPECT_EQ(10, game->GetPlayer(0).GetTileCount());
 	EXPECT_TRUE(screen->IsScorePopupRunning());
 	EXPECT_EQ("", MessageShown());
+	// The badge, at its full size, leaves the tiles just played in view, on the board.
+	const SDL_Rect badge = screen->GetScorePopupRect();
+	EXPECT_GT(badge.w, 0);
+	EXPECT_GE(badge.y, 56);				  // the top bar's bottom
+	EXPECT_LE(badge.y + badge.h, 768 - 132); // the bottom bar's top
+	for (int column = 7; column <= 11; ++column) {
+		SDL_Rect square;
+		screen->SquareToScreen(9, column, &square.x, &square.y);
+		square.w = square.h = (int)(gAtlas->GetTileSize() * screen->GetZoom());
+		EXPECT_FALSE(SDL_HasIntersection(&badge, &square)) << column;
+	}
 
 	screen->FinishScorePopup();
 	Frame();

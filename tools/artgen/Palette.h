@@ -67,6 +67,9 @@ constexpr Color InvalidLow = Hex(0xAE3A31);
 constexpr Color InvalidSide = Hex(0x7D2620);
 // The square a carried tile will land on.
 constexpr Color Landing = Hex(0xFFC21A);
+// The table the board lies on: lit in the middle, falling off into the bars' teal.
+constexpr Color TableCentre = Hex(0x3C8F98);
+constexpr Color TableEdge = Hex(0x174F5D);
 // Squares of a refused play.
 constexpr Color Fault = Hex(0xE0303A);
 constexpr Color Bar = Hex(0x15596B);

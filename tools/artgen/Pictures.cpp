@@ -4,6 +4,7 @@
 #include "tools/artgen/Shapes.h"
 #include "tools/artgen/Tiles.h"
 
+#include <cmath>
 #include <cstring>
 
 // A canvas of a logical size at the density being drawn.
@@ -21,6 +22,39 @@ static Canvas DrawBoard(Art &art)
 	Mask all(canvas.Width(), canvas.Height());
 	all.a.assign(all.a.size(), 1.0f);
 	canvas.Fill(all, RadialGradient(side * 0.5f, side * 0.5f, side * 0.75f, Palette::BoardCentre, Palette::BoardEdge));
+	return canvas;
+}
+
+// The table around the board, stretched over the board area at every window size and zoom: a soft
+// light in the middle falling off to the edges, with a fine weave that reads at any stretch.
+static Canvas DrawTable(Art &art)
+{
+	Canvas canvas = Blank(art, 512, 512);
+	const float side = float(canvas.Width());
+	Mask all(canvas.Width(), canvas.Height());
+	all.a.assign(all.a.size(), 1.0f);
+	canvas.Fill(all, RadialGradient(side * 0.5f, side * 0.45f, side * 0.72f, Palette::TableCentre, Palette::TableEdge));
+	Mask weave(canvas.Width(), canvas.Height());
+	const float period = 6.0f * art.scale;
+	for (int y = 0; y < weave.h; ++y) {
+		for (int x = 0; x < weave.w; ++x) {
+			const float u = std::fmod(float(x + y), period) / period, v = std::fmod(float(x - y + weave.w), period) / period;
+			weave.At(x, y) = 0.5f * (std::fabs(u - 0.5f) + std::fabs(v - 0.5f));
+		}
+	}
+	canvas.Fill(weave, Hex(0xFFFFFF, 0.06f));
+	return canvas;
+}
+
+// The shadow the board casts on the table, stretchable in nine slices: drawn a little larger
+// than the board and under it.
+static Canvas DrawBoardShadow(Art &art)
+{
+	Canvas canvas = Blank(art, 72, 72);
+	const int w = canvas.Width(), h = canvas.Height();
+	const float u = float(art.scale);
+	Mask board = RoundedRect(w, h, 16 * u, 16 * u, 40 * u, 40 * u, 4 * u);
+	canvas.Fill(Shadow(board, 0, 3 * u, 9 * u), Hex(0x031820, 0.55f));
 	return canvas;
 }
 
@@ -80,38 +114,27 @@ static Canvas DrawButton(Art &art, const ButtonColors &colors, bool pressed)
 static const ButtonColors kButton{Palette::Button, Palette::ButtonLow, Palette::ButtonSide};
 static const ButtonColors kPrimary{Palette::Primary, Palette::PrimaryLow, Palette::PrimarySide};
 static const ButtonColors kDisabled{Palette::Disabled, Palette::DisabledLow, Palette::DisabledSide};
-// While a tile is carried: the square it will land on, ringed in deep gold with a dark edge, so
-// that the ring reads over the carried tile and over an empty square alike.
-static Canvas DrawLandingMark(Art &art)
-{
-	Canvas canvas = Blank(art, 40, 40);
-	const int w = canvas.Width(), h = canvas.Height();
-	const float u = float(art.scale);
-	Mask edge = RoundedRect(w, h, 0, 0, 40 * u, 40 * u, 8 * u);
-	edge.Subtract(RoundedRect(w, h, 5 * u, 5 * u, 30 * u, 30 * u, 3.5f * u));
-	canvas.Fill(edge, Hex(0x5A3E00, 0.8f));
-	Mask ring = RoundedRect(w, h, 1 * u, 1 * u, 38 * u, 38 * u, 7 * u);
-	ring.Subtract(RoundedRect(w, h, 4 * u, 4 * u, 32 * u, 32 * u, 4.5f * u));
-	canvas.Fill(ring, Palette::Landing);
-	return canvas;
-}
-
 static const ButtonColors kValid{Palette::Valid, Palette::ValidLow, Palette::ValidSide};
 static const ButtonColors kZero{Palette::Zero, Palette::ZeroLow, Palette::ZeroSide};
 static const ButtonColors kInvalid{Palette::Invalid, Palette::InvalidLow, Palette::InvalidSide};
 
-// Over one square of a refused play: a red ring, the square tinted within it, so that the tile
-// still reads.
-static Canvas DrawFaultMark(Art &art)
+// A ring around one square, with the square tinted inside it and, optionally, a dark edge outside
+// it so that the ring reads over a light tile too.
+static Canvas DrawSquareRing(Art &art, const Color &ring, const Color &inside, bool edged)
 {
 	Canvas canvas = Blank(art, 40, 40);
 	const int w = canvas.Width(), h = canvas.Height();
 	const float u = float(art.scale);
-	Mask outer = RoundedRect(w, h, 0.5f * u, 0.5f * u, 39 * u, 39 * u, 7 * u);
-	Mask inner = RoundedRect(w, h, 3.5f * u, 3.5f * u, 33 * u, 33 * u, 4.5f * u);
-	canvas.Fill(inner, Hex(0xE0303A, 0.28f));
+	if (edged) {
+		Mask edge = RoundedRect(w, h, 0, 0, 40 * u, 40 * u, 8 * u);
+		edge.Subtract(RoundedRect(w, h, 5 * u, 5 * u, 30 * u, 30 * u, 3.5f * u));
+		canvas.Fill(edge, Hex(0x5A3E00, 0.8f));
+	}
+	Mask outer = RoundedRect(w, h, 1 * u, 1 * u, 38 * u, 38 * u, 7 * u);
+	Mask inner = RoundedRect(w, h, 4 * u, 4 * u, 32 * u, 32 * u, 4.5f * u);
+	canvas.Fill(inner, inside);
 	outer.Subtract(inner);
-	canvas.Fill(outer, Palette::Fault);
+	canvas.Fill(outer, ring);
 	return canvas;
 }
 
@@ -246,6 +269,8 @@ const std::vector<Picture> &Pictures()
 		{"scores", false, DrawScores},
 		{"glow", false, DrawGlow},
 		{"background", true, DrawBoard},
+		{"table", true, DrawTable},
+		{"board_shadow", false, DrawBoardShadow},
 		{"score", false, DrawBadge},
 		{"dialog_background", false, DrawDialog},
 		{"dialog_button_normal", false, [](Art &art) { return DrawButton(art, kButton, false); }},
@@ -259,8 +284,10 @@ const std::vector<Picture> &Pictures()
 		{"dialog_button_play_zero_pressed", false, [](Art &art) { return DrawButton(art, kZero, true); }},
 		{"dialog_button_play_invalid_normal", false, [](Art &art) { return DrawButton(art, kInvalid, false); }},
 		{"dialog_button_play_invalid_pressed", false, [](Art &art) { return DrawButton(art, kInvalid, true); }},
-		{"fault_mark", false, DrawFaultMark},
-		{"landing_mark", false, DrawLandingMark},
+		// Over the squares of a refused play, so that its tiles still read.
+		{"fault_mark", false, [](Art &art) { return DrawSquareRing(art, Palette::Fault, Hex(0xE0303A, 0.28f), false); }},
+		// While a tile is carried: the square it will land on, drawn over the tile.
+		{"landing_mark", false, [](Art &art) { return DrawSquareRing(art, Palette::Landing, Hex(0, 0.0f), true); }},
 		{"tileset_junior", false, [](Art &art) {
 			return DrawTilesetCard(art, Palette::Junior, "Junior", {" 2 ", " + ", " 3 ", " = ", " 5 "});
 		}},

@@ -1,8 +1,8 @@
 // Pictures of the screens at window sizes, drawn by the game's own start-up, panels and input
 // handling with the dummy video driver: the main menu, a game in its middle with a tile being
-// dragged, the swap dialog and the scores dialog, and the first play of a game being laid as a
-// valid equation, as an expression, as an equation that doesn't hold, and that one refused. Each
-// is written as <dir>/<scene>-<w>x<h>.bmp.
+// dragged, the swap dialog and the scores dialog, a move of the history flying in, and the first
+// play of a game laid as a valid equation (then played, its score shown), as an expression, as an
+// equation that doesn't hold, and that one refused. Each is written as <dir>/<scene>-<w>x<h>.bmp.
 // With "--resize WxH:WxH" the same scenes are drawn after the window was resized live from the
 // first size to the second, as resized-<scene>-<w>x<h>.bmp.
 // With "--frames DIR [WxH]" it writes instead the frames the game presents through its own main
@@ -101,10 +101,13 @@ bool WriteFrame(const std::string &path)
 	return ok;
 }
 
-// Draws the visible panels, once they have settled, and saves the frame as it would be presented.
-bool Save(const std::string &path)
+// Draws the visible panels, once they have settled (unless caught in motion), and saves the frame
+// as it would be presented.
+bool Save(const std::string &path, bool settle = true)
 {
-	Settle();
+	if (settle) {
+		Settle();
+	}
 	gScreen->Clear();
 	gUI->Draw(false);
 	return WriteFrame(path);
@@ -181,9 +184,23 @@ bool SaveScenes(const std::string &prefix, const std::string &size)
 	ok = Save(prefix + "scores-" + size + ".bmp") && ok;
 	gUI->HidePanel(gUI->GetPanel("scores", true));
 
-	// A hand tile picked up and carried over the board, above the square in row 8, column 12.
 	UIPanel *panel = gUI->GetPanel("game", true);
 	GamePanelDelegate *screen = panel ? static_cast<GamePanelDelegate *>(panel->GetDelegate()) : nullptr;
+	// The last move browsed back and forth in the history, its tiles caught flying in.
+	if (screen) {
+		screen->OnAction(nullptr, "history");
+		screen->OnAction(nullptr, "history_back");
+		Settle();
+		screen->OnAction(nullptr, "history_next");
+		for (int frame = 0; frame < 6; ++frame) {
+			gUI->Draw(false);
+			SDL_Delay(30);
+		}
+		ok = Save(prefix + "history-" + size + ".bmp", false) && ok;
+		screen->OnAction(nullptr, "history_done");
+	}
+
+	// A hand tile picked up and carried over the board, above the square in row 8, column 12.
 	UIElement *slot = panel ? panel->GetElement<UIElement>("tile3") : nullptr;
 	if (screen && slot) {
 		int x, y;
@@ -200,6 +217,16 @@ bool SaveScenes(const std::string &prefix, const std::string &size)
 	const std::vector<int> equation = { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 7, 8, 1, SYMBOL_MULTIPLY, 2, 5 };
 	LayFirstPlay(equation, 5, 7);
 	ok = Save(prefix + "live-valid-" + size + ".bmp") && ok;
+	if (screen) {
+		// Played: the score badge holds beside the play.
+		screen->OnAction(nullptr, "play");
+		for (int frame = 0; frame < 20; ++frame) {
+			gUI->Draw(false);
+			SDL_Delay(30);
+		}
+		ok = Save(prefix + "scored-" + size + ".bmp", false) && ok;
+		screen->FinishScorePopup();
+	}
 	LayFirstPlay(equation, 3, 8);
 	ok = Save(prefix + "live-expression-" + size + ".bmp") && ok;
 	const std::vector<int> wrong = { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 8, 7, 1, SYMBOL_MULTIPLY, 2, 5 };
