@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and draws its screens headless with the game's own code (tools/screenshots): the
-# main menu, a game in its middle with a tile being dragged, the swap dialog and the scores dialog
-# at every window size below, the same after a live resize from 1024 x 768 to 1920 x 1080, and at
+# main menu, a game in its middle with a tile being dragged, the swap dialog, the scores dialog, a
+# move of the history flying in and a first play judged as it is laid (valid and scored, an
+# expression, a false equation and its refusal) at every window size below, the same after a live resize from 1024 x 768 to 1920 x 1080, and at
 # 2560 x 1440 on a display of density 2. Writes <build>/screenshots/<scene>-<size>.png (and
 # resized-..., density2/...). Each run gets an empty per-user directory, so no quick-save or
 # preference of yours changes the pictures.
