@@ -87,6 +87,8 @@ static const Uint32 kChoiceFill = 0xFF138A8C;
 static const Uint32 kChoiceText = 0xFFFFFFFF;
 static const Uint32 kItemFill = 0xFFFFFFFF;
 static const Uint32 kItemText = 0xFF1D3557;
+// Between a heading and its sort arrow.
+static const int kSortArrowGap = 4;
 
 void ScoresDialogDelegate::MarkChoice(UIElement *dropdown)
 {
@@ -108,14 +110,18 @@ void ScoresDialogDelegate::MarkChoice(UIElement *dropdown)
 void ScoresDialogDelegate::ShowSortField()
 {
 	static const char *const headings[] = { "sort_name_button", "sort_score_button", "sort_skill_button", "sort_time_button" };
-	for (int field = 0; field < (int)SDL_arraysize(headings); ++field) {
-		if (UIElement *heading = m_panel->GetElement<UIElement>(headings[field])) {
-			if (field == gScoreList->GetSortField()) {
-				heading->SetImage("sort_arrow");
-			} else {
-				heading->SetImage((UITexture *)nullptr);
-			}
-		}
+	UIElement *arrow = m_panel->GetElement<UIElement>("sort_arrow");
+	const int field = gScoreList->GetSortField();
+	UIElement *heading = field >= 0 && field < (int)SDL_arraysize(headings)
+		? m_panel->GetElement<UIElement>(headings[field]) : nullptr;
+	if (!arrow) {
+		return;
+	}
+	SetElementShown(arrow, heading != nullptr);
+	if (heading) {
+		// Names run from A to Z, the rest from the highest or newest.
+		arrow->SetImage(field == SORT_BY_NAME ? "sort_up" : "sort_down");
+		arrow->SetAnchor(LEFT, RIGHT, heading, kSortArrowGap, 0);
 	}
 }
 

@@ -63,7 +63,7 @@ private:
 	void ShowGameType();
 	void ShowTileset();
 	void ShowTimeRange();
-	// The arrow beside the heading of the column the list is sorted by.
+	// The arrow "sort_arrow" beside the heading of the column the list is sorted by.
 	void ShowSortField();
 	// The drop-down's item that reads as its current text is filled as the current choice.
 	void MarkChoice(UIElement *dropdown);

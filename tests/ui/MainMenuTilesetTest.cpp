@@ -91,6 +91,26 @@ TEST_F(TilesetSelectTest, TheChoiceIsRememberedAndStartsTheGame)
 	EXPECT_EQ(10, gGame->GetPlayer(0).GetTileCount());
 }
 
+// The chosen set's card stands in a frame, which follows the choice.
+TEST_F(TilesetSelectTest, TheChosenCardIsFramed)
+{
+	Start();
+	gUI->ShowPanel(dialog);
+	UIElement *frame = dialog->GetElement<UIElement>("card_highlight");
+	ASSERT_NE(nullptr, frame);
+	for (const char *set : { "advanced", "junior", "original" }) {
+		SCOPED_TRACE(set);
+		ASSERT_TRUE(dialog->Action(nullptr, (std::string("tileset_") + set).c_str()));
+		UIElement *card = dialog->GetElement<UIElement>((std::string("card_") + set).c_str());
+		ASSERT_NE(nullptr, card);
+		EXPECT_TRUE(frame->IsShown());
+		EXPECT_LT(frame->X(), card->X());
+		EXPECT_GT(frame->X() + frame->Width(), card->X() + card->Width());
+		EXPECT_EQ(frame->X() + frame->Width() / 2, card->X() + card->Width() / 2);
+		EXPECT_EQ(frame->Y() + frame->Height() / 2, card->Y() + card->Height() / 2);
+	}
+}
+
 TEST_F(TilesetSelectTest, ActionsSelectByIdOrByName)
 {
 	Start();

@@ -236,6 +236,43 @@ TEST_F(ScoresDialogTest, TheDropDownsAndHeadingsOfferTheChoices)
 	EXPECT_EQ("Bo 20 5 Last Week", Listed()[0]);
 }
 
+// Each list marks its current choice, and only the heading of the sorted column has its arrow.
+TEST_F(ScoresDialogTest, TheCurrentChoicesAreMarked)
+{
+	Start();
+	gUI->ShowPanel(panel);
+	ASSERT_TRUE(panel->Action(nullptr, "tileset_original"));
+	const Uint32 chosen = panel->GetElement<UIElement>("tileset_original")->GetFillColor();
+	for (const char *other : { "tileset_junior", "tileset_advanced" }) {
+		EXPECT_NE(chosen, panel->GetElement<UIElement>(other)->GetFillColor()) << other;
+	}
+	ASSERT_TRUE(panel->Action(nullptr, "tileset_advanced"));
+	EXPECT_EQ(chosen, panel->GetElement<UIElement>("tileset_advanced")->GetFillColor());
+	EXPECT_NE(chosen, panel->GetElement<UIElement>("tileset_original")->GetFillColor());
+	ASSERT_TRUE(panel->Action(nullptr, "timerange_week"));
+	EXPECT_EQ(chosen, panel->GetElement<UIElement>("timerange_week")->GetFillColor());
+
+	struct Case { const char *action; const char *heading; };
+	const Case cases[] = {
+		{ "sort_name", "sort_name_button" },
+		{ "sort_skill", "sort_skill_button" },
+		{ "sort_time", "sort_time_button" },
+		{ "sort_score", "sort_score_button" },
+	};
+	UIElement *arrow = panel->GetElement<UIElement>("sort_arrow");
+	ASSERT_NE(nullptr, arrow);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.action);
+		ASSERT_TRUE(panel->Action(nullptr, c.action));
+		UIElement *heading = panel->GetElement<UIElement>(c.heading);
+		EXPECT_TRUE(arrow->IsShown());
+		// Just right of the heading's text, level with it.
+		EXPECT_GE(arrow->X(), heading->X() + heading->Width());
+		EXPECT_LE(arrow->X(), heading->X() + heading->Width() + 8);
+		EXPECT_EQ(arrow->Y() + arrow->Height() / 2, heading->Y() + heading->Height() / 2);
+	}
+}
+
 TEST_F(ScoresDialogTest, SortingRefillsTheRowsAtOnce)
 {
 	WriteScores(0, "junior", { Record("Cy", 30, 1, 5 * kDay, 1), Record("Al", 10, 9, 60, 2), Record("Bo", 20, 5, 2 * kDay, 3) });

@@ -245,13 +245,14 @@ static Canvas DrawArrow(Art &art, bool forward)
 	return canvas;
 }
 
-// A small triangle pointing down: a drop-down's button, and the column a list is sorted by (in
-// the headings' colour).
-static Canvas DrawDownArrow(Art &art, Color color)
+// A small triangle pointing down or up: a drop-down's button, and the column a list is sorted by
+// (in the headings' colour), down for the largest or newest first, up for A to Z.
+static Canvas DrawTriangle(Art &art, Color color, bool up)
 {
 	Canvas canvas = Blank(art, 12, 12);
 	const float u = float(art.scale);
-	canvas.Fill(Polygon(canvas.Width(), canvas.Height(), {Point{1.5f * u, 4 * u}, Point{10.5f * u, 4 * u}, Point{6 * u, 9 * u}}), color);
+	const float base = (up ? 8.5f : 3.5f) * u, tip = (up ? 3.5f : 8.5f) * u;
+	canvas.Fill(Polygon(canvas.Width(), canvas.Height(), {Point{1.5f * u, base}, Point{10.5f * u, base}, Point{6 * u, tip}}), color);
 	return canvas;
 }
 
@@ -304,8 +305,9 @@ const std::vector<Picture> &Pictures()
 		{"row_highlight", false, DrawRowHighlight},
 		{"arrow_back", false, [](Art &art) { return DrawArrow(art, false); }},
 		{"arrow_forward", false, [](Art &art) { return DrawArrow(art, true); }},
-		{"dropdown_arrow", false, [](Art &art) { return DrawDownArrow(art, Palette::NumberInk); }},
-		{"sort_arrow", false, [](Art &art) { return DrawDownArrow(art, Palette::CardEdge); }},
+		{"dropdown_arrow", false, [](Art &art) { return DrawTriangle(art, Palette::NumberInk, false); }},
+		{"sort_down", false, [](Art &art) { return DrawTriangle(art, Palette::CardEdge, false); }},
+		{"sort_up", false, [](Art &art) { return DrawTriangle(art, Palette::CardEdge, true); }},
 	};
 	return pictures;
 }

@@ -9,6 +9,9 @@
 // loop, as <dir>/<scene>.bmp: the main menu, a game in its middle, every dialog shown over it, and
 // a tile dragged across the board and dropped. Two builds' frames compare what players see
 // (scripts/compare-frames.py).
+// With "--dialogs" the pictures are of the dialogs in use instead: a name being typed, the blank,
+// tile-set, swap and computer-level dialogs, the scores with a drop-down open, the credits, and
+// the "Try It" tutorial's first play refused and then laid right.
 
 #include "game/model/Game.h"
 #include "game/model/PlayFinderTurn.h"
@@ -16,12 +19,16 @@
 #include "game/shell/MainLoop.h"
 #include "game/shell/Shutdown.h"
 #include "game/shell/Sumlet.h"
+#include "game/services/TutorialController.h"
+#include "game/ui/BlankHandoff.h"
 #include "game/ui/Display.h"
 #include "game/ui/GamePanelDelegate.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/SumletUI.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/UIElement.h"
+#include "screenlib/UIPanel.h"
+#include "screenlib/UIPanelDelegate.h"
 #include "utils/FileSystem.h"
 
 #include <SDL.h>
@@ -43,6 +50,7 @@ const char *kDialogs[] = { "achievements", "blank", "computer_level", "entername
 	"scores", "statistics", "swap", "tileset_select" };
 
 const char *gProgram = nullptr;
+bool gDialogs = false;
 
 void Send(Uint32 type, int x, int y)
 {
@@ -240,6 +248,103 @@ bool SaveScenes(const std::string &prefix, const std::string &size)
 	return ok;
 }
 
+// Shows the panel of that name (loaded when needed); null, said on standard error, without one.
+UIPanel *ShowDialog(const char *name)
+{
+	UIPanel *dialog = gUI->GetPanel(name, true);
+	if (!dialog) {
+		fprintf(stderr, "No panel %s\n", name);
+		return nullptr;
+	}
+	gUI->ShowPanel(dialog);
+	return dialog;
+}
+
+// Lays the hand's tiles of these symbols from (row, column) across, as a player drops them.
+void LayAcross(int row, int column, std::initializer_list<int> symbols)
+{
+	Player &player = gGame->GetPlayer(0);
+	for (int symbol : symbols) {
+		for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+			if (player.GetTileSymbol(slot) == symbol) {
+				gGame->GetBoard().PlaceTile(player.TakeTile(slot), row, column++, true, false);
+				break;
+			}
+		}
+	}
+}
+
+// The tutorial the player plays: the first play laid off the star and refused, then laid right.
+bool SaveTryIt(const std::string &prefix, const std::string &size)
+{
+	gUI->HidePanel(gUI->GetPanel("main", true));
+	MakeCurrentGame(new Game(GameKind::Tutorial));
+	if (!GetTutorialController(gGame)->Load("tryit")) {
+		return false;
+	}
+	gGame->SendGameEvent(GameEvent::Opened);
+	UIPanel *panel = gUI->GetPanel("game", true);
+	UIPanelDelegate *screen = panel->GetDelegate();
+	screen->OnAction(panel, "tutorial_next");
+	LayAcross(8, 3, { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 7 });
+	screen->OnAction(panel, "play");
+	bool ok = Save(prefix + "tryit-refused-" + size + ".bmp");
+	screen->OnAction(panel, "recall");
+	Settle();
+	LayAcross(9, 7, { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 7 });
+	screen->OnAction(panel, "play");
+	// The score pop-up has come and gone.
+	SDL_Delay(2000);
+	return Save(prefix + "tryit-right-" + size + ".bmp") && ok;
+}
+
+// Each dialog in use over a game in its middle, then the credits and the "Try It" tutorial.
+bool SaveDialogs(const std::string &prefix, const std::string &size)
+{
+	gUI->HidePanel(gUI->GetPanel("main", true));
+	PlayIntoTheGame();
+	bool ok = true;
+	for (const char *name : { "entername", "tileset_select", "swap", "computer_level" }) {
+		UIPanel *dialog = ShowDialog(name);
+		if (!dialog) {
+			ok = false;
+			continue;
+		}
+		if (UIElement *box = dialog->GetElement<UIElement>("name")) {
+			// A name being typed: the caret after it.
+			box->SetText("Ada");
+			SDL_Event event;
+			SDL_zero(event);
+			event.type = SDL_TEXTINPUT;
+			SDL_strlcpy(event.text.text, "m", sizeof(event.text.text));
+			DispatchEvent(event);
+		}
+		ok = Save(prefix + name + "-" + size + ".bmp") && ok;
+		gUI->HidePanel(dialog);
+	}
+	ShowBlankDialog(0, 9, 9, SYMBOL_SCORING_BLANK);
+	ok = Save(prefix + "blank-" + size + ".bmp") && ok;
+	gUI->HidePanel(gUI->GetPanel("blank", true));
+
+	gUI->ShowPanel("scores");
+	UIPanel *scores = gUI->GetPanel("scores", true);
+	if (UIElement *dropdown = scores ? scores->GetElement<UIElement>("timerange_button") : nullptr) {
+		const SDL_Point at = Middle(dropdown);
+		Send(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+		Send(SDL_MOUSEBUTTONUP, at.x, at.y);
+	}
+	ok = Save(prefix + "scores-dropdown-" + size + ".bmp") && ok;
+	gUI->HidePanel(scores);
+
+	gUI->ShowPanel("main");
+	if (UIPanel *main = gUI->GetPanel("main", true)) {
+		main->GetDelegate()->OnAction(main, "show_credits");
+	}
+	ok = Save(prefix + "credits-" + size + ".bmp") && ok;
+	gUI->HidePanel(gUI->GetPanel("credits", true));
+	return SaveTryIt(prefix, size) && ok;
+}
+
 bool SavePresentedScenes(const std::string &prefix)
 {
 	bool ok = SavePresented(prefix + "main.bmp");
@@ -247,13 +352,11 @@ bool SavePresentedScenes(const std::string &prefix)
 	PlayIntoTheGame();
 	ok = SavePresented(prefix + "game.bmp") && ok;
 	for (const char *name : kDialogs) {
-		UIPanel *dialog = gUI->GetPanel(name, true);
+		UIPanel *dialog = ShowDialog(name);
 		if (!dialog) {
-			fprintf(stderr, "No panel %s\n", name);
 			ok = false;
 			continue;
 		}
-		gUI->ShowPanel(dialog);
 		ok = SavePresented(prefix + name + ".bmp") && ok;
 		gUI->HidePanel(dialog);
 	}
@@ -314,8 +417,8 @@ bool Run(const std::string &directory, int width, int height, int resizedWidth, 
 			width = resizedWidth;
 			height = resizedHeight;
 		}
-		ok = presented ? SavePresentedScenes(prefix)
-					   : SaveScenes(prefix, std::to_string(width) + "x" + std::to_string(height));
+		const std::string size = std::to_string(width) + "x" + std::to_string(height);
+		ok = presented ? SavePresentedScenes(prefix) : gDialogs ? SaveDialogs(prefix, size) : SaveScenes(prefix, size);
 	}
 	Shutdown();
 	return ok;
@@ -335,13 +438,17 @@ int main(int argc, char *argv[])
 		return Run(argv[2], width, height, 0, 0, true) ? 0 : 1;
 	}
 	if (argc < 3) {
-		fprintf(stderr, "usage: %s DIR WxH... [--resize WxH:WxH]\n       %s --frames DIR [WxH]\n", argv[0], argv[0]);
+		fprintf(stderr, "usage: %s DIR WxH... [--resize WxH:WxH] [--dialogs]\n       %s --frames DIR [WxH]\n", argv[0], argv[0]);
 		return 2;
 	}
 	const std::string directory = argv[1];
 	bool ok = true;
 	for (int i = 2; i < argc; ++i) {
 		int width, height, resizedWidth = 0, resizedHeight = 0;
+		if (SDL_strcmp(argv[i], "--dialogs") == 0) {
+			gDialogs = true;
+			continue;
+		}
 		if (SDL_strcmp(argv[i], "--resize") == 0 && i + 1 < argc) {
 			++i;
 			if (SDL_sscanf(argv[i], "%dx%d:%dx%d", &width, &height, &resizedWidth, &resizedHeight) != 4) {
