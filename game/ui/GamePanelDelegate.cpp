@@ -276,6 +276,7 @@ void GamePanelDelegate::OnTick()
 
 	UpdatePan(now);
 	UpdateButtons();
+	UpdateLaidOrigins();
 	UpdatePlayVerdict();
 
 	bool statusShown = game && game->HasTileSet() && game->GetKind() != GameKind::Tutorial;

@@ -322,6 +322,13 @@ private:
 	// (forgotten, -1 when unknown) when it leaves the square.
 	void NoteLaidFrom(int row, int column, int slot);
 	int TakeLaidOrigin(int row, int column);
+	// Each frame: forgets the slots once nothing is laid, and notes the slot of a wildcard the
+	// blank dialog has laid.
+	void UpdateLaidOrigins();
+	static bool IsFreeSlot(const Player &player, int slot);
+	// A tile taken back off the board goes to its slot when that is free, else to the first free
+	// one; the slot it went to.
+	int GiveBackToHand(const Tile &tile, int origin);
 	// GamePanelZoom.cpp
 	bool IsOverBoard(int x, int y);
 	bool HandleWheel(const SDL_MouseWheelEvent &wheel);

@@ -106,6 +106,7 @@ void GamePanelDelegate::LayHint()
 			player.PlaceTile(tile, slot, 1);
 			return;
 		}
+		NoteLaidFrom(found.row, found.column, slot);
 		FlyToSquare(x, y, found.row, found.column);
 	}
 }

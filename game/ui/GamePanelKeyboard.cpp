@@ -116,6 +116,7 @@ bool GamePanelDelegate::LayTypedTile(int slot)
 		return false;
 	}
 	FlyToSquare(startX, startY, m_keyRow, m_keyColumn);
+	NoteLaidFrom(m_keyRow, m_keyColumn, slot);
 	m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
 	m_typedTiles = true;
 	AdvanceBoardCursor(true);
@@ -140,7 +141,6 @@ void GamePanelDelegate::TakeBackLastTile()
 {
 	Game *game = gGame;
 	Board &board = game->GetBoard();
-	Player &player = game->GetPlayer(game->GetLocalPlayer());
 	BoardPos square { -1, -1 };
 	while (m_laidSquares.length() > 0 && square.row < 0) {
 		const BoardPos last = m_laidSquares[m_laidSquares.length() - 1];
@@ -157,12 +157,12 @@ void GamePanelDelegate::TakeBackLastTile()
 	if (square.row < 0) {
 		return;
 	}
+	const int origin = TakeLaidOrigin(square.row, square.column);
 	Tile tile = board.RecallTile(square.row, square.column, false);
 	if (tile.IsEmpty()) {
 		return;
 	}
-	tile.RevertWildcard();
-	const int slot = player.AddTile(tile);
+	const int slot = GiveBackToHand(tile, origin);
 	int x, y;
 	SquareToScreen(square.row, square.column, &x, &y);
 	FlyToHand(x, y, slot);

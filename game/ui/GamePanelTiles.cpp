@@ -388,7 +388,7 @@ void GamePanelDelegate::RecallTiles()
 			// The board keeps its tiles outside the local player's turn.
 			break;
 		}
-		const bool free = origin >= 0 && origin < player.GetSlotCount() && player.GetTileSymbol(origin) < 0;
+		const bool free = IsFreeSlot(player, origin);
 		recalled.add(Recalled{ tile, BoardPos{ row, column }, free ? origin : -1 });
 		if (free) {
 			// Held for this tile against the ones without a slot of their own.
@@ -406,6 +406,42 @@ void GamePanelDelegate::RecallTiles()
 	}
 	m_laidOrigins.clear();
 	m_boardDirty = true;
+}
+
+bool GamePanelDelegate::IsFreeSlot(const Player &player, int slot)
+{
+	return slot >= 0 && slot < player.GetSlotCount() && player.GetTileSymbol(slot) < 0;
+}
+
+int GamePanelDelegate::GiveBackToHand(const Tile &tile, int origin)
+{
+	Player &player = gGame->GetPlayer(gGame->GetLocalPlayer());
+	return IsFreeSlot(player, origin) ? player.PlaceTile(tile, origin, 0) : player.AddTile(tile);
+}
+
+void GamePanelDelegate::UpdateLaidOrigins()
+{
+	Game *game = gGame;
+	if (!game) {
+		return;
+	}
+	const Board &board = game->GetBoard();
+	if (board.GetPlaced().length() == 0) {
+		m_laidOrigins.clear();
+		return;
+	}
+	// The blank dialog lays the wildcard it was handed, from the slot it was handed with.
+	const BlankHandoff &blank = gBlankHandoff;
+	if (blank.slot < 0 || !board.IsPlacedThisTurn(blank.row, blank.column) ||
+	    (board.GetTile(blank.row, blank.column).GetFlags() & (TILE_FLAG_BLANK | TILE_FLAG_SCORING_BLANK)) == 0) {
+		return;
+	}
+	for (const LaidOrigin &origin : m_laidOrigins) {
+		if (origin.square == BoardPos{ blank.row, blank.column }) {
+			return;
+		}
+	}
+	NoteLaidFrom(blank.row, blank.column, blank.slot);
 }
 
 void GamePanelDelegate::NoteLaidFrom(int row, int column, int slot)

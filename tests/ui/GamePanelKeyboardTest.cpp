@@ -181,9 +181,13 @@ TEST_F(GamePanelKeyboardTest, BackspaceTakesBackTheLastTileLaidAndControlZAll)
 		screen->LandAllFlights();
 		DragToSquare(0, 9, 10);
 		screen->LandAllFlights();
+		Type("3 ");
+		screen->LandAllFlights();
 		ASSERT_TRUE(Key(SDLK_z, KMOD_LCTRL));
 		EXPECT_EQ(Line(9, 9, false, 3), ". . .");
 		EXPECT_EQ(TilesInHand(game->GetPlayer(0)), 5);
+		// However they were laid, the tiles are back in the slots they came from.
+		EXPECT_EQ(Hand(game->GetPlayer(0)), "1 + 2 = 3");
 		screen->LandAllFlights();
 		EXPECT_FALSE(Key(SDLK_BACKSPACE)) << "nothing left to take back";
 	}
