@@ -212,7 +212,8 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 		break;
 	case GameEvent::TurnEnded:
 		ClearHint();
-		if (IsPracticeGame(game)) {
+		// Only the game's own: the end of a score pop-up repeats a turn already judged.
+		if (fromGame && IsPracticeGame(game)) {
 			PracticeTurnEnded();
 		}
 		if (fromGame && gNetwork && game->GetKind() == GameKind::Network && !IsLocalTurn(game)) {

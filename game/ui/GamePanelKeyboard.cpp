@@ -46,7 +46,7 @@ bool GamePanelDelegate::CanTypeTiles() const
 {
 	const Game *game = gGame;
 	return game && !m_historyMode && !m_handOver && IsLocalTurn(game) && !IsHandHidden() &&
-		game->GetKind() != GameKind::Tutorial && m_cursor.IsEmpty();
+		(game->GetKind() != GameKind::Tutorial || IsPracticeGame(game)) && m_cursor.IsEmpty();
 }
 
 void GamePanelDelegate::ShowBoardCursor()

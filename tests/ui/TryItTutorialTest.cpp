@@ -215,3 +215,22 @@ TEST_F(TryItTutorialTest, EveryStepRefusesAWrongPlayAndExplainsARightOne)
 	EXPECT_EQ(nullptr, gGame);
 	EXPECT_TRUE(IsShown("main"));
 }
+
+// Going on while the score pop-up of a right play still runs: the pop-up's end does not judge the
+// next step.
+TEST_F(TryItTutorialTest, TheNextStepIsNotJudgedByThePopupOfTheLastPlay)
+{
+	ASSERT_TRUE(ClickButton("tutorial_next"));
+	Settle();
+	Lay(kSteps[0].right);
+	ASSERT_TRUE(ClickButton("play_button"));
+	ASSERT_TRUE(screen->IsScorePopupRunning());
+	screen->LandAllFlights();
+	EXPECT_TRUE(screen->OnAction(nullptr, "tutorial_next"));
+	ASSERT_EQ(2, tutor->GetCurrentStep());
+	screen->FinishScorePopup();
+	Frame();
+	EXPECT_FALSE(tutor->IsStepDone());
+	EXPECT_EQ("", Text("tutorial_feedback"));
+	EXPECT_EQ(10, game->GetPlayer(0).GetTileCount()) << "the step's hand, as it was set up";
+}
