@@ -42,10 +42,14 @@
 // once for plays of one tile, then two, and so on up to a few tiles, so that the limit ends it
 // with every short play known, and then once for all longer plays.
 //
-// Two kinds of bound drop parts of the search, both sound (PlayFinderReach.h, PlayFinderSides.h):
+// Three kinds of bound drop parts of the search, all sound (PlayFinderReach.h, PlayFinderSides.h):
 // - Sizes: a side whose value has grown beyond anything the other side can reach with the tiles
 //   left (and the board's tiles in its reach), and that cannot shrink back, is given up; so is a
 //   quotient that can only shrink once it is below every left side the tiles allow.
+// - What the other side can be: listing every play, the left sides of a few tiles are listed
+//   before the right sides, so that a long right side, which only such a short left side can
+//   complete, is bounded by their sizes and kept only when one has about its value; and a side
+//   whose tiles leave the rack unable to make any other side, or only small ones, is given up.
 // - Points, when only the best plays are wanted: the equal signs with the highest bound go first,
 //   and a side whose plays cannot score as much as the worst play kept is given up.
 
@@ -473,6 +477,9 @@ enum { RIGHTS_IN_MEMORY = 800000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
 // right sides lay so many tiles that only such a short left side can complete them, and one that
 // none of those equals is never kept; their sizes also bound how far such a right side may grow.
 enum { SHORT_LEFT_TILES = 4 };
+// The most entries of a table by the tiles the rack has left (a hand of ten different tiles has
+// 1024 choices).
+enum { MAX_REST_CHOICES = 4096 };
 // The most plays a list of every play holds (about 110 bytes each), and how many a search holds
 // before it hands them on.
 enum { MAX_LISTED_PLAYS = 5000000, PENDING_PLAYS = 256 };
@@ -528,6 +535,16 @@ private:
 		rackTimesDivide += group.supply.timesDivide ? step : 0;
 		uint16_t bit = (uint16_t)(1 << g);
 		emptyGroups = group.count == 0 ? (uint16_t)(emptyGroups | bit) : (uint16_t)(emptyGroups & ~bit);
+		restIndex += step * (int)restStride[g];
+	}
+	// Where the tiles of a usage are in a table by the tiles the rack has left (restStride).
+	unsigned RestIndex(const Usage &usage) const
+	{
+		unsigned index = 0;
+		for (int g = 0; g < groupCount; ++g) {
+			index += (unsigned)usage.Count(g) * restStride[g];
+		}
+		return index;
 	}
 	FoundTile MakeTile(int square, int group, int symbol) const;
 	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
@@ -575,6 +592,12 @@ private:
 	void MatchRightChunk(const LineSquare &square);
 	// The right side laid so far (of tiles tiles, at most CHUNK_TILES) is in the share searched.
 	bool InRightChunk(int tiles) const;
+	// Fills largestWithin from the right sides held.
+	void FindLargestWithin();
+	// A side that some tiles can make, tiles more can make too: carries every entry of a table by
+	// the rack's tiles (RestIndex) to the entries of tiles that hold its own, combined so.
+	template <class Combine>
+	void SpreadToMoreTiles(array<double> &table, Combine combine) const;
 	// Puts the right sides in order: by bucket, by value within one (bucketStart tells where each
 	// bucket begins).
 	void SortRights();
@@ -627,6 +650,12 @@ private:
 	SideSupply rackSupply;
 	double rackLeastNumber = HUGE_VAL;	// LeastNumber of every symbol the rack's tiles can show
 	int equalsGroup = -1;
+	// The tiles the rack has left, as a place in tables with an entry for every choice of the
+	// rack's tiles: group g counts restStride[g] times its tiles (0 when the tables would be too
+	// large for a rack read from a damaged file).
+	unsigned restStride[MAX_GROUPS] = {};
+	unsigned restChoices = 0;
+	int restIndex = 0;
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
 	int passTiles = 0;
@@ -675,8 +704,10 @@ private:
 	double largestRightError = 0.0;
 	// The most a right side of at most n tiles adds: sum with bonuses, multiplier, cross points.
 	Tally rightBest[MAX_PLAY_TILES + 1];
-	// The largest size a right side of at most n tiles may have, its error included.
+	// The largest size a right side of at most n tiles may have, its error included; and of one
+	// that the tiles of each choice of the rack's can make (RestIndex; -1: none).
 	double largestRight[MAX_PLAY_TILES + 1];
+	array<double> largestWithin;
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 	// The short left sides (CollectShortLefts): while they are listed, then, by the most rack tiles
@@ -689,6 +720,10 @@ private:
 	double shortLeftLargest[SHORT_LEFT_TILES + 1];
 	double shortLeftLeast[SHORT_LEFT_TILES + 1];
 	bool shortLeftWild[SHORT_LEFT_TILES + 1];
+	// And by the tiles they lay (RestIndex), the largest and least size of a short left side that
+	// those tiles can make (-1 and infinity: none): exact when the rack has no more tiles left.
+	array<double> leftLargestWithin;
+	array<double> leftLeastWithin;
 };
 
 Search::Search(const Game &game, const FinderOptions &options, Shared &shared)
@@ -777,6 +812,19 @@ void Search::BuildRack()
 		}
 	}
 	std::sort(byBest, byBest + groupCount, [this](int a, int b) { return groups[a].best > groups[b].best; });
+	unsigned choices = 1;
+	for (int group = 0; group < groupCount && choices <= MAX_REST_CHOICES; ++group) {
+		restStride[group] = choices;
+		choices *= (unsigned)groups[group].count + 1;
+	}
+	if (choices <= MAX_REST_CHOICES) {
+		restChoices = choices;
+		restIndex = (int)RestIndex(rackUsage);
+	} else {
+		for (unsigned &stride : restStride) {
+			stride = 0;
+		}
+	}
 }
 
 void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross)
@@ -1463,16 +1511,31 @@ void Search::SearchEquation()
 
 void Search::CollectShortLefts(bool covered)
 {
+	// Only the best plays wanted, the bounds of their points pass over most right sides already,
+	// and listing the short left sides would cost more than it saves: they are then taken as
+	// unknown, any left side possible.
+	bool listing = options.maxPlays == 0;
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		shortLeftValues[tiles].clear();
 		shortLeftError[tiles] = 0.0;
 		shortLeftLargest[tiles] = 0.0;
 		shortLeftLeast[tiles] = HUGE_VAL;
-		shortLeftWild[tiles] = false;
+		shortLeftWild[tiles] = !listing;
+	}
+	leftLargestWithin.clear();
+	leftLeastWithin.clear();
+	for (unsigned i = 0; i < restChoices; ++i) {
+		leftLargestWithin.add(listing ? -1.0 : HUGE_VAL);
+		leftLeastWithin.add(listing ? HUGE_VAL : 0.0);
+	}
+	if (!listing) {
+		return;
 	}
 	collectingLefts = true;
 	BuildLeft(equalsAt - 1, LeftSide(), Tally(), covered);
 	collectingLefts = false;
+	SpreadToMoreTiles(leftLargestWithin, [](double a, double b) { return std::max(a, b); });
+	SpreadToMoreTiles(leftLeastWithin, [](double a, double b) { return std::min(a, b); });
 	// Listed by the tiles each lays; a side of fewer tiles counts for more.
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		array<double> &values = shortLeftValues[tiles];
@@ -1488,9 +1551,6 @@ void Search::CollectShortLefts(bool covered)
 		}
 		std::sort(values.begin(), values.end());
 	}
-	if (options.maxPlays != 0) {
-		return;
-	}
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		const double figures[] = { shortLeftError[tiles], shortLeftLargest[tiles], shortLeftLeast[tiles] };
 		for (double figure : figures) {
@@ -1500,10 +1560,12 @@ void Search::CollectShortLefts(bool covered)
 		}
 		shape.add((uint64_t)shortLeftValues[tiles].length() << 1 | (uint64_t)shortLeftWild[tiles]);
 	}
-	for (double value : shortLeftValues[SHORT_LEFT_TILES]) {
-		uint64_t bits;
-		memcpy(&bits, &value, sizeof bits);
-		shape.add(bits);
+	for (const array<double> *figures : { &shortLeftValues[SHORT_LEFT_TILES], &leftLargestWithin, &leftLeastWithin }) {
+		for (double value : *figures) {
+			uint64_t bits;
+			memcpy(&bits, &value, sizeof bits);
+			shape.add(bits);
+		}
 	}
 }
 
@@ -1514,7 +1576,14 @@ void Search::NoteShortLeft(const LeftSide &side)
 	if (!evaluator.GetAllowNegative() && value < -error) {
 		return;
 	}
-	if (!(fabs(value) < kWildValue)) {
+	bool wild = !(fabs(value) < kWildValue);
+	if (restChoices != 0) {
+		// The equal sign the rack gave is no tile of the side's.
+		unsigned index = RestIndex(used) - (equalsLaid ? restStride[equalsGroup] : 0);
+		leftLargestWithin[index] = std::max(leftLargestWithin[index], wild ? HUGE_VAL : fabs(value) + error);
+		leftLeastWithin[index] = std::min(leftLeastWithin[index], wild ? 0.0 : std::max(0.0, fabs(value) - error));
+	}
+	if (wild) {
 		shortLeftWild[laidCount] = true;
 		return;
 	}
@@ -1539,6 +1608,35 @@ bool Search::ShortLeftNear(int tiles, double value, double error) const
 	const array<double> &values = shortLeftValues[tiles];
 	const double *first = std::lower_bound(values.begin(), values.end(), value - reach);
 	return first != values.end() && *first <= value + reach;
+}
+
+void Search::FindLargestWithin()
+{
+	largestWithin.clear();
+	for (unsigned i = 0; i < restChoices; ++i) {
+		largestWithin.add(-1.0);
+	}
+	for (const RightEntry &right : rights) {
+		double &largest = largestWithin[RestIndex(right.used)];
+		largest = std::max(largest, fabs(right.value) < kWildValue ? fabs(right.value) + right.error : HUGE_VAL);
+	}
+	SpreadToMoreTiles(largestWithin, [](double a, double b) { return std::max(a, b); });
+}
+
+template <class Combine>
+void Search::SpreadToMoreTiles(array<double> &table, Combine combine) const
+{
+	// Each group's count in turn: the entry with one tile fewer of it counts for the one with one
+	// more.
+	for (int group = 0; group < groupCount; ++group) {
+		unsigned stride = restStride[group];
+		unsigned count = (unsigned)groups[group].count;
+		for (unsigned i = 0; i < table.length(); ++i) {
+			if ((i / stride) % (count + 1) != 0) {
+				table[i] = combine(table[i], table[i - stride]);
+			}
+		}
+	}
 }
 
 void Search::MatchRightChunk(const LineSquare &square)
@@ -1583,6 +1681,9 @@ void Search::MatchRightChunk(const LineSquare &square)
 			} else {
 				blockGroups[i / RIGHT_BLOCK] &= rights[i].groups;
 			}
+		}
+		if (restChoices != 0) {
+			FindLargestWithin();
 		}
 		for (int count = 1; count <= MAX_PLAY_TILES; ++count) {
 			largestRight[count] = std::max(largestRight[count], largestRight[count - 1]);
@@ -1672,6 +1773,15 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 		}
 		leftLargest = std::min(leftLargest, shortLeftLargest[tiles]);
 		leftLeast = std::max(leftLeast, shortLeftLeast[tiles]);
+	}
+	// So are those the tiles the rack has left can make, when they are few.
+	if (restChoices != 0 && rackLeft <= SHORT_LEFT_TILES) {
+		double within = leftLargestWithin[(unsigned)restIndex];
+		if (within < 0.0) {
+			return;
+		}
+		leftLargest = std::min(leftLargest, within);
+		leftLeast = std::max(leftLeast, leftLeastWithin[(unsigned)restIndex]);
 	}
 	if (TooLarge(side.LeastSize(rest), leftLargest)) {
 		return;
@@ -1791,9 +1901,17 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 			Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
 			return;
 		}
-		// No right side is as large as what this side has become.
-		if (wildRights.length() == 0 && TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)),
-			largestRight[std::max(tiles, 0)])) {
+		// No right side is as large as what this side has become, or none at all can be made of
+		// the tiles it leaves.
+		double largest = wildRights.length() == 0 ? largestRight[std::max(tiles, 0)] : HUGE_VAL;
+		if (restChoices != 0) {
+			double within = largestWithin[(unsigned)restIndex];
+			if (within < 0.0) {
+				return;
+			}
+			largest = std::min(largest, within);
+		}
+		if (largest < HUGE_VAL && TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largest)) {
 			return;
 		}
 		if (side.CanStart()) {
