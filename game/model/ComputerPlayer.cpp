@@ -87,16 +87,51 @@ int BagCount(const Game &game)
 	return game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft();
 }
 
-// The worth of keeping symbols: the learned leave while the bags can refill the rack; once they
-// are empty, the points the kept tiles will cost at the end.
-double KeptWorth(const Game &game, const LeaveTable *leaves, const array<int> &kept)
+// The points a tile counts in a rack at the end of the game: a wildcard as its own symbol.
+int RackPoints(const Tile &tile)
+{
+	return (tile.GetFlags() & TILE_FLAG_SCORING_BLANK) != 0 ? GetSymbolInfo(SYMBOL_SCORING_BLANK).score :
+		tile.IsBlank() ? 0 : tile.GetScore();
+}
+
+// The points of the tiles the player to move has not seen: the whole set less the board and its own
+// rack. Once the bags are empty, that is the other rack, as a player who counts the tiles knows it.
+int UnseenPoints(const Game &game, const Player &player)
+{
+	int points = 0;
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		if (symbol != SYMBOL_EQUALS) {
+			points += GetSymbolInfo(symbol).count * Tile(symbol).GetScore();
+		}
+	}
+	const Board &board = game.GetBoard();
+	for (int row = 0; row < BOARD_SIZE; ++row) {
+		for (int column = 0; column < BOARD_SIZE; ++column) {
+			const Tile &tile = board.GetTile(row, column);
+			points -= tile.IsEmpty() || tile.GetSymbol() == SYMBOL_EQUALS ? 0 : RackPoints(tile);
+		}
+	}
+	for (const Tile &tile : player.GetHand()) {
+		points -= tile.IsEmpty() || tile.GetSymbol() == SYMBOL_EQUALS ? 0 : RackPoints(tile);
+	}
+	return points;
+}
+
+// The worth of keeping symbols: the learned leave while the bags can refill the rack. Once they are
+// empty, the points the kept tiles will cost at the end; and going out wins the other rack's points,
+// which the other player loses (unseen: what the tiles not seen are worth).
+double KeptWorth(const Game &game, const LeaveTable *leaves, const array<int> &kept, int unseen)
 {
 	if (BagCount(game) == 0) {
 		double cost = 0.0;
+		bool out = true;
 		for (int symbol : kept) {
-			cost += symbol == SYMBOL_NONE ? 0 : Tile(symbol).GetScore();
+			if (symbol != SYMBOL_NONE && symbol != SYMBOL_EQUALS) {
+				cost += Tile(symbol).GetScore();
+				out = false;
+			}
 		}
-		return -cost;
+		return out ? 2.0 * unseen : -cost;
 	}
 	return leaves ? leaves->Value(kept) : 0.0;
 }
@@ -226,6 +261,7 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 	const Player &player = game.GetPlayer(game.GetCurrentPlayer());
 	const unsigned count = found.plays.length();
 	const uint32_t hash = HashPosition(game, player);
+	const int unseen = level == ComputerLevel::Expert ? UnseenPoints(game, player) : 0;
 
 	int chosen = -1;
 	if (count > 0) {
@@ -242,7 +278,8 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 			const array<int> rack = RackSymbols(player);
 			double best = 0.0;
 			for (unsigned i = 0; i < count; ++i) {
-				double equity = found.plays[i].score + KeptWorth(game, leaves, KeptAfter(rack, found.plays[i]));
+				double equity =
+					found.plays[i].score + KeptWorth(game, leaves, KeptAfter(rack, found.plays[i]), unseen);
 				if (chosen < 0 || equity > best) {
 					best = equity;
 					chosen = (int)i;
@@ -256,7 +293,7 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 		move.kind = FinderTurnKind::Play;
 		move.play = found.plays[(unsigned)chosen];
 		move.equity = level == ComputerLevel::Expert ?
-			move.play.score + KeptWorth(game, leaves, KeptAfter(RackSymbols(player), move.play)) :
+			move.play.score + KeptWorth(game, leaves, KeptAfter(RackSymbols(player), move.play), unseen) :
 			move.play.score;
 	}
 

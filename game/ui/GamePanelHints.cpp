@@ -53,6 +53,8 @@ void GamePanelDelegate::UpdateHint()
 		return;
 	}
 	m_hintSearching = false;
+	// This frame's buttons were set while it searched, and no other frame may come soon.
+	UpdateButtons();
 	ComputerMove move;
 	if (!game->GetThinker().TakeMove(move) || move.kind != FinderTurnKind::Play) {
 		ShowMessage("There is no play with these tiles. Swap some of them, or pass.", "Okay");

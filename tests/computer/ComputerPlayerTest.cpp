@@ -143,6 +143,25 @@ TEST_F(ComputerTest, ExpertWeighsWhatAPlayKeeps)
 	EXPECT_EQ(poor.GetPlayer(0).GetTileCount(), 10);
 }
 
+// Once the bags are empty the unseen tiles are the other rack: going out wins their points twice
+// over (added to its score, taken from the other's), far more than these plays score.
+TEST_F(ComputerTest, ExpertGoesOutOnceTheBagsAreEmpty)
+{
+	for (const char *rack : { "1 + 1 = 2", "3 x 2 = 6" }) {
+		SCOPED_TRACE(rack);
+		Game &game = Position("original", kBoard, rack);
+		array<Tile> drawn;
+		game.GetTileSet().DrawTiles(1000, drawn);
+		const FinderResult all = Best(game, 0);
+		ComputerMove expert = Choose(game, ComputerLevel::Expert);
+		ASSERT_EQ(expert.kind, FinderTurnKind::Play);
+		int score = 0;
+		ASSERT_EQ(MakeComputerMove(game, expert, score), ERROR_NONE);
+		EXPECT_FALSE(game.IsInProgress()) << "it went out";
+		EXPECT_GT(expert.equity, 2.0 * all.plays[0].score);
+	}
+}
+
 TEST_F(ComputerTest, WithoutAPlayItSwapsOrPasses)
 {
 	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {

@@ -13,15 +13,10 @@ trap 'rm -rf "$work"' EXIT
 
 cat > "$work/run.sh" <<'INNER'
 #!/usr/bin/env bash
+source "$HELPERS"
 "$SUMLET" -geometry 1024x768 > "$WORK/out.txt" 2>&1 &
 pid=$!
-window=
-for _ in $(seq 100); do
-	window=$(xdotool search --name "Sumlet Game" 2>/dev/null | head -1)
-	[ -n "$window" ] && break
-	sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! window=$(await_game_window); then
 	echo "the game's window never appeared"; kill "$pid"; exit 1
 fi
 sleep 0.5
@@ -31,6 +26,7 @@ INNER
 chmod +x "$work/run.sh"
 
 HOME="$work" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy SUMLET="$build/sumlet" WORK="$work" \
+	HELPERS="$(dirname "$0")/game-window.sh" \
 	timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh"
 status=$?
 if [ "$status" -ne 0 ]; then

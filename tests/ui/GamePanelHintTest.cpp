@@ -11,13 +11,14 @@ class GamePanelHintTest : public GamePanelFixture
 {
 protected:
 	// Frames until the hint search has ended (its outcome does not depend on how long it takes).
+	// No frame more: the main loop draws none until the next event, so the frame that took the
+	// result must leave the buttons ready.
 	void AwaitHint()
 	{
 		while (screen->IsHintSearching()) {
 			SDL_Delay(2);
 			Frame();
 		}
-		Frame();
 	}
 };
 
