@@ -261,11 +261,11 @@ TEST(PlayExplanation, AddsUpToTheScoreTheBoardGave)
 	const Case cases[] = {
 		{ "tileset junior", "play 9 7 across 3 + 4 = 7",
 			"3 + 4 = 7: its tiles score 2 + 1 + 2 + 0 + 3 = 8; \xC3\x97" "2 for the centre star: 16 points." },
-		{ "tileset junior; play 9 7 across 3 + 4 = 7", "play 8 8 down 6 . 2 = 8",
-			"+3 for the 6 on a 2\xC3\x97 tile square; +1 for the 2 on a 2\xC3\x97 tile square: 13 points." },
+		{ "tileset junior; play 9 7 across 3 + 4 = 7", "play 6 10 down 2 + 6 . 8",
+			"+3 for the 6 on a 2\xC3\x97 tile square; +4 for the 8 on a 2\xC3\x97 tile square: 16 points." },
 		{ "tileset junior", "play 9 5 across 1 2 + 3 4 + 5 = 5 1", "12 + 34 + 5 = 51: its tiles score" },
-		{ "tileset junior; play 9 3 across 1 2 + 3 4 = 4 6; play 9 3 down . 0 = 5 + 5", "play 15 3 down x 1",
-			"10 = 5 + 5 \xC3\x97 1: its tiles score 1 + 1 + 0 + 2 + 1 + 2 + 2 + 1 = 10; \xC3\x97" "2 for a 2\xC3\x97 equation square: 20 points." },
+		{ "tileset junior; play 9 3 across 1 2 + 3 4 = 4 6; play 5 3 down 2 x 5 = . 0", "play 2 3 down 2 0 -",
+			"20 - 2 \xC3\x97 5 = 10: its tiles score 1 + 1 + 1 + 1 + 2 + 2 + 0 + 1 + 1 = 10; \xC3\x97" "2 for a 2\xC3\x97 equation square: 20 points." },
 		{ "tileset advanced", "play 9 8 across 2^3 = 8", "2\xC2\xB3 = 8" },
 	};
 	for (const Case &c : cases) {

@@ -47,7 +47,7 @@ std::vector<Laid> Down(int row, int column, std::vector<const char *> tiles)
 const StepCase kSteps[] = {
 	{ "The first play", Across(8, 2, { "3", "+", "4", "=", "7" }), "do not cover the star",
 		Across(9, 7, { "3", "+", "4", "=", "7" }) },
-	{ "Join the board", Down(10, 15, { "-", "2", "=", "5" }), nullptr, Down(10, 11, { "-", "2", "=", "5" }) },
+	{ "Join the board", Down(5, 15, { "9", "-", "2", "=" }), nullptr, Down(5, 11, { "9", "-", "2", "=" }) },
 	{ "Numbers of several digits", Across(9, 7, { "5", "+", "2", "=", "7" }), "no number of 2 digits",
 		Across(9, 7, { "1", "2", "=", "3", "x", "4" }) },
 	{ "Times before plus", Across(9, 5, { "2", "+", "3", "x", "4", "=", "1", "9" }), nullptr,
@@ -61,14 +61,14 @@ const StepCase kSteps[] = {
 	{ "The star tile", Across(9, 7, { "1", "+", "3", "=", "4" }), "does not use the star tile",
 		Across(9, 7, { "6", "+", "2", "=", "S=8" }) },
 	{ "Tile squares", Down(10, 9, { "x", "2", "=", "8" }), "None of your tiles is on a 2\xC3\x97 tile square",
-		{ { "6", 8, 8 }, { "2", 10, 8 }, { "=", 11, 8 }, { "8", 12, 8 } } },
-	{ "Equation squares", Down(10, 10, { "=", "6" }), "None of your tiles is on a 2\xC3\x97 equation square",
-		Down(15, 3, { "x", "1" }) },
+		{ { "2", 6, 10 }, { "+", 7, 10 }, { "6", 8, 10 }, { "8", 10, 10 } } },
+	{ "Equation squares", Down(10, 9, { "=", "4" }), "None of your tiles is on a 2\xC3\x97 equation square",
+		Down(2, 3, { "2", "0", "-" }) },
 	{ "All your tiles", Across(9, 7, { "1", "+", "4", "=", "5" }), "You kept some tiles",
 		Across(9, 5, { "1", "2", "+", "3", "4", "+", "5", "=", "5", "1" }) },
 	{ "Swapping", Across(9, 8, { "9", "=", "9" }), "swap tiles, not to play them", {} },
-	{ "The end of the game", Down(10, 11, { "-", "2" }), "You still hold tiles",
-		Down(10, 11, { "-", "2", "=", "5" }) },
+	{ "The end of the game", Down(6, 11, { "+", "2" }), "You still hold tiles",
+		Down(5, 11, { "5", "+", "2", "=" }) },
 };
 
 }
