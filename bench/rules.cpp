@@ -1,4 +1,5 @@
-// How fast lines are evaluated and plays validated: the play button's cost on a crowded board.
+// How fast lines are evaluated and plays validated: the play button's cost on a crowded board, and
+// the game screen's judging of the tiles laid so far (each time they change).
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,8 @@
 
 #include "game/model/Board.h"
 #include "game/model/EquationEvaluator.h"
+#include "game/model/Game.h"
+#include "game/model/PlayFinderCheck.h"
 
 namespace {
 
@@ -160,5 +163,30 @@ void BM_ValidateRefusedAtTheEnd(benchmark::State &state)
 	state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ValidateRefusedAtTheEnd);
+
+// The live score: a scratch copy of the crowded position is made and the play laid on the game's
+// board is judged on it, as the game screen does whenever the laid tiles change.
+void BM_JudgeLaidPlay(benchmark::State &state)
+{
+	SetScores();
+	Game game(GameKind::Solo);
+	Board &board = game.GetBoard();
+	if (!MakeCrowdedBoard(board) || !LayPlay(board)) {
+		state.SkipWithError("the crowded board could not be set up");
+		return;
+	}
+	int score = 0;
+	for (auto _ : state) {
+		PlayChecker checker(game);
+		if (checker.ValidateLaid(board, score, nullptr) != ERROR_NONE) {
+			state.SkipWithError("the laid play was not judged valid");
+			break;
+		}
+	}
+	state.counters["score"] = score;
+	state.counters["judged/s"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+	state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_JudgeLaidPlay);
 
 } // namespace

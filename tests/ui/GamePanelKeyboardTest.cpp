@@ -12,7 +12,11 @@ protected:
 	// A solo game on the screen whose hand holds these faces.
 	Game *StartWithHand(std::initializer_list<const char *> faces)
 	{
-		StartScreen();
+		// A test of several cases starts each afresh on the same screen.
+		if (!gUI) {
+			StartScreen();
+		}
+		MakeCurrentGame(nullptr);
 		Game *game = NewGame(GameKind::Solo);
 		Player &player = game->GetPlayer(0);
 		player.ClearHand();
