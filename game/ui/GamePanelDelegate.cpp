@@ -276,6 +276,13 @@ void GamePanelDelegate::OnTick()
 	}
 
 	UpdatePan(now);
+	if (game && game->GetKind() == GameKind::Tutorial) {
+		// Before the buttons, which wait for the box to come to rest: the frame it arrives in
+		// may be the last one drawn.
+		m_tutorialAnimator->Update(now);
+		// Its arrival may have ended the tutorial.
+		game = gGame;
+	}
 	UpdateButtons();
 	UpdateLaidOrigins();
 	UpdatePlayVerdict();
@@ -306,7 +313,6 @@ void GamePanelDelegate::OnTick()
 	}
 	QuickSaveIfPending();
 	if (game->GetKind() == GameKind::Tutorial) {
-		m_tutorialAnimator->Update(now);
 		return;
 	}
 	UpdateComputerTurn();

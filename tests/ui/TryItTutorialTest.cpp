@@ -216,6 +216,23 @@ TEST_F(TryItTutorialTest, EveryStepRefusesAWrongPlayAndExplainsARightOne)
 	EXPECT_TRUE(IsShown("main"));
 }
 
+// The frame in which the box comes to rest enables its buttons: it may be the last one drawn
+// until the player moves.
+TEST_F(TryItTutorialTest, TheBoxCanBeSteppedAsSoonAsItRests)
+{
+	MakeCurrentGame(nullptr);
+	game = new Game(GameKind::Tutorial);
+	gGame = game;
+	tutor = GetTutorialController(game);
+	ASSERT_TRUE(tutor->Load("tryit"));
+	game->SendGameEvent(GameEvent::Opened);
+	Frame();
+	EXPECT_FALSE(IsEnabled("tutorial_next")) << "sliding in";
+	SDL_Delay(520);
+	Frame();
+	EXPECT_TRUE(IsEnabled("tutorial_next"));
+}
+
 // Going on while the score pop-up of a right play still runs: the pop-up's end does not judge the
 // next step.
 TEST_F(TryItTutorialTest, TheNextStepIsNotJudgedByThePopupOfTheLastPlay)
