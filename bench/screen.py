@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The game's cost on the machine, measured on the built program as a player runs it.
 
-Prints, for each scale (1x: a 1024 x 768 window, 2x: 2048 x 1536, the high-density layout) and
-each renderer asked for:
+Prints, for each scale (1x: a 1024 x 768 window, 2x: 2048 x 1536 at display scale 2, the same layout
+at high density) and each renderer asked for:
   - start to first frame: from just before the program starts to its first presented frame,
     headless (SDL's dummy video driver) and in a window (under Xvfb), the median of a few starts;
   - idle CPU, in % of one core, over --seconds at the main menu and at a mid-game board;
@@ -31,7 +31,9 @@ import sys
 import tempfile
 import time
 
-SCALES = {"1x": (1024, 768), "2x": (2048, 1536)}
+# The window's size in pixels and the display's scale: at 2x the layout is the 1x one, drawn at
+# twice the density (SUMLET_DISPLAY_SCALE, since Xvfb reports no density).
+SCALES = {"1x": ((1024, 768), 1), "2x": ((2048, 1536), 2)}
 # Where a hand tile and the board's middle are, as shares of the window (the second hand slot and
 # the centre square of the game screen's layout).
 HAND_TILE = (0.293, 0.927)
@@ -46,6 +48,16 @@ def clock():
 
 
 def cpu_seconds(pid):
+    """CPU time of every thread of the process so far: from the scheduler's nanosecond counts where
+    the kernel keeps them, else from the clock ticks of /proc/PID/stat."""
+    try:
+        total = 0
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        pass
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     # utime and stime, of every thread, in clock ticks.
@@ -68,10 +80,11 @@ def parse_stats(output):
 class Game:
     """One run of the program in an empty per-user directory."""
 
-    def __init__(self, program, size, renderer, env, game_file=None, quit_after_first=False):
+    def __init__(self, program, scale, renderer, env, game_file=None, quit_after_first=False):
         self.home = tempfile.mkdtemp(prefix="sumlet-bench-")
+        size, density = scale
         environment = dict(env, HOME=self.home, XDG_DATA_HOME=os.path.join(self.home, "data"),
-                           SDL_AUDIODRIVER="dummy", SUMLET_STATS="1")
+                           SDL_AUDIODRIVER="dummy", SUMLET_STATS="1", SUMLET_DISPLAY_SCALE=str(density))
         environment.pop("SDL_RENDER_DRIVER", None)
         if renderer != "auto":
             environment["SDL_RENDER_DRIVER"] = renderer
@@ -147,7 +160,7 @@ def drag_run(program, size, renderer, env, seconds, game_file, settled_frames):
         game.finish()
         return None
     x0, y0 = origin
-    width, height = size
+    width, height = size[0]
 
     def move(share_x, share_y):
         xdotool(env, "mousemove", int(x0 + share_x * width), int(y0 + share_y * height))
