@@ -1,6 +1,7 @@
 #include "game/services/TutorialController.h"
 
 #include "game/model/GameHistory.h"
+#include "game/model/PlayFault.h"
 #include "game/services/DataFileXML.h"
 #include "game/services/PlayExplanation.h"
 #include "game/services/PracticeGoal.h"
@@ -204,9 +205,12 @@ bool TutorialController::SetUpStep(int index)
 	return true;
 }
 
-bool TutorialController::TryPlay(std::string &explanation, int &score)
+bool TutorialController::TryPlay(std::string &explanation, int &score, PlayFault *fault)
 {
 	score = 0;
+	if (fault) {
+		fault->Clear();
+	}
 	const TutorialStep *step = GetStep(currentStep);
 	if (!step || !step->IsPractice() || stepDone || !game->IsInProgress()) {
 		explanation.clear();
@@ -222,10 +226,15 @@ bool TutorialController::TryPlay(std::string &explanation, int &score)
 	}
 	Board &board = game->GetBoard();
 	const array<BoardPos> laid = board.GetPlaced();
-	const PlayError error = board.ValidatePlay(score, false, false);
+	PlayFault found;
+	const PlayError error = board.ValidatePlay(score, false, false, &found);
 	if (error != ERROR_NONE) {
-		const char *message = GetPlayErrorMessage(error);
-		explanation = std::string(message ? message : "") + hint;
+		char message[1024];
+		DescribePlayFault(error, found, board, message, sizeof(message));
+		explanation = message + hint;
+		if (fault) {
+			*fault = found;
+		}
 		return false;
 	}
 	explanation = ExplainPlayScore(board, board.GetLastMove(), laid);

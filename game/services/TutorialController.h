@@ -6,6 +6,7 @@
 #include "utils/array.h"
 
 class GameHistory;
+struct PlayFault;
 
 // A recorded game played back step by step: the moves come from "Tutorials/<name>.sumlet", the
 // explanations from the Tutorial element of that name in "Game/tutorial.xml". Some steps re-lay
@@ -55,8 +56,9 @@ public:
 	// Checks the tiles laid this turn against the current step: its goal first, then the rules
 	// (Board::ValidatePlay). A right play is committed and its turn ended (Game::EndTurn, which
 	// ends the game after a play that goes out); explanation then says why it scored what it did
-	// and score holds its points. A wrong one changes nothing; explanation says what is wrong.
-	bool TryPlay(std::string &explanation, int &score);
+	// and score holds its points. A wrong one changes nothing; explanation says what is wrong, and
+	// fault, when given, where the rules found it (cleared when the play was not theirs to refuse).
+	bool TryPlay(std::string &explanation, int &score, PlayFault *fault = nullptr);
 	// A turn ended without a play (a swap): the step is done when its goal is a swap, and
 	// explanation says so; otherwise false, with what the step wanted instead.
 	bool NoteSwap(std::string &explanation);

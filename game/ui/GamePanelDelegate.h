@@ -394,6 +394,8 @@ private:
 	// A refused play: marks the squares at fault and says what is wrong and where, in a box
 	// that leaves the marks in view.
 	void ShowRefusal(PlayError error);
+	// Marks the squares of m_fault (none when it has none) for the tiles laid now.
+	void MarkFault();
 	void ClearFaultMarks();
 	// The screen rectangle around the marked squares; false when none are marked.
 	bool GetFaultArea(SDL_Rect *area);

@@ -111,8 +111,9 @@ void GamePanelDelegate::PlayPractice()
 	std::string explanation;
 	int score = 0;
 	UIManager *ui = m_panel->GetUI();
-	if (!tutor->TryPlay(explanation, score)) {
+	if (!tutor->TryPlay(explanation, score, &m_fault)) {
 		ui->PlaySound(SOUND_INVALID);
+		MarkFault();
 		ShowPracticeVerdict(explanation.c_str(), false);
 		return;
 	}

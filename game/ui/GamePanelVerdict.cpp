@@ -118,13 +118,18 @@ void GamePanelDelegate::ShowPlayLook()
 	m_playLookScore = m_verdictScore;
 }
 
-void GamePanelDelegate::ShowRefusal(PlayError error)
+void GamePanelDelegate::MarkFault()
 {
-	Game *game = gGame;
 	// The marks stay until the tiles they belong to change.
 	UpdatePlayVerdict();
 	m_faultMarked = m_fault.squares.length() > 0;
 	m_boardDirty = true;
+}
+
+void GamePanelDelegate::ShowRefusal(PlayError error)
+{
+	Game *game = gGame;
+	MarkFault();
 	char message[1024];
 	DescribePlayFault(error, m_fault, game->GetBoard(), message, sizeof(message));
 	ShowMessage(message, "Okay");

@@ -189,6 +189,37 @@ TEST_F(GamePanelViewTest, ZoomButtonsStepAndFitTheBoard)
 	EXPECT_FLOAT_EQ(fit, screen->GetZoom());
 }
 
+TEST_F(GamePanelViewTest, TrackpadPinchZoomsAboutItsMiddleOnce)
+{
+	StartScreen();
+	Present(NewGame(GameKind::Solo));
+	const auto pinch = [](int fingers, float spread, float x, float y) {
+		SDL_Event event;
+		SDL_zero(event);
+		event.type = SDL_MULTIGESTURE;
+		event.mgesture.numFingers = (Uint16)fingers;
+		event.mgesture.dDist = spread;
+		event.mgesture.x = x;
+		event.mgesture.y = y;
+		return gUI->HandleEvent(event);
+	};
+	const float fit = screen->GetZoom();
+	// Over square (4, 9), above the middle of the view: it stays where it is.
+	const SDL_Point over = SquareCentre(4, 9);
+	ASSERT_TRUE(pinch(2, 0.1f, over.x / 1024.0f, over.y / 768.0f));
+	Frame();
+	EXPECT_NEAR(fit * 1.3f, screen->GetZoom(), 0.01f);
+	EXPECT_NEAR(over.y, SquareCentre(4, 9).y, 2);
+	EXPECT_FALSE(pinch(3, 0.1f, 0.5f, 0.5f));
+
+	// A touch screen's pinch comes as fingers as well as a gesture: the fingers alone zoom.
+	Finger(SDL_FINGERDOWN, 11, 0.50f, 0.5f);
+	Finger(SDL_FINGERDOWN, 12, 0.60f, 0.5f);
+	const float before = screen->GetZoom();
+	EXPECT_FALSE(pinch(2, 0.1f, 0.55f, 0.5f));
+	EXPECT_FLOAT_EQ(before, screen->GetZoom());
+}
+
 TEST_F(GamePanelViewTest, PinchZoomsBetweenTheFitAndHandTileSize)
 {
 	StartScreen();

@@ -177,6 +177,9 @@ TEST_F(TryItTutorialTest, EveryStepRefusesAWrongPlayAndExplainsARightOne)
 		EXPECT_NE(refusal.find(shown->GetTask().hint), std::string::npos) << refusal;
 		if (c.wrongSays) {
 			EXPECT_NE(refusal.find(c.wrongSays), std::string::npos) << refusal;
+		} else {
+			// Refused by the rules rather than the step's goal: the fault is marked on the board.
+			EXPECT_TRUE(screen->IsFaultMarked()) << refusal;
 		}
 		EXPECT_EQ(c.wrong.size(), game->GetBoard().GetPlaced().length());
 		EXPECT_EQ(score, game->GetPlayer(0).GetScore());
