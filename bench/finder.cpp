@@ -238,17 +238,20 @@ void BM_ListEveryPlay(benchmark::State &state)
 }
 
 // Over many middle-game positions of a set: the median time to list every play, each listing given
-// at most kLimitMs (positions that need longer are counted apart, and above the median).
+// at most kLimitMs (positions that need longer are counted apart, and above the median), and the
+// median processor time of a listing, its threads together (on a busy machine the one figure that
+// does not depend on what else runs).
 void BM_ListEveryPlayMedian(benchmark::State &state)
 {
 	int tileSet = (int)state.range(0);
 	const unsigned kPositions = 30;
 	const uint32_t kLimitMs = 3000;
-	std::vector<double> times;
+	std::vector<double> times, processorTimes;
 	unsigned tooLong = 0;
 	ResetPeakMemory();
 	for (auto _ : state) {
 		times.clear();
+		processorTimes.clear();
 		tooLong = 0;
 		for (unsigned game = 0; game < kPositions; ++game) {
 			const Game *position = Position(tileSet, kPhaseTurns[1], game);
@@ -262,16 +265,21 @@ void BM_ListEveryPlayMedian(benchmark::State &state)
 			options.threads = (unsigned)state.range(1);
 			options.visitor = &best;
 			FinderResult result;
+			clock_t processor = clock();
 			FindPlays(*position, options, result);
+			double processorMs = 1000.0 * (double)(clock() - processor) / CLOCKS_PER_SEC;
 			tooLong += result.exhaustive ? 0 : 1;
 			times.push_back(result.exhaustive ? result.elapsedMs : HUGE_VAL);
+			processorTimes.push_back(result.exhaustive ? processorMs : HUGE_VAL);
 		}
 	}
 	std::sort(times.begin(), times.end());
+	std::sort(processorTimes.begin(), processorTimes.end());
 	state.SetLabel(Label(kTileSets[tileSet], state.range(1)));
 	state.counters["positions"] = (double)times.size();
 	state.counters["over_3s"] = tooLong;
 	state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+	state.counters["median_cpu_ms"] = processorTimes.empty() ? 0.0 : processorTimes[processorTimes.size() / 2];
 	state.counters["peak_MB"] = PeakMemoryMB();
 }
 
@@ -360,14 +368,20 @@ __attribute__((noinline)) void ListForFingerprint(const Game &position, const Fi
 
 struct FingerprintOfPlays : PlayVisitor
 {
-	void Visit(const FoundPlay &play) override { print.Add(play); }
+	void Visit(const FoundPlay &play) override
+	{
+		print.Add(play);
+		best = std::max(best, play.score);
+	}
 	Fingerprint print;
+	int32_t best = 0;
 };
 
 // --fingerprints: instead of timing, lists every play of each benchmark position (the early,
 // middle and late positions of each set, and the middle positions the medians are taken over) and
 // prints one line per position: set, turns, game, plays, whether the listing ended, fingerprint,
-// time (wall clock and processor time of the whole process) and peak memory. "--fingerprints SET" takes the positions of one set only, "--fingerprints SET GAME" its
+// time (wall clock and processor time of the whole process), peak memory, the best score, and the
+// time of a search for the best play alone (which must find that score). "--fingerprints SET" takes the positions of one set only, "--fingerprints SET GAME" its
 // middle position of that game only.
 // Run with two builds of the finder, the lines must agree.
 int PrintFingerprints(unsigned threads, const char *only, int onlyGame)
@@ -402,10 +416,19 @@ int PrintFingerprints(unsigned threads, const char *only, int onlyGame)
 			ListForFingerprint(*position, options, result);
 			double cpuMs = 1000.0 * (double)(clock() - cpu) / CLOCKS_PER_SEC;
 			const Fingerprint &print = plays.print;
-			printf("%s %u %u plays=%llu %s %016llx %.0f ms, %.0f ms of processor time, peak %.1f MB\n",
+			printf("%s %u %u plays=%llu %s %016llx %.0f ms, %.0f ms of processor time, peak %.1f MB",
 				kTileSets[tileSet], turnsAndGame.first, turnsAndGame.second, (unsigned long long)print.count,
 				result.exhaustive ? "ended" : "stopped", (unsigned long long)print.sum, result.elapsedMs, cpuMs,
 				PeakMemoryMB());
+			// The search for the best play alone must find a play worth the listing's best.
+			FinderOptions bestOnly;
+			bestOnly.threads = threads;
+			bestOnly.maxPlays = 1;
+			FinderResult top;
+			FindPlays(*position, bestOnly, top);
+			int32_t found = top.plays.length() ? top.plays[0].score : 0;
+			printf(", best %d%s, %.0f ms alone\n", plays.best, found == plays.best ? "" : " MISSED BY THE BEST-PLAY SEARCH",
+				top.elapsedMs);
 			fflush(stdout);
 		}
 	}

@@ -46,10 +46,10 @@
 // - Sizes: a side whose value has grown beyond anything the other side can reach with the tiles
 //   left (and the board's tiles in its reach), and that cannot shrink back, is given up; so is a
 //   quotient that can only shrink once it is below every left side the tiles allow.
-// - What the other side can be: listing every play, the left sides of a few tiles are listed
-//   before the right sides, so that a long right side, which only such a short left side can
-//   complete, is bounded by their sizes and kept only when one has about its value; and a side
-//   whose tiles leave the rack unable to make any other side, or only small ones, is given up.
+// - What the other side can be: the left sides of a few tiles are listed before the right sides,
+//   so that a long right side, which only such a short left side can complete, is bounded by
+//   their sizes and kept only when one has about its value; and a side whose tiles leave the rack
+//   unable to make any other side, or only small ones, is given up.
 // - Points, when only the best plays are wanted: the equal signs with the highest bound go first,
 //   and a side whose plays cannot score as much as the worst play kept is given up.
 
@@ -1511,25 +1511,18 @@ void Search::SearchEquation()
 
 void Search::CollectShortLefts(bool covered)
 {
-	// Only the best plays wanted, the bounds of their points pass over most right sides already,
-	// and listing the short left sides would cost more than it saves: they are then taken as
-	// unknown, any left side possible.
-	bool listing = options.maxPlays == 0;
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		shortLeftValues[tiles].clear();
 		shortLeftError[tiles] = 0.0;
 		shortLeftLargest[tiles] = 0.0;
 		shortLeftLeast[tiles] = HUGE_VAL;
-		shortLeftWild[tiles] = !listing;
+		shortLeftWild[tiles] = false;
 	}
 	leftLargestWithin.clear();
 	leftLeastWithin.clear();
 	for (unsigned i = 0; i < restChoices; ++i) {
-		leftLargestWithin.add(listing ? -1.0 : HUGE_VAL);
-		leftLeastWithin.add(listing ? HUGE_VAL : 0.0);
-	}
-	if (!listing) {
-		return;
+		leftLargestWithin.add(-1.0);
+		leftLeastWithin.add(HUGE_VAL);
 	}
 	collectingLefts = true;
 	BuildLeft(equalsAt - 1, LeftSide(), Tally(), covered);
@@ -1550,6 +1543,10 @@ void Search::CollectShortLefts(bool covered)
 			shortLeftWild[tiles] = shortLeftWild[tiles] || shortLeftWild[tiles - 1];
 		}
 		std::sort(values.begin(), values.end());
+	}
+	// Only a listing of every play takes over right sides by their shape.
+	if (options.maxPlays != 0) {
+		return;
 	}
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		const double figures[] = { shortLeftError[tiles], shortLeftLargest[tiles], shortLeftLeast[tiles] };
