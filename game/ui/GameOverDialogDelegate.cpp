@@ -71,6 +71,7 @@ bool GameOverDialogDelegate::OnLoad()
 	m_loserScore = m_panel->GetElement<UIElement>("loser_score");
 	m_achievementsEarned = m_panel->GetElement<UIElement>("achievements_earned");
 	m_playSummary = m_panel->GetElement<UIElement>("play_summary");
+	m_fileHeight = m_panel->Height();
 	return true;
 }
 
@@ -86,6 +87,20 @@ void GameOverDialogDelegate::OnShow()
 	}
 	ShowAchievementsEarned(*gGame);
 	ShowPlaySummary(*gGame);
+	FitHeight();
+}
+
+void GameOverDialogDelegate::FitHeight()
+{
+	// Below the last text: a gap, then the buttons with their margin, as the file lays them out.
+	const int kBelowTexts = 16 + 38 + 26;
+	int bottom = 0;
+	for (const UIElement *text : { m_playSummary, m_achievementsEarned }) {
+		if (text && text->IsShown()) {
+			bottom = SDL_max(bottom, text->Y() + text->Height() - m_panel->Y());
+		}
+	}
+	m_panel->SetHeight(SDL_max(m_fileHeight, bottom + kBelowTexts));
 }
 
 void GameOverDialogDelegate::ShowPlaySummary(const Game &game)

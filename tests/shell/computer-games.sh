@@ -125,9 +125,12 @@ while [ "$(winner)" = 2 ]; do
 done
 sleep 3
 shot game-over
-# Review: the history opens on the last move, with what its rack could have made.
+# Review: the history opens on the whole game; a step back shows the last move with what its
+# rack could have made.
 click 439 481 2
 shot history
+click 451 715 2
+shot history-last-move
 grep -q "\"best\":" <("$TOOL" dump "$save") || { echo "$level: no move has its best score"; exit 1; }
 quit
 echo "$level: game over after turn $last: $("$TOOL" dump "$save" | grep -o '"players":\[[^]]*\]' | grep -o '"score":[-0-9]*' | tr '\n' ' ')"

@@ -191,4 +191,23 @@ TEST_F(AchievementsScreenTest, GameOverNamesTheAchievementsEarnedInThatGame)
 	ASSERT_TRUE(gGame->StartGame("junior"));
 	ShowPanel("gameover");
 	EXPECT_FALSE(earned->IsShown());
+	gUI->HidePanel(gUI->GetPanel("gameover"));
+
+	// Many earned in one game run to several lines: the dialog grows, and the texts keep clear of
+	// each other and of the buttons.
+	MakeCurrentGame(new Game(GameKind::Solo));
+	ASSERT_TRUE(gGame->StartGame("junior"));
+	achievements->Progress(SINGLE_PLAY_SCORE, 1000, nullptr);
+	achievements->Progress(MULTI_DIGIT_NUMBERS, 10, nullptr);
+	achievements->Progress(MULTIPLE_OPERATORS, 10, nullptr);
+	achievements->Progress(MULTIPLE_EQUATIONS, 10, nullptr);
+	UIPanel *dialog = ShowPanel("gameover");
+	const UIElement *summary = dialog->GetElement<UIElement>("play_summary");
+	const UIElement *review = dialog->GetElement<UIElement>("review");
+	ASSERT_TRUE(summary && review && earned->IsShown());
+	EXPECT_GT(earned->Height(), 2 * summary->Height()) << earned->GetText();
+	EXPECT_GE(earned->Y(), summary->Y() + summary->Height());
+	EXPECT_GE(review->Y(), earned->Y() + earned->Height());
+	EXPECT_LE(review->Y() + review->Height(), dialog->Y() + dialog->Height());
+	EXPECT_GE(dialog->Y(), 0);
 }
