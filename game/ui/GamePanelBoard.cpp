@@ -400,6 +400,7 @@ void GamePanelDelegate::OnDraw(int drawLevel)
 			DrawHand();
 			DrawTypingCandidates();
 			DrawHandChoice();
+			DrawScoreChip();
 		}
 		DrawFlights();
 		break;

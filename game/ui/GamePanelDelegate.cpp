@@ -44,7 +44,8 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_faultImage) {
 		ui->FreeImage(m_faultImage);
 	}
-	for (UITexture *image : { m_tableImage, m_boardShadow }) {
+	FreeScoreChip();
+	for (UITexture *image : { m_tableImage, m_boardShadow, m_chipImages[0], m_chipImages[1] }) {
 		if (image) {
 			ui->FreeImage(image);
 		}
@@ -130,6 +131,8 @@ bool GamePanelDelegate::OnLoad()
 	m_faultImage = m_panel->GetUI()->LoadImage("fault_mark");
 	m_landingImage = m_panel->GetUI()->LoadImage("landing_mark");
 	m_tableImage = m_panel->GetUI()->LoadImage("table");
+	m_chipImages[0] = m_panel->GetUI()->LoadImage("dialog_button_play_valid_normal");
+	m_chipImages[1] = m_panel->GetUI()->LoadImage("dialog_button_play_zero_normal");
 	m_boardShadow = m_panel->GetUI()->LoadImage("board_shadow");
 	if (m_boardShadow) {
 		m_boardShadow->SetSliceBorder(m_boardShadow->LogicalWidth() / 3);

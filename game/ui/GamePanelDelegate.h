@@ -396,6 +396,11 @@ private:
 	void ShowRefusal(PlayError error);
 	// Marks the squares of m_fault (none when it has none) for the tiles laid now.
 	void MarkFault();
+	// The points of a valid play (or the 0 of an expression) on a chip beside the play's line.
+	void DrawScoreChip();
+	void FreeScoreChip();
+	// The empty square after the line the laid tiles make (before it at the board's edge).
+	bool FindChipSquare(int *row, int *column) const;
 	void ClearFaultMarks();
 	// The screen rectangle around the marked squares; false when none are marked.
 	bool GetFaultArea(SDL_Rect *area);
@@ -546,6 +551,12 @@ private:
 	PlayFault m_fault;
 	bool m_faultMarked = false;
 	UITexture *m_faultImage = nullptr;
+	// The chip of the live score: its backgrounds (valid, zero) and its text, with the score and
+	// font size the text is of.
+	UITexture *m_chipImages[2] = { nullptr, nullptr };
+	UITexture *m_chipText = nullptr;
+	int m_chipScore = 0;
+	int m_chipFontSize = 0;
 
 	int m_popupPhase = 0;
 	Uint32 m_popupStart = 0;

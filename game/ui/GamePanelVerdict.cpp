@@ -6,6 +6,7 @@
 
 #include "game/model/Board.h"
 #include "game/model/PlayFinderCheck.h"
+#include "screenlib/FrameBuf.h"
 #include "game/ui/MessageBox.h"
 #include "screenlib/UIElementButton.h"
 #include "screenlib/UIManager.h"
@@ -30,8 +31,12 @@ const PlayLook kPlayLooks[] = {
 	{ "dialog_button_play_invalid_normal", "dialog_button_play_invalid_pressed", "Not a valid play" },
 };
 
-// Between the box and the marked squares, in logical pixels.
-const int kMessageMargin = 12;
+// The chip beside the play that shows its points: its font, and its height and gap as parts of a
+// square.
+const char kChipFont[] = "OpenSans-Bold";
+const Uint32 kChipInk = 0xFFFFFFFF;
+const float kChipHeight = 0.8f;
+const float kChipGap = 0.08f;
 
 }
 
@@ -177,4 +182,75 @@ void GamePanelDelegate::DrawFaultMarks(int size)
 	for (const BoardPos &square : m_fault.squares) {
 		m_faultImage->Draw(screen, BOARD_FRAME + square.column * size, BOARD_FRAME + square.row * size, size, size);
 	}
+}
+
+void GamePanelDelegate::FreeScoreChip()
+{
+	if (m_chipText) {
+		m_panel->GetUI()->FreeText(m_chipText);
+		m_chipText = nullptr;
+	}
+}
+
+bool GamePanelDelegate::FindChipSquare(int *row, int *column) const
+{
+	const Board &board = gGame->GetBoard();
+	const array<BoardPos> &placed = board.GetPlaced();
+	const bool vertical = placed.length() > 1 && placed[0].column == placed[1].column;
+	const int rowStep = vertical ? 1 : 0, columnStep = vertical ? 0 : 1;
+	// The first empty square after the line the play makes, else the one before it.
+	int r = placed[placed.length() - 1].row, c = placed[placed.length() - 1].column;
+	while (IsOnBoard(r, c) && !board.GetTile(r, c).IsEmpty()) {
+		r += rowStep;
+		c += columnStep;
+	}
+	if (!IsOnBoard(r, c)) {
+		r = placed[0].row;
+		c = placed[0].column;
+		while (IsOnBoard(r, c) && !board.GetTile(r, c).IsEmpty()) {
+			r -= rowStep;
+			c -= columnStep;
+		}
+	}
+	*row = r;
+	*column = c;
+	return IsOnBoard(r, c);
+}
+
+void GamePanelDelegate::DrawScoreChip()
+{
+	// On the play itself, in the colour of the Play button: what it would score now.
+	UITexture *background = (m_verdict == VERDICT_VALID) ? m_chipImages[0] : (m_verdict == VERDICT_ZERO) ? m_chipImages[1] : nullptr;
+	int row, column;
+	if (!background || !gGame || !m_cursor.IsEmpty() || HasFlights() || !FindChipSquare(&row, &column)) {
+		return;
+	}
+	const int size = (int)(TileSize() * m_zoom);
+	const int height = (int)(size * kChipHeight);
+	const int fontSize = SDL_max(11, height * 3 / 5);
+	char label[16];
+	SDL_snprintf(label, sizeof(label), "+%d", m_verdictScore);
+	if (!m_chipText || m_chipScore != m_verdictScore || m_chipFontSize != fontSize) {
+		FreeScoreChip();
+		m_chipText = m_panel->GetUI()->CreateText(label, kChipFont, fontSize, 0, UIFONT_NORMAL, kChipInk);
+		m_chipScore = m_verdictScore;
+		m_chipFontSize = fontSize;
+	}
+	if (!m_chipText) {
+		return;
+	}
+	int x, y;
+	SquareToScreen(row, column, &x, &y);
+	const int width = SDL_max(height, m_chipText->LogicalWidth() + height / 2);
+	const SDL_Rect chip = { x + (int)(size * kChipGap), y + (size - height) / 2, width, height };
+	// Only where the board shows: never over the bars.
+	SDL_Rect source, view;
+	GetBoardView(&source, &view, true);
+	if (!SDL_HasIntersection(&chip, &view) || chip.y < view.y || chip.y + chip.h > view.y + view.h) {
+		return;
+	}
+	FrameBuf *screen = m_panel->GetScreen();
+	background->Draw(screen, chip.x, chip.y, chip.w, chip.h);
+	m_chipText->Draw(screen, chip.x + (chip.w - m_chipText->LogicalWidth()) / 2,
+		chip.y + (chip.h - m_chipText->LogicalHeight()) / 2 - height / 16, m_chipText->LogicalWidth(), m_chipText->LogicalHeight());
 }

@@ -178,3 +178,25 @@ TEST_F(GamePanelRefusalTest, APlacementFaultMarksTheTilesAndSaysWhatIsWrong)
 }
 
 }
+
+TEST_F(GamePanelRefusalTest, TheLiveScoreShowsOnAChipAfterThePlaysLine)
+{
+	// The chip, in the Play button's green, sits in the square after the line's last tile.
+	const auto chipColour = [this](int row, int column) {
+		int x, y;
+		screen->SquareToScreen(row, column, &x, &y);
+		const int size = (int)(gAtlas->GetTileSize() * screen->GetZoom());
+		return PixelAt(x + size / 4, y + size / 2 - size / 4);
+	};
+	const auto green = [](Uint32 pixel) { return ((pixel >> 8) & 0xFF) > ((pixel >> 16) & 0xFF) + 40; };
+	StartTurn({}, kOpening);
+	Lay(kOpening);
+	ASSERT_EQ(GamePanelDelegate::VERDICT_VALID, screen->GetPlayVerdict());
+	EXPECT_TRUE(green(chipColour(9, 12)));
+	// A play that can't be played has none.
+	DragSquareTo(9, 11, SlotCentre(4));
+	screen->LandAllFlights();
+	Frame();
+	ASSERT_EQ(GamePanelDelegate::VERDICT_INVALID, screen->GetPlayVerdict());
+	EXPECT_FALSE(green(chipColour(9, 11)));
+}
