@@ -415,7 +415,11 @@ void GamePanelDelegate::DrawTable()
 {
 	FrameBuf *screen = m_panel->GetScreen();
 	if (m_tableImage) {
-		m_tableImage->Draw(screen, 0, 0, screen->GetOutputWidth(), screen->GetOutputHeight());
+		// Stretched once for the window's size, then copied: a whole-screen stretch in every frame
+		// would be the dearest part of a software frame.
+		const SDL_Rect part = { 0, 0, m_tableImage->Width(), m_tableImage->Height() };
+		const SDL_Rect whole = { 0, 0, screen->GetOutputWidth(), screen->GetOutputHeight() };
+		m_tableView->Draw(m_tableImage->Texture(), part, whole, false);
 	} else {
 		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kTableColor);
 	}
