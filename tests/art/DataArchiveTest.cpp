@@ -354,10 +354,18 @@ TEST_F(DataArchiveTest, FontsOpenAndRenderDigitsAndOperators)
 	TTF_Quit();
 }
 
-TEST_F(DataArchiveTest, FontLicencesShipWithTheFonts)
+// The fonts' licences beside the fonts, the libraries' where the Credits say.
+TEST_F(DataArchiveTest, LicencesShipWithTheFontsAndLibraries)
 {
+	std::vector<std::string> paths;
 	for (const char *package : kFontPackages) {
-		std::string path = std::string("Fonts/") + package + ".copyright.txt";
+		paths.push_back(std::string("Fonts/") + package + ".copyright.txt");
+	}
+	for (const char *package : { "libsdl2-dev", "libsdl2-ttf-dev", "libsdl2-mixer-dev", "libphysfs-dev",
+			 "librapidxml-dev", "libstrophe-dev" }) {
+		paths.push_back(std::string("Licences/") + package + ".copyright.txt");
+	}
+	for (const std::string &path : paths) {
 		size_t size = 0;
 		char *text = LoadFile(path.c_str(), &size);
 		ASSERT_NE(text, nullptr) << path;

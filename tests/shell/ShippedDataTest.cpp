@@ -234,11 +234,12 @@ TEST_F(ShippedDataTest, EverySoundLoads)
 	}
 }
 
-// Nothing ships that no loader above (or the archive's own test, for pictures and fonts) reads.
+// Nothing ships that no loader above (or the archive's own test, for pictures, fonts and
+// licences) reads.
 TEST_F(ShippedDataTest, TheArchiveHoldsOnlyWhatTheseLoadersRead)
 {
-	const std::set<std::string> top = { "Fonts", "Game", "Images", "Sounds", "Tutorials", "UI", "icon.bmp",
-		"resolutions.xml" };
+	const std::set<std::string> top = { "Fonts", "Game", "Images", "Licences", "Sounds", "Tutorials", "UI",
+		"icon.bmp", "resolutions.xml" };
 	std::vector<std::string> root = FilesIn("");
 	EXPECT_EQ(std::set<std::string>(root.begin(), root.end()), top);
 	std::vector<std::string> game = FilesIn("Game");
