@@ -515,6 +515,12 @@ private:
 	// go on the free squares just before square leftTo and from square rightFrom on (none after
 	// when rightFrom < 0), the play then laying at most laidAtMost.
 	int32_t Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const;
+	// The most points the rack's tiles left can score by themselves: the best of one tile, then by
+	// how many are laid, 0 to HAND_SIZE (LAID_BEST entries); worked out once for each choice of
+	// the rack's tiles (RestIndex).
+	enum { LAID_BEST = HAND_SIZE + 2 };
+	void FindLaidBest(int32_t *best) const;
+	const int32_t *LaidBest(unsigned rest) const;
 	// What at most tiles more of the rack and the board's tiles on squares [from, to) of the line
 	// offer a side.
 	SideSupply Supply(int tiles, int from, int to) const;
@@ -656,6 +662,7 @@ private:
 	unsigned restStride[MAX_GROUPS] = {};
 	unsigned restChoices = 0;
 	int restIndex = 0;
+	mutable array<int32_t> laidBest;	// LaidBest, by choice; -1 first: not yet worked out
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
 	int passTiles = 0;
@@ -1056,20 +1063,48 @@ double Search::LeastBoardNumber(int from, int to) const
 	return least;
 }
 
-int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const
+void Search::FindLaidBest(int32_t *best) const
 {
-	tiles = std::max(0, std::min(tiles, (int)HAND_SIZE));
-	// The tiles' own points: the best the rack has left, by how many are laid. A symbol square adds
-	// to one tile at most.
-	int32_t laidPoints[HAND_SIZE + 1] = { 0 };
-	int32_t top = 0;
-	for (int i = 0, count = 0; i < groupCount && count < tiles; ++i) {
+	best[0] = 0;
+	int32_t *laidPoints = best + 1;
+	for (int count = 0; count <= HAND_SIZE; ++count) {
+		laidPoints[count] = 0;
+	}
+	for (int i = 0, count = 0; i < groupCount && count < HAND_SIZE; ++i) {
 		const RackGroup &group = groups[byBest[i]];
-		top = std::max(top, group.count > 0 ? group.best : 0);
-		for (int take = 0; take < group.count && count < tiles; ++take, ++count) {
+		best[0] = std::max(best[0], group.count > 0 ? group.best : 0);
+		for (int take = 0; take < group.count && count < HAND_SIZE; ++take, ++count) {
 			laidPoints[count + 1] = laidPoints[count] + group.best;
 		}
 	}
+}
+
+const int32_t *Search::LaidBest(unsigned rest) const
+{
+	if (laidBest.length() == 0) {
+		for (unsigned i = 0; i < restChoices * LAID_BEST; ++i) {
+			laidBest.add(-1);
+		}
+	}
+	int32_t *best = &laidBest[rest * LAID_BEST];
+	if (best[0] < 0) {
+		FindLaidBest(best);
+	}
+	return best;
+}
+
+int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const
+{
+	tiles = std::max(0, std::min(tiles, (int)HAND_SIZE));
+	// The tiles' own points: the best the rack has left, by how many are laid (0 past the tiles
+	// it has). A symbol square adds to one tile at most.
+	int32_t found[LAID_BEST];
+	const int32_t *rack = restChoices != 0 ? LaidBest((unsigned)restIndex) : found;
+	if (restChoices == 0) {
+		FindLaidBest(found);
+	}
+	const int32_t *laidPoints = rack + 1;
+	int32_t top = tiles > 0 ? rack[0] : 0;
 	int laidBefore = laidAtMost - tiles;
 	// Every score is at least 0, so the more a play covers the more it may score: the best plays lay
 	// every tile the free squares take, split some way between the two ends.
