@@ -290,6 +290,7 @@ void GamePanelDelegate::OnTick()
 		game = gGame;
 	}
 	UpdateButtons();
+	GivePointerToCover();
 	UpdateLaidOrigins();
 	UpdatePlayVerdict();
 

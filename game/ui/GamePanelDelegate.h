@@ -336,6 +336,10 @@ private:
 	// The system pointer says where a drag pans the board (a zoomed board, away from the tiles
 	// that move).
 	void UpdatePointerShape(int x, int y);
+	// A dialog or a full-screen panel lies over the game screen (the pointer is theirs).
+	bool IsScreenCovered() const;
+	// Each frame: a dialog opened over a board the pointer was panning gets the usual pointer.
+	void GivePointerToCover();
 	void StartGesture(int gesture, int x, int y);
 	void ContinueGesture(int x, int y);
 	void EndGesture();

@@ -6,6 +6,7 @@
 
 #include "game/model/Board.h"
 #include "screenlib/FrameBuf.h"
+#include "screenlib/UIDialog.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
 
@@ -114,10 +115,23 @@ bool GamePanelDelegate::HandlePinch(const SDL_MultiGestureEvent &gesture)
 	return true;
 }
 
+bool GamePanelDelegate::IsScreenCovered() const
+{
+	const array<UIPanel *> &visible = m_panel->GetUI()->GetVisiblePanels();
+	bool above = false;
+	for (UIPanel *panel : visible) {
+		if (above && (panel->IsFullscreen() || panel->IsA(UIDialog::GetType()))) {
+			return true;
+		}
+		above = above || panel == m_panel;
+	}
+	return false;
+}
+
 void GamePanelDelegate::UpdatePointerShape(int x, int y)
 {
 	bool pan = (m_gesture == GESTURE_PAN);
-	if (!pan && m_cursor.IsEmpty() && m_zoomed && gGame) {
+	if (!pan && m_cursor.IsEmpty() && m_zoomed && gGame && !IsScreenCovered()) {
 		int row, column;
 		const bool movable = !m_historyMode && IsLocalTurn(gGame) && ScreenToSquare(x, y, &row, &column) &&
 			gGame->GetBoard().IsPlacedThisTurn(row, column);
@@ -130,5 +144,12 @@ void GamePanelDelegate::UpdatePointerShape(int x, int y)
 	SDL_Cursor *wanted = (pan && m_panCursor) ? m_panCursor : SDL_GetDefaultCursor();
 	if (wanted && wanted != SDL_GetCursor()) {
 		SDL_SetCursor(wanted);
+	}
+}
+
+void GamePanelDelegate::GivePointerToCover()
+{
+	if (m_panCursor && SDL_GetCursor() == m_panCursor && IsScreenCovered()) {
+		SDL_SetCursor(SDL_GetDefaultCursor());
 	}
 }
