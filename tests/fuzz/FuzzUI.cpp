@@ -47,24 +47,11 @@ void StartFuzzUI()
 	MakeCurrentGame(game);
 }
 
-void StopFuzzUI()
+void RemakeFuzzUI()
 {
-	DiscardCurrentGame();
-	SetGameEventCallback(nullptr);
-	delete gScoreList;
-	gScoreList = nullptr;
-	delete gAchievements;
-	gAchievements = nullptr;
 	delete gNetwork;
-	gNetwork = nullptr;
-	delete gAtlas;
-	gAtlas = nullptr;
+	// Its panels go with it; the game panel's delegate takes its game callback along.
 	delete gUI;
-	gUI = nullptr;
-	delete gScreen;
-	gScreen = nullptr;
-	delete gPrefs;
-	gPrefs = nullptr;
-	gResolutions.clear();
-	SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	gUI = new SumletUI(gScreen, gPrefs);
+	gNetwork = new NetworkManagerSimple(gUI);
 }

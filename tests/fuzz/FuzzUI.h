@@ -6,5 +6,6 @@
 
 // Makes everything; aborts when the shipped data doesn't load.
 void StartFuzzUI();
-// Destroys everything StartFuzzUI made; StartFuzzUI may then run again.
-void StopFuzzUI();
+// Makes gUI again, and the network service that shows its panels, over the rest of what
+// StartFuzzUI made: a new UI reads its templates as the game's does at start-up.
+void RemakeFuzzUI();

@@ -6,6 +6,7 @@
 
 #include "game/ui/SumletUI.h"
 #include "screenlib/UIPanel.h"
+#include "utils/Prefs.h"
 
 #include <physfs.h>
 
@@ -31,14 +32,20 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	MountFuzzFileSystem();
 	FindPanels();
+	StartFuzzUI();
+	// Each input makes a new UI, whose sound player would open the audio device and decode every
+	// sound again when the game panel shows. A sound number a template gives is read as a panel's
+	// own is, which fuzz_panel plays.
+	gPrefs->SetBoolean("SoundMuted", true);
 	return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	WriteFuzzFile("UI/UITemplates.xml", data, size);
-	// The UI reads its templates as it is made.
-	StartFuzzUI();
+	// The UI reads its templates as it is made; only it depends on them, so the screen, the tile
+	// atlas, the services and the game are made once.
+	RemakeFuzzUI();
 	for (const std::string &name : sPanels) {
 		UIPanel *panel = gUI->GetPanel(name.c_str(), true);
 		if (panel) {
@@ -47,6 +54,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 			gUI->HidePanel(panel);
 		}
 	}
-	StopFuzzUI();
 	return 0;
 }
