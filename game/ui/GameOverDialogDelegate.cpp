@@ -71,6 +71,7 @@ bool GameOverDialogDelegate::OnLoad()
 	m_loserScore = m_panel->GetElement<UIElement>("loser_score");
 	m_achievementsEarned = m_panel->GetElement<UIElement>("achievements_earned");
 	m_playSummary = m_panel->GetElement<UIElement>("play_summary");
+	m_fileWidth = m_panel->Width();
 	m_fileHeight = m_panel->Height();
 	return true;
 }
@@ -87,11 +88,14 @@ void GameOverDialogDelegate::OnShow()
 	}
 	ShowAchievementsEarned(*gGame);
 	ShowPlaySummary(*gGame);
-	FitHeight();
+	FitSize();
 }
 
-void GameOverDialogDelegate::FitHeight()
+void GameOverDialogDelegate::FitSize()
 {
+	// The title keeps the margin the texts below it have from the sides.
+	const int kTitleMargin = 40;
+	const int width = m_winnerDisplay ? m_winnerDisplay->Width() + 2 * kTitleMargin : 0;
 	// Below the last text: a gap, then the buttons with their margin, as the file lays them out.
 	const int kBelowTexts = 16 + 38 + 26;
 	int bottom = 0;
@@ -100,7 +104,7 @@ void GameOverDialogDelegate::FitHeight()
 			bottom = SDL_max(bottom, text->Y() + text->Height() - m_panel->Y());
 		}
 	}
-	m_panel->SetHeight(SDL_max(m_fileHeight, bottom + kBelowTexts));
+	m_panel->SetSize(SDL_max(m_fileWidth, width), SDL_max(m_fileHeight, bottom + kBelowTexts));
 }
 
 void GameOverDialogDelegate::ShowPlaySummary(const Game &game)

@@ -42,9 +42,10 @@ private:
 	// Solo and computer games: the hints used and, where known, how many of the player's moves
 	// were the best possible, in "play_summary"; hidden for the other kinds.
 	void ShowPlaySummary(const Game &game);
-	// Grows the dialog from its height in the file, so that the texts shown keep clear of the
-	// buttons: a game may earn many achievements.
-	void FitHeight();
+	// Grows the dialog from its size in the file, so that the texts shown keep clear of the buttons
+	// (a game may earn many achievements) and the title inside its sides (a long name wins).
+	void FitSize();
 
+	int m_fileWidth = 0;
 	int m_fileHeight = 0;
 };
