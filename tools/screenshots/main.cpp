@@ -1,8 +1,9 @@
 // Pictures of the screens at window sizes, drawn by the game's own start-up, panels and input
 // handling with the dummy video driver: the main menu, a game in its middle with a tile being
-// dragged, the swap dialog and the scores dialog, a move of the history flying in, and the first
-// play of a game laid as a valid equation (then played, its score shown), as an expression, as an
-// equation that doesn't hold, and that one refused. Each is written as <dir>/<scene>-<w>x<h>.bmp.
+// dragged, the same zoomed in, the swap dialog and the scores dialog, a move of the history flying
+// in, and the first play of a game laid as a valid equation (then played, its score shown), as an
+// expression, as an equation that doesn't hold, and that one refused. Each is written as
+// <dir>/<scene>-<w>x<h>.bmp.
 // With "--resize WxH:WxH" the same scenes are drawn after the window was resized live from the
 // first size to the second, as resized-<scene>-<w>x<h>.bmp.
 // With "--frames DIR [WxH]" it writes instead the frames the game presents through its own main
@@ -221,6 +222,13 @@ bool SaveScenes(const std::string &prefix, const std::string &size)
 	}
 	ok = Save(prefix + "drag-" + size + ".bmp") && ok;
 	Send(SDL_MOUSEBUTTONUP, 0, 0);
+	if (screen) {
+		// Zoomed in two steps of the zoom buttons, the carried tile back in the hand.
+		screen->LandAllFlights();
+		screen->ZoomStep(2);
+		ok = Save(prefix + "zoomed-" + size + ".bmp") && ok;
+		screen->ZoomToFit();
+	}
 
 	const std::vector<int> equation = { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, 7, 8, 1, SYMBOL_MULTIPLY, 2, 5 };
 	LayFirstPlay(equation, 5, 7);
