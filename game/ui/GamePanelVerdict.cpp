@@ -6,14 +6,12 @@
 
 #include "game/model/Board.h"
 #include "game/model/PlayFinderCheck.h"
-#include "screenlib/FrameBuf.h"
 #include "game/ui/MessageBox.h"
+#include "screenlib/FrameBuf.h"
 #include "screenlib/UIElementButton.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
 #include "screenlib/UITexture.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -103,7 +101,7 @@ void GamePanelDelegate::ShowPlayLook()
 		return;
 	}
 	if (!m_playLabel) {
-		// The button's own label and images, for when nothing is judged.
+		// The button's own label, for when nothing is judged.
 		m_playLabel = SDL_strdup(button->GetText() ? button->GetText() : "");
 	}
 	const bool judged = m_verdict != VERDICT_NONE;
