@@ -58,3 +58,51 @@ TEST_F(GamePanelRedrawTest, AFlyingTileAsksForEveryFrameUntilItLands)
 	EXPECT_FALSE(screen->IsAnimating());
 	EXPECT_TRUE(Settle());
 }
+
+// Frames of the software renderer are drawn only where they changed: after a tile is carried over
+// the board in presented frames and dropped, the window shows what a whole frame shows.
+TEST_F(GamePanelRedrawTest, FramesDrawnWhereTheyChangedShowTheWholeFrame)
+{
+	StartScreen();
+	ASSERT_TRUE(gScreen->IsRetained());
+	Game *game = NewGame(GameKind::Solo);
+	Present(game);
+	auto windowPixels = [] {
+		std::vector<Uint32> pixels(1024 * 768);
+		EXPECT_EQ(0, SDL_RenderReadPixels(gScreen->GetRenderer(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 1024 * 4));
+		return pixels;
+	};
+	// What the window shows against a whole frame of the same screen, drawn by a frame buffer
+	// that keeps nothing; then frames are retained again.
+	auto expectWholeFrame = [&](const char *when) {
+		const std::vector<Uint32> retained = windowPixels();
+		gScreen->SetRetainedFrames(false);
+		gUI->Draw(true);
+		EXPECT_TRUE(retained == windowPixels()) << when;
+		gScreen->SetRetainedFrames(true);
+		gUI->Draw(true);
+	};
+	auto moveTo = [](SDL_Point point) {
+		SDL_WarpMouseInWindow(gScreen->GetWindow(), point.x, point.y);
+		Move(point.x, point.y);
+		gUI->Draw(true);
+	};
+
+	gUI->Draw(true);
+	const SDL_Point from = SlotCentre(2);
+	Press(from.x, from.y);
+	moveTo(from);
+	for (int step = 0; step < 8; ++step) {
+		moveTo(SquareCentre(4 + step, 6 + step / 2));
+	}
+	expectWholeFrame("while a tile is carried");
+	for (int step = 0; step < 4; ++step) {
+		moveTo(SquareCentre(9, 6 + step));
+	}
+	DropAt(SquareCentre(9, 9));
+	screen->LandAllFlights();
+	for (int frame = 0; frame < 3; ++frame) {
+		gUI->Draw(true);
+	}
+	expectWholeFrame("once it has landed");
+}
