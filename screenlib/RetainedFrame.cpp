@@ -128,7 +128,7 @@ void RetainedFrame::Present()
 
 	// The commands this frame shares with the previous one, up to the first that changed, are
 	// likely to stay while the rest moves: they make the layer, unless the rest covers most of
-	// the window anyway. A frame that changed nothing says nothing of what will move.
+	// the window anyway.
 	const long long window = (long long)surface->w * surface->h;
 	const unsigned stable = known ? CommonPrefix(m_frame, m_previous, count) : 0;
 	const long long restOfStable = stable > 0 && stable < count ? AreaFrom(stable, placement.mapping) : window;
@@ -148,7 +148,15 @@ void RetainedFrame::Present()
 		Execute(m_layerLength, count);
 	} else {
 		Execute(0, stable);
-		if (restOfStable * 4 >= window * 3 || !SaveLayer(surface, stable, placement)) {
+		// Only a change at the same place twice in a row, as when something moves, pays for a
+		// layer (the whole window's pixels once more); a change here and there keeps none.
+		const bool moving = known && stable == m_changedAt;
+		m_changedAt = known ? stable : count;
+		if (moving && restOfStable * 4 < window * 3) {
+			if (!SaveLayer(surface, stable, placement)) {
+				m_layerLength = 0;
+			}
+		} else if (!layerFits) {
 			m_layerLength = 0;
 		}
 		Execute(stable, count);

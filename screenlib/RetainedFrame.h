@@ -57,6 +57,8 @@ private:
 	DrawList m_layerList;
 	unsigned m_layerLength = 0;
 	Placement m_layerPlacement;
+	// The first command that changed in the last frame not drawn over the layer.
+	unsigned m_changedAt = 0;
 	DamageRegion m_presented;
 	bool m_usedLayer = false;
 

@@ -66,6 +66,10 @@ bool StartUp(const CommandLine &commandLine)
 		return false;
 	}
 	SDL_SetWindowTitle(gScreen->GetWindow(), "Sumlet Game");
+	// Whole frames every time, to rule out the frames drawn where they changed.
+	if (SDL_getenv("SUMLET_WHOLE_FRAMES")) {
+		gScreen->SetRetainedFrames(false);
+	}
 	InstallWindowSystemErrorHandler();
 	int x, y;
 	if (RememberedWindowPosition(width, height, &x, &y)) {

@@ -219,9 +219,14 @@ TEST_F(CoreRetainedFrameTest, OnlyWhatChangedIsHandedToTheWindowSystem)
 	DrawBoth(step);
 	EXPECT_TRUE(Frames()->GetPresented().IsEmpty()) << "an unchanged frame updates nothing";
 
-	// The first move keeps the still part of the screen as the layer; the next starts from it.
+	// A change at one place is drawn whole; once it is there again, as when something moves, the
+	// still part of the screen is kept as the layer, and the next frames start from it.
+	step.spriteX = 11.0f;
+	DrawBoth(step);
+	EXPECT_FALSE(Frames()->UsedLayer());
 	step.spriteX = 12.0f;
 	DrawBoth(step);
+	EXPECT_FALSE(Frames()->UsedLayer());
 	step.spriteX = 14.0f;
 	DrawBoth(step);
 	const DamageRegion &presented = Frames()->GetPresented();
