@@ -274,3 +274,27 @@ TEST_F(GamePanelPlacementTest, TheSquareACarriedTileWillLandOnIsRinged)
 	ASSERT_FALSE(game->GetBoard().RecallTile(3, 14, false).IsEmpty());
 	EXPECT_TRUE(ringed(3, 14));
 }
+
+TEST_F(GamePanelPlacementTest, AWildcardLaidThroughTheBlankDialogIsRecalledToItsSlot)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	// An empty first slot, which a tile without a slot of its own would take.
+	SetHand(game->GetPlayer(0), { 5, 1, SYMBOL_SCORING_BLANK });
+	game->GetPlayer(0).TakeTile(0);
+	Present(game);
+	DragToSquare(2, 9, 9);
+	UIPanel *blank = gUI->GetPanel("blank", false);
+	ASSERT_TRUE(blank && gUI->IsPanelShown(blank));
+	// Two clicks on the dialog's first symbol lay the wildcard as that symbol.
+	UIElement *area = blank->GetElement<UIElement>("tileArea");
+	ASSERT_NE(nullptr, area);
+	for (int click = 0; click < 2; ++click) {
+		Press(area->X() + 22, area->Y() + 22);
+		Release(area->X() + 22, area->Y() + 22);
+	}
+	ASSERT_FALSE(game->GetBoard().GetTile(9, 9).IsEmpty());
+	Frame();
+	EXPECT_TRUE(ClickButton("recall_button"));
+	EXPECT_EQ((std::vector<int>{ -1, 1, SYMBOL_SCORING_BLANK }), HandSymbols(game->GetPlayer(0)));
+}
