@@ -1,6 +1,7 @@
 #include "screenlib/UIFocusRing.h"
 
 #include "screenlib/FrameBuf.h"
+#include "screenlib/UIDialog.h"
 #include "screenlib/UIElementCheckbox.h"
 #include "screenlib/UIElementRadioButton.h"
 #include "screenlib/UIElementRadioGroup.h"
@@ -151,6 +152,13 @@ bool UIFocusRing::HandleEvent(const SDL_Event &event)
 		return true;
 	}
 	switch (key) {
+	case SDLK_ESCAPE:
+		// A dialog's Escape cancels it; elsewhere it first puts the ring away.
+		if (!GetFocus() || m_panel->IsA(UIDialog::GetType())) {
+			return false;
+		}
+		SetFocus(nullptr);
+		return true;
 	case SDLK_TAB:
 		if (modifiers & KMOD_ALT) {
 			return false;

@@ -13,7 +13,8 @@ class UIPanel;
 // over the panel's shown, enabled buttons in the order of its element tree; the arrow keys move
 // within the radio group of the focused radio button (without a focus, within the panel's first
 // group), and otherwise to the next or previous button; Space and Return press the focused
-// button on their release, as hotkeys do. The ring holds no ownership: a focused button that is
+// button on their release, as hotkeys do; Escape puts the ring away in a panel that is not a
+// dialog (a dialog's Escape cancels the dialog). The ring holds no ownership: a focused button that is
 // hidden, disabled or gone is no longer the focus.
 class UIFocusRing
 {

@@ -24,6 +24,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # sanitizers on two processors) run only in the plain build, which keeps CI within its time.
 slow='FinderTest\.(SidesTakenAShareAtATimeListTheSamePlays|ThreadsChangeNothingButTheTime|SearchByTileCountUnderABudget|BestPlaysOfGamePositionsHeadTheFullList)'
 slow+='|ComputerTest\.(EachLevelChoosesItsKindOfPlay|DecidesFromWhatItsSeatCanKnow|ExpertWeighsWhatAPlayKeeps|AThinkOnItsThread)'
+# The keyboard games drive a real window for minutes; the plain build plays them.
+slow+='|keyboard_games'
 slow+='|PositionTest\.ListsExactlyTheLegalPlaysWithTheirScores/(CrossLines|LeftSide|RightSide|FirstPlay|Extends|Quotients|NegativeExponents|ScoringBlank)'
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" -E "$slow")
 "$root/scripts/run-fuzzers.sh" --build "$build" "${SUMLET_FUZZ_SECONDS:-10}"

@@ -28,20 +28,18 @@ void SetRunning(bool running)
 	sRunning = running;
 }
 
-// Control+Q quits from every screen and dialog, as the menu's Quit does (on the key's release);
-// the game screen writes its quick-save as the quit passes it.
+// Control+Q quits from every screen and dialog, as the menu's Quit does; on the key's way down,
+// since Control is often let go before the Q. The game screen writes its quick-save as the quit
+// passes it.
 static bool HandleQuitKey(const SDL_Event &event)
 {
-	if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_q ||
-	    !(event.key.keysym.mod & KMOD_CTRL)) {
+	if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_q || !(event.key.keysym.mod & KMOD_CTRL)) {
 		return false;
 	}
-	if (event.type == SDL_KEYUP) {
-		SDL_Event quit;
-		SDL_zero(quit);
-		quit.type = SDL_QUIT;
-		SDL_PushEvent(&quit);
-	}
+	SDL_Event quit;
+	SDL_zero(quit);
+	quit.type = SDL_QUIT;
+	SDL_PushEvent(&quit);
 	return true;
 }
 

@@ -181,8 +181,6 @@ public:
 	const TypedTiles &GetTyping() const { return m_typing; }
 	// The hand slot chosen by keyboard, or -1.
 	int GetHandChoice() const { return m_handChoice; }
-	// A tile the player laid on the board by any means: the last one is taken back first.
-	void RecordLaidTile(int row, int column);
 
 	// GamePanelHints.cpp. Whether the player at this machine may ask for hints: in solo games and
 	// against the computer, in Play & Pass only with the preference "HintsInPlayAndPass".
@@ -358,6 +356,8 @@ private:
 	// board refused it (the tile stays in the hand).
 	bool LayTypedTile(int slot);
 	void TypeKey(const char *key);
+	// A tile the player laid on the board (typed or dropped): the last one is taken back first.
+	void RecordLaidTile(int row, int column);
 	// The last tile laid this turn goes back to the hand; the cursor returns to its square.
 	void TakeBackLastTile();
 	// Opens the blank dialog at the cursor for the wildcard at slot (-1: the hand's first).
@@ -523,8 +523,8 @@ private:
 	SDL_Cursor *m_panCursor = nullptr;
 
 	// Keyboard play: the board cursor, its direction (down, else across), the keys typed, the
-	// squares tiles were laid on this turn (in order), whether any of them was typed, and the
-	// hand slot chosen by keyboard (-1 for none).
+	// squares tiles were laid on this turn (in order) and the hand slot chosen by keyboard (-1 for
+	// none).
 	bool m_boardCursorShown = false;
 	int m_keyRow = BOARD_SIZE / 2;
 	int m_keyColumn = BOARD_SIZE / 2;
@@ -532,7 +532,6 @@ private:
 	bool m_blankPending = false;
 	TypedTiles m_typing;
 	array<BoardPos> m_laidSquares;
-	bool m_typedTiles = false;
 	int m_handChoice = -1;
 
 	// When the computer's running think started.

@@ -3,7 +3,8 @@
 // a hand tile chosen and moved with Shift and Control and the arrows, Return to lay the chosen tile
 // or to play. The preference "KeyboardPlay" (on unless set to 0) turns these off. The keys of the
 // turn stay either way: Space shuffles, Backspace takes back the last tile laid, Control+Z all of
-// them, Escape leaves (after taking back what it can first), F1 or ? shows the keys. Control+Tab
+// them, Escape leaves for the menu (after taking back first what it can: the face being typed,
+// the chosen hand tile, the tiles laid), F1 or ? shows the keys. Control+Tab
 // moves the screen's focus ring over its buttons (Tab too while the cursor is off).
 
 #include "game/ui/GamePanelDelegate.h"
@@ -30,7 +31,7 @@ const char kKeyHelp[] =
 	"Space ends a face that could go on, else shuffles.\n"
 	"Shift+Left or Right chooses a hand tile, Ctrl+Left or Right moves it, Return lays it.\n"
 	"Backspace takes the last tile back, Ctrl+Z all of them. Return plays.\n"
-	"Escape takes back what you are typing, then the typed tiles, then opens the menu.\n"
+	"Escape takes back what you are typing, then the tiles laid, then opens the menu.\n"
 	"Ctrl+Tab (Tab when the cursor is off) moves between the buttons; Space presses one.\n"
 	"In a dialog: Tab or the arrows move, Space or Return presses, Escape cancels.\n"
 	"Ctrl+Q saves and quits. F1 or ? shows these keys.";
@@ -118,7 +119,6 @@ bool GamePanelDelegate::LayTypedTile(int slot)
 	FlyToSquare(startX, startY, m_keyRow, m_keyColumn);
 	NoteLaidFrom(m_keyRow, m_keyColumn, slot);
 	m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
-	m_typedTiles = true;
 	AdvanceBoardCursor(true);
 	return true;
 }
@@ -191,7 +191,6 @@ void GamePanelDelegate::LayBlankAtCursor(int slot)
 		if (IsWildcardSymbol(symbol) && (slot < 0 || slot == candidate)) {
 			// The dialog lays it once its symbol is chosen; the cursor moves on when it has.
 			m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
-			m_typedTiles = true;
 			m_blankPending = true;
 			ShowBlankDialog(candidate, m_keyRow, m_keyColumn, symbol);
 			return;
@@ -205,7 +204,6 @@ void GamePanelDelegate::UpdateBoardCursor()
 	if (gGame && !gGame->GetBoard().GetFirstPlaced(row, column) && !m_blankPending) {
 		// A new turn, or every tile recalled: nothing laid is left to take back.
 		m_laidSquares.clear();
-		m_typedTiles = false;
 	}
 	if (gGame && m_handChoice >= gGame->GetPlayer(gGame->GetLocalPlayer()).GetSlotCount()) {
 		m_handChoice = -1;
@@ -372,13 +370,7 @@ bool GamePanelDelegate::HandleCursorKey(SDL_Keycode key, Uint16 modifiers)
 			m_typing.Clear();
 			return true;
 		}
-		if (!m_typedTiles || game->GetBoard().GetPlaced().length() == 0) {
-			return false;
-		}
-		m_laidSquares.clear();
-		m_typedTiles = false;
-		RecallTiles();
-		return true;
+		return false;
 	case SDLK_RETURN:
 	case SDLK_KP_ENTER:
 		if (m_handChoice >= 0) {
@@ -394,7 +386,6 @@ bool GamePanelDelegate::HandleCursorKey(SDL_Keycode key, Uint16 modifiers)
 			return false;
 		}
 		m_laidSquares.clear();
-		m_typedTiles = false;
 		OnAction(nullptr, "play");
 		return true;
 	default:
@@ -421,6 +412,11 @@ bool GamePanelDelegate::HandleTurnKey(SDL_Keycode key, Uint16 modifiers)
 		TakeBackLastTile();
 		return true;
 	case SDLK_ESCAPE:
+		// Never away from tiles on the board: they are taken back first.
+		if (CanTypeTiles() && gGame->GetBoard().GetPlaced().length() > 0) {
+			m_laidSquares.clear();
+			return PressScreenButton("recall_button");
+		}
 		return PressScreenButton(m_historyMode ? "history_done" : "done_button");
 	case SDLK_RETURN:
 	case SDLK_KP_ENTER:

@@ -100,6 +100,9 @@ TEST_F(WidgetFocusRingTest, APanelHasAFocusRingOnlyWhenItsFileSaysSo)
 		ui->ShowPanel(panel);
 		Press(SDLK_TAB);
 		EXPECT_EQ(panel->GetFocusRing().GetFocus(), panel == ringed ? button : nullptr) << panel->GetName();
+		Press(SDLK_ESCAPE);
+		EXPECT_EQ(panel->GetFocusRing().GetFocus(), nullptr) << "Escape put the ring away";
+		EXPECT_TRUE(ui->IsPanelShown(panel));
 		ui->HidePanel(panel);
 	}
 	EXPECT_FALSE(plain->HasFocusRing());

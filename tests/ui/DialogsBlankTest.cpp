@@ -251,13 +251,7 @@ TEST_F(DialogsBlankTest, TheKeyboardSelectsAndReturnLays)
 		gUI->HandleEvent(event);
 		EXPECT_EQ(step.selected, blank->GetSelectedSymbol());
 	}
-	SDL_Event enter;
-	SDL_zero(enter);
-	enter.key.keysym.sym = SDLK_RETURN;
-	for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
-		enter.type = type;
-		gUI->HandleEvent(enter);
-	}
+	PressKey(SDLK_RETURN);
 	EXPECT_FALSE(IsShown("blank"));
 	EXPECT_EQ(1, game->GetBoard().GetTile(9, 9).GetSymbol());
 }

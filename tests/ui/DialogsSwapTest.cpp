@@ -187,28 +187,19 @@ TEST_F(DialogsSwapTest, TilesAreChosenByKeyboard)
 	LeaveInBag(20);
 	SwapDialogDelegate *swap = Open();
 	ASSERT_NE(swap, nullptr);
-	const auto press = [](SDL_Keycode key) {
-		SDL_Event event;
-		SDL_zero(event);
-		event.key.keysym.sym = key;
-		for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
-			event.type = type;
-			gUI->HandleEvent(event);
-		}
-	};
-	press(SDLK_TAB);
+	PressKey(SDLK_TAB);
 	ASSERT_EQ(dialog->GetFocusRing().GetFocus(), dialog->GetElement<UIElementButton>("tile1"));
-	press(SDLK_SPACE);
-	press(SDLK_RIGHT);
-	press(SDLK_SPACE);
-	press(SDLK_SPACE);
+	PressKey(SDLK_SPACE);
+	PressKey(SDLK_RIGHT);
+	PressKey(SDLK_SPACE);
+	PressKey(SDLK_SPACE);
 	EXPECT_EQ(Selection(swap), (std::vector<bool>{ true, false, false, false, false, false, false, false, false }));
-	press(SDLK_RIGHT);
+	PressKey(SDLK_RIGHT);
 	EXPECT_STREQ(dialog->GetFocusRing().GetFocus()->GetName(), "select_all") << "tile3 holds nothing";
-	press(SDLK_RIGHT);
-	press(SDLK_RIGHT);
+	PressKey(SDLK_RIGHT);
+	PressKey(SDLK_RIGHT);
 	ASSERT_STREQ(dialog->GetFocusRing().GetFocus()->GetName(), "swap");
-	press(SDLK_SPACE);
+	PressKey(SDLK_SPACE);
 	EXPECT_FALSE(IsShown("swap"));
 	EXPECT_EQ(1u, game->GetTurn());
 }

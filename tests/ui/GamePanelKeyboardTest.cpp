@@ -197,8 +197,8 @@ TEST_F(GamePanelKeyboardTest, BackspaceTakesBackTheLastTileLaidAndControlZAll)
 	}
 }
 
-// Escape undoes in layers: the face being typed, then the tiles typed this turn, then it leaves
-// the game for the menu (with the game quick-saved).
+// Escape undoes in layers: the face being typed, then the tiles laid this turn (typed or not),
+// then it leaves the game for the menu.
 TEST_F(GamePanelKeyboardTest, EscapeTakesBackTheTypingThenTheTypedTilesThenOpensTheMenu)
 {
 	Game *game = StartWithHand({ "1", "1/2", "+", "2", "=", "3" });
@@ -211,6 +211,13 @@ TEST_F(GamePanelKeyboardTest, EscapeTakesBackTheTypingThenTheTypedTilesThenOpens
 	ASSERT_TRUE(Key(SDLK_ESCAPE));
 	EXPECT_EQ(Line(9, 9, false, 3), ". . .");
 	EXPECT_EQ(TilesInHand(game->GetPlayer(0)), 6);
+	EXPECT_FALSE(IsShown("main"));
+	screen->LandAllFlights();
+	gPrefs->SetBoolean("KeyboardPlay", false);
+	DragToSquare(0, 9, 9);
+	screen->LandAllFlights();
+	ASSERT_TRUE(Key(SDLK_ESCAPE));
+	EXPECT_EQ(Line(9, 9, false, 1), ".") << "a dragged tile too, with keyboard play off";
 	EXPECT_FALSE(IsShown("main"));
 	screen->LandAllFlights();
 	ASSERT_TRUE(Key(SDLK_ESCAPE));
