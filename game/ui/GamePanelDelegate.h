@@ -378,7 +378,8 @@ private:
 	bool HandleTurnKey(SDL_Keycode key, Uint16 modifiers);
 	// The ring around the chosen hand tile.
 	void DrawHandChoice();
-	// After the blank dialog: the cursor moves on when it laid the wildcard. Every frame.
+	// After the blank dialog: the cursor moves on when it laid the wildcard; text input is on
+	// while tiles may be typed. Every frame.
 	void UpdateBoardCursor();
 	void DrawBoardCursor();
 	// The hand tiles that the keys typed so far may become glow.

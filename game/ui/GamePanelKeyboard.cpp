@@ -33,7 +33,7 @@ const char kKeyHelp[] =
 	"Backspace takes the last tile back, Ctrl+Z all of them. Return plays.\n"
 	"Escape takes back what you are typing, then the tiles laid, then opens the menu.\n"
 	"Ctrl+Tab (Tab when the cursor is off) moves between the buttons; Space presses one.\n"
-	"In a dialog: Tab or the arrows move, Space or Return presses, Escape cancels.\n"
+	"In a dialog or the menu: Tab or the arrows move, Space or Return presses, Escape cancels.\n"
 	"Ctrl+Q saves and quits. F1 or ? shows these keys.";
 
 }
@@ -200,6 +200,11 @@ void GamePanelDelegate::LayBlankAtCursor(int slot)
 
 void GamePanelDelegate::UpdateBoardCursor()
 {
+	// Typed faces arrive as text input, which an edit box stops as it loses the focus (the name
+	// dialog before a Play & Pass turn): it is started again whenever tiles may be typed.
+	if (gGame && IsKeyboardPlayOn() && CanTypeTiles() && !SDL_IsTextInputActive()) {
+		m_panel->GetScreen()->StartTextInput();
+	}
 	int row, column;
 	if (gGame && !gGame->GetBoard().GetFirstPlaced(row, column) && !m_blankPending) {
 		// A new turn, or every tile recalled: nothing laid is left to take back.
@@ -296,10 +301,6 @@ bool GamePanelDelegate::PressScreenButton(const char *name)
 
 bool GamePanelDelegate::HandleTypedText(const char *text)
 {
-	if (SDL_strcmp(text, "?") == 0) {
-		ShowMessage(kKeyHelp, "Okay");
-		return true;
-	}
 	if (!IsKeyboardPlayOn() || !CanTypeTiles() || text[0] == ' ') {
 		return false;
 	}
@@ -428,6 +429,12 @@ bool GamePanelDelegate::HandleTurnKey(SDL_Keycode key, Uint16 modifiers)
 
 bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 {
+	// The help answers under the menu too, where no game is current.
+	if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) ||
+	    (event.type == SDL_TEXTINPUT && SDL_strcmp(event.text.text, "?") == 0)) {
+		ShowMessage(kKeyHelp, "Okay");
+		return true;
+	}
 	if (!gGame) {
 		return false;
 	}
@@ -438,10 +445,6 @@ bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 		return false;
 	}
 	const SDL_Keycode key = event.key.keysym.sym;
-	if (key == SDLK_F1) {
-		ShowMessage(kKeyHelp, "Okay");
-		return true;
-	}
 	UIFocusRing &ring = m_panel->GetFocusRing();
 	if (ring.GetFocus()) {
 		// The ring's button takes Space and Return; Escape puts the ring away.

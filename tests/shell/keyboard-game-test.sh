@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A solo game played with the keyboard alone, from the main menu to game over and the scores, in
-# a real window under Xvfb driven by xdotool: the plays are typed tile by tile at the board cursor
-# (found for the rack by `sumlet-tool hint` on the quick-save), blanks laid through their dialog,
-# a swap chosen in the swap dialog; Control+Q quits at the end.
+# A solo game and a Play & Pass game played with the keyboard alone, from the main menu to game
+# over, in a real window under Xvfb driven by xdotool. The plays are typed tile by tile at the
+# board cursor (each found for the rack by `sumlet-tool hint` on the quick-save), blanks through
+# their dialog; swaps are chosen in the swap dialog, passes and the hand-overs answered by keys,
+# and the turn buttons reached by the screen's focus ring (Control+Tab). Control+Q quits at the
+# end.
 #   keyboard-game-test.sh BUILD_DIR [SHOTS_DIR]
 # SHOTS_DIR, when given, receives screenshots of the steps.
 set -uo pipefail
@@ -17,44 +19,112 @@ cat > "$work/run.sh" <<'INNER'
 set -uo pipefail
 saves="$XDG_DATA_HOME/Sumlet Game"
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
-shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png"; }
+shot() { [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
 keys() { xdotool key --delay 40 "$@"; }
+# A field of the quick-save of a kind: turn, placed (tiles laid and not played), bag; -1 while
+# there is no quick-save (a game that has not moved yet).
+field() {
+	"$TOOL" dump "$saves/$1.sumlet" 2>/dev/null | python3 -c "
+import json, sys
+try:
+    game = json.load(sys.stdin)
+except ValueError:
+    print(-1)
+    sys.exit()
+print({'turn': game['turn'], 'placed': len(game['board']['placed']),
+       'bag': len(game['tileSet']['operators']) + len(game['tileSet']['numbers'])}['$2'])"
+}
+games_over() { ls "$saves"/save_*.sumlet 2>/dev/null | wc -l; }
+# The screen's n-th button by the focus ring, pressed: an arrow first puts any ring away.
+ring() { keys Left; xdotool key --delay 30 --repeat "$1" ctrl+Tab; keys space; sleep 0.6; }
 # Moves the board cursor to (row, column): to the corner first, then out from it.
 cursor_to() {
 	xdotool key --delay 5 --repeat 20 Up; xdotool key --delay 5 --repeat 20 Left
-	[ "$1" -gt 0 ] && xdotool key --delay 5 --repeat "$1" Down
-	[ "$2" -gt 0 ] && xdotool key --delay 5 --repeat "$2" Right
-	return 0
+	[ "$1" -eq 0 ] || xdotool key --delay 5 --repeat "$1" Down
+	[ "$2" -eq 0 ] || xdotool key --delay 5 --repeat "$2" Right
 }
 down=0
-# Types the best play of the quick-save's rack; false when there is none.
+# Types the best play of the rack of the kind's quick-save; false when there is none.
 type_best_play() {
-	local line
+	local line direction square faces face want=0
 	line=$("$TOOL" hint "$saves/$1.sumlet" --top 1 --budget-ms 800 --threads 2 2>/dev/null | head -1)
 	case "$line" in *across*|*down*) ;; *) return 1 ;; esac
 	read -r _ direction square faces <<<"$line"
 	cursor_to "${square%,*}" "${square#*,}"
-	local want=0; [ "$direction" = down ] && want=1
-	[ "$want" -ne "$down" ] && { keys Tab; down=$want; }
+	[ "$direction" = down ] && want=1
+	[ "$want" -eq "$down" ] || { keys Tab; down=$want; }
 	for face in $faces; do
 		case "$face" in
-		*\(*\))	# a wildcard: B opens the blank dialog, the face chooses its symbol, Return lays it
-			keys b; sleep 0.4; xdotool type --delay 40 "${face%%(*}"; keys Return; sleep 0.4
+		*\(*\))	# a wildcard: B opens the blank dialog, its face chooses the symbol, Return lays it
+			keys b; sleep 0.5; xdotool type --delay 40 "${face%%(*}"; keys Return; sleep 0.5
 			blanks=$((blanks + 1)) ;;
 		*)	xdotool type --delay 40 "$face"; keys space ;;
 		esac
 	done
 	keys Return
-	return 0
 }
-# Swaps the first tile: the swap button by the ring, the first tile by Tab and Space, then the
-# Swap button (the last of the dialog) by Shift+Tab and Space.
+# Swaps the first tile: the n-th button opens the dialog, Tab and Space choose the first tile,
+# Shift+Tab reaches the Swap button (the last one) and Space presses it.
 swap_first_tile() {
-	keys ctrl+shift+Tab ctrl+shift+Tab space; sleep 0.6
-	shot swap
+	ring "$1"
+	shot swap-dialog
 	keys Tab space shift+Tab space
+	swaps=$((swaps + 1))
 }
-wait_turn() { sleep 2.8; }
+# Answers a box by its last button (Okay, End Game).
+answer_last() { keys shift+Tab space; }
+
+# One turn of the kind; the arguments are the ring's places of Swap, Pass (0: none) and Resign.
+take_turn() {
+	local kind=$1 swap=$2 pass=$3 before
+	before=$(field "$kind" turn)
+	if [ "$pass" -gt 0 ] && [ "$turn" -eq 2 ]; then
+		ring "$pass"; shot pass-box; answer_last; passes=$((passes + 1))
+	elif [ "$before" -lt 0 ] || [ "$turn" -eq 4 ] || ! type_best_play "$kind"; then
+		# A swap: the first turn of a game with no quick-save yet (no rack to look at), the
+		# fourth, and whenever nothing can be played while the bag holds tiles.
+		if [ "$(field "$kind" bag)" -ne 0 ]; then
+			swap_first_tile "$swap"
+		elif [ "$pass" -gt 0 ]; then
+			ring "$pass"; answer_last; passes=$((passes + 1))
+		else
+			# Stuck with nothing to swap: the game offers to end it.
+			sleep 1; answer_last
+		fi
+	fi
+	sleep 2.8
+	[ "$(games_over)" -gt "$ended" ] && return 0
+	if [ "$before" -ge 0 ] && [ "$(field "$kind" turn)" = "$before" ] && [ "$(field "$kind" placed)" -gt 0 ]; then
+		# Refused: the box goes, the tiles come back, and a swap or a pass ends the turn instead.
+		keys Escape ctrl+z; sleep 0.5
+		if [ "$pass" -gt 0 ]; then ring "$pass"; answer_last; passes=$((passes + 1)); else swap_first_tile "$swap"; fi
+		sleep 2.8
+	fi
+}
+
+# Plays the kind's game until it ends, resigning (the last choice of a player) after max turns.
+play_game() {
+	local kind=$1 swap=$2 pass=$3 resign=$4 max=$5
+	for turn in $(seq "$max"); do
+		take_turn "$kind" "$swap" "$pass"
+		[ "$(games_over)" -gt "$ended" ] && break
+		[ "$turn" -eq 3 ] && shot "$kind-turn"
+		if [ "$kind" = hotseat ]; then
+			# The hand-over box's Okay; the next player names themself on their first turn.
+			keys Return; sleep 1
+			[ "$turn" -eq 1 ] && { xdotool type --delay 40 "Bob"; keys Return; sleep 1; }
+		fi
+	done
+	if [ "$(games_over)" -eq "$ended" ]; then
+		ring "$resign"; answer_last; sleep 3
+	fi
+	shot "$kind-over"
+	[ "$(games_over)" -gt "$ended" ] || fail "the $kind game never ended"
+	echo "$kind game over after $turn turns: $swaps swaps, $passes passes, $blanks blanks typed"
+	ended=$(games_over)
+	# The game-over box's Done (Return), then the scores (Escape) back to the menu.
+	keys Return; sleep 1; shot "$kind-scores"; keys Escape; sleep 1
+}
 
 "$SUMLET" -geometry 1024x768 > "$WORK/out.txt" 2>&1 &
 pid=$!
@@ -66,32 +136,23 @@ done
 [ -n "$window" ] || fail "the game's window never appeared"
 sleep 1
 xdotool windowfocus "$window"
-shot menu-ring-before
-keys Down; sleep 0.3; shot menu-ring
+ended=0
 
-# Solo: Return is the menu's Solo, and the tile-set dialog's Play (junior).
+# Solo: the menu's ring shown and put away, then Return is Solo and the tile-set dialog's Play.
+keys Down; sleep 0.3; shot menu-ring
 keys Escape Return; sleep 1; keys Return; sleep 1.5
-blanks=0; swaps=0
-for turn in $(seq 60); do
-	ls "$saves"/save_*.sumlet > /dev/null 2>&1 && break
-	if [ "$turn" -eq 2 ]; then
-		swap_first_tile; swaps=1
-	elif ! type_best_play solo; then
-		# Nothing to play: swap while the bag allows it; the game offers to end when it can't.
-		swap_first_tile; swaps=$((swaps + 1)); sleep 1; keys Return
-	fi
-	[ "$turn" -eq 3 ] && shot solo-turn
-	wait_turn
-done
-shot solo-end
-if ! ls "$saves"/save_*.sumlet > /dev/null 2>&1; then
-	# Not ended within the turns allowed: resign by the ring (the last button), confirmed.
-	keys Escape ctrl+shift+Tab space; sleep 0.6; keys shift+Tab space; sleep 3
-fi
-ls "$saves"/save_*.sumlet > /dev/null 2>&1 || fail "the solo game never ended"
-echo "solo game over after $turn turns ($swaps swaps, $blanks blanks typed)"
-# The game-over dialog's Done (Return), then the scores (Escape) back to the menu.
-keys Return; sleep 1; shot solo-scores; keys Escape; sleep 1
+blanks=0 swaps=0 passes=0
+# The ring's places: the top bar's five, Hint, Shuffle, Swap (8), Resign (9).
+play_game solo 8 0 9 30
+
+# Play & Pass: the sixth button up from the menu's end, junior again, the first player's name.
+keys Up Up Up Up Up Up space; sleep 1; keys Return; sleep 1.5
+xdotool type --delay 40 "Ann"; keys Return; sleep 1
+blanks=0 swaps=0 passes=0
+# No Hint in Play & Pass: Shuffle (6), Swap (7), Resign (8), Pass (9).
+play_game hotseat 7 9 8 8
+[ "$passes" -gt 0 ] || fail "no pass in the Play & Pass game"
+
 # Control+Q from the menu quits in order.
 keys ctrl+q
 wait "$pid" || fail "exit status $? after Control+Q"
@@ -99,9 +160,9 @@ INNER
 chmod +x "$work/run.sh"
 
 HOME="$work" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy SUMLET="$build/sumlet" TOOL="$build/sumlet-tool" \
-	WORK="$work" SHOTS="$shots" timeout 400 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh"
+	WORK="$work" SHOTS="$shots" timeout 480 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh"
 status=$?
 if [ "$status" -ne 0 ]; then
 	echo "exit status $status:"; tail -20 "$work/out.txt"; exit 1
 fi
-echo "a solo game played to its end with the keyboard alone"
+echo "a solo and a Play & Pass game played to their end with the keyboard alone"

@@ -156,6 +156,17 @@ TEST_F(GamePanelKeyboardTest, ReturnPlaysWithTheUsualConfirmationsAndHelpShowsTh
 	EXPECT_NE(MessageShown().find("Arrow keys move the cursor"), std::string::npos);
 }
 
+// A name dialog's edit box stops the text input as it closes: the screen starts it again, or no
+// typed face would ever arrive.
+TEST_F(GamePanelKeyboardTest, TextInputIsOnWhileTilesMayBeTyped)
+{
+	StartWithHand({ "1", "+", "2", "=", "3" });
+	SDL_StopTextInput();
+	ASSERT_FALSE(SDL_IsTextInputActive());
+	Frame();
+	EXPECT_TRUE(SDL_IsTextInputActive());
+}
+
 TEST_F(GamePanelKeyboardTest, OffByPreferenceTheKeysKeepTheirOtherMeaning)
 {
 	Game *game = StartWithHand({ "1", "+", "2", "=", "3" });

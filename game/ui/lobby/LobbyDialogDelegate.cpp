@@ -4,6 +4,7 @@
 #include "game/services/NetworkManagerXMPP.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/TemplateRows.h"
+#include "screenlib/UIDialogButton.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIElementEditbox.h"
 #include "screenlib/UIManager.h"
@@ -39,6 +40,7 @@ bool LobbyDialogDelegate::OnLoad()
 	m_signIn = m_panel->GetElement<UIElement>("signin");
 	m_newGame = m_panel->GetElement<UIElement>("newgame");
 	m_signOut = m_panel->GetElement<UIElement>("sign_out");
+	m_done = m_panel->GetElement<UIDialogButton>("done_button");
 	m_previous = m_panel->GetElement<UIElement>("previous_page");
 	m_next = m_panel->GetElement<UIElement>("next_page");
 	m_address = m_panel->GetElement<UIElementEditbox>("address");
@@ -133,6 +135,9 @@ void LobbyDialogDelegate::Refresh()
 	SetElementShown(m_signIn, signedOut);
 	SetElementShown(m_newGame, !signedOut);
 	SetElementShown(m_signOut, signIn != NetworkSignIn::SignedOut);
+	if (m_done) {
+		m_done->SetDefault(!signedOut);
+	}
 
 	std::vector<const NetworkGameEntry *> games;
 	if (network && network->GetGames() && !signedOut) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class UIDialogButton;
+
 class NetworkManagerXMPP;
 class UIElement;
 class UIElementEditbox;
@@ -59,6 +61,8 @@ private:
 	UIElement *m_signIn = nullptr;
 	UIElement *m_newGame = nullptr;
 	UIElement *m_signOut = nullptr;
+	// The default button (Return) while signed in; signed out, Return signs in.
+	UIDialogButton *m_done = nullptr;
 	UIElement *m_previous = nullptr;
 	UIElement *m_next = nullptr;
 	UIElementEditbox *m_address = nullptr;
