@@ -2,19 +2,14 @@
 # Builds the tests and the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-sanitize/ (or $SUMLET_SANITIZE_BUILD_DIR), runs the tests under them (all but the
 # slowest searches), then each fuzz target for $SUMLET_FUZZ_SECONDS (10) seconds on its seed
-# corpus. Any report fails the run. The leave values are the plain build's (scripts/run-tests.sh,
-# which CI runs first) when it has learned them: their self-play is the plain build's concern and
-# the longest step of a build. Without them, they are learned here from a few games.
+# corpus. Any report fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUMLET_SANITIZE_BUILD_DIR:-$root/build-sanitize}
-leaves=${SUMLET_BUILD_DIR:-$root/build}/data-generated/Game/leaves.xml
-[ -f "$leaves" ] || leaves=""
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DSUMLET_BUILD_FUZZ=ON -DSUMLET_BUILD_BENCH=OFF \
-  -DSUMLET_LEAVES_FROM="$leaves" -DSUMLET_LEAVE_GAMES=3 >/dev/null
+  -DSUMLET_BUILD_FUZZ=ON -DSUMLET_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # A report ends the process with a failure, which fails its test.

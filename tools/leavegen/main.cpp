@@ -1,12 +1,16 @@
 // leavegen DATA_DIR OUT_FILE GAMES SET...: learns what the tiles a player keeps after a move are
 // worth, from games the computer plays against itself with the game's own model, and writes the
-// values of each tile set into OUT_FILE (the data archive's Game/leaves.xml). DATA_DIR holds
+// values of each tile set into OUT_FILE (committed as data/Game/leaves.xml). DATA_DIR holds
 // Game/tilesets.xml.
 //
-// Every move of a self-play game (both seats at the Hard level) gives one sample: the tiles the
-// mover kept, and the points its next move scored. A ridge regression of those points on the
-// kept tiles (first and further tiles of each symbol, how many operators and how many numbers)
-// gives the leave values; the constant it also fits is what any rack scores and is dropped.
+// Self-play games (both seats at the Hard level) give the positions. In each one, while the bags
+// can refill a rack, a random part of the mover's rack is kept, the rack is refilled from the bags
+// on a copy of the game, and the best score of that rack there is one sample. A ridge regression of
+// those scores on the kept tiles (first and further tiles of each symbol, how many operators and
+// how many numbers) gives the leave values; the constant it also fits is what any rack scores and
+// is dropped. The kept tiles are drawn at random, not those a player chose to keep: what Hard
+// leaves is what it could not use, and a leave learned from that only tells how poor such racks
+// were.
 
 #include "game/model/ComputerPlayer.h"
 #include "game/model/Game.h"
@@ -51,7 +55,7 @@ std::vector<double> Features(const array<int> &kept)
 	int seen[SYMBOL_COUNT] = {};
 	int operators = 0, numbers = 0;
 	for (int symbol : kept) {
-		if (!IsValidSymbol(symbol) || symbol == SYMBOL_EQUALS) {
+		if (!IsValidSymbol(symbol) || symbol == SYMBOL_EQUALS || IsWildcardSymbol(symbol)) {
 			continue;
 		}
 		x[(seen[symbol]++ == 0 ? FIRST : MORE) + symbol] += 1.0;
@@ -64,32 +68,49 @@ std::vector<double> Features(const array<int> &kept)
 	return x;
 }
 
-// The rack's symbols the move does not give away.
-array<int> Kept(const Player &player, const ComputerMove &move)
+// One sample in the position of the player to move: a random part of its rack kept (each tile but
+// the equal sign with an even chance), the rest given up as if played and the rack refilled from
+// the bags, on a copy of the game; and the best score of that rack there. False when the copy
+// cannot be made.
+bool SampleLeave(Game &game, uint32_t &random, std::vector<Sample> &samples)
 {
+	if (!game.Serialize()) {
+		return false;
+	}
+	Game copy(kPlaceholderGameKind);
+	if (copy.Deserialize(game.GetBuffer(), game.GetSize(), true) != Ok) {
+		return false;
+	}
+	const int seat = copy.GetCurrentPlayer();
+	Player &player = copy.GetPlayer(seat);
 	array<int> kept;
-	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
-		kept.add(player.GetTileSymbol(slot));
-	}
-	if (move.kind == FinderTurnKind::Swap) {
-		for (int slot : move.swapSlots) {
-			kept[(unsigned)slot] = SYMBOL_NONE;
+	array<Tile> hand = player.GetHand();
+	player.ClearHand();
+	for (const Tile &tile : hand) {
+		random = random * 1664525u + 1013904223u;
+		if (IsWildcardSymbol(tile.GetSymbol())) {
+			// Its value is not learned: the search with a wildcard takes many times longer, so the
+			// sample's short time limit would make keeping one look poor. It is given up.
+			continue;
 		}
-	} else if (move.kind == FinderTurnKind::Play) {
-		for (unsigned i = 0; i < move.play.count; ++i) {
-			for (unsigned k = 0; k < kept.length(); ++k) {
-				if (kept[k] == move.play.tiles[i].handSymbol) {
-					kept[k] = SYMBOL_NONE;
-					break;
-				}
-			}
+		if (tile.GetSymbol() == SYMBOL_EQUALS || (random >> 31) != 0) {
+			player.AddTile(tile);
+			kept.add(tile.GetSymbol());
 		}
 	}
-	return kept;
+	copy.RefillHand(seat);
+	FinderOptions options;
+	options.maxPlays = 1;
+	options.budgetMs = kBudgetMs;
+	FinderResult found;
+	if (!FindPlays(copy, options, found)) {
+		return false;
+	}
+	samples.push_back(Sample{ Features(kept), found.plays.length() > 0 ? (double)found.plays[0].score : 0.0 });
+	return true;
 }
 
-// Plays one game and adds its samples: a move's leave with the points of the mover's next move,
-// while the bags could still refill the rack.
+// Plays one game and adds a sample in each position whose bags could refill a rack.
 void PlayGame(const char *set, unsigned seed, std::vector<Sample> &samples)
 {
 	srand(seed);
@@ -97,26 +118,23 @@ void PlayGame(const char *set, unsigned seed, std::vector<Sample> &samples)
 	if (!game.StartGame(set)) {
 		return;
 	}
+	uint32_t random = seed;
 	ComputerOptions options;
 	options.budgetMs = kBudgetMs;
-	std::vector<double> pending[2];
 	unsigned idle = 0;
 	while (game.IsInProgress() && idle < 24) {
-		const int seat = game.GetCurrentPlayer();
+		if (game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft() >= HAND_SIZE &&
+			!SampleLeave(game, random, samples)) {
+			break;
+		}
 		ComputerMove move;
 		if (!ChooseComputerMove(game, ComputerLevel::Hard, nullptr, options, move)) {
 			break;
 		}
-		const bool refills = game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft() > 0;
-		std::vector<double> leave = Features(Kept(game.GetPlayer(seat), move));
 		int score = 0;
 		if (MakeComputerMove(game, move, score) != ERROR_NONE) {
 			break;
 		}
-		if (!pending[seat].empty()) {
-			samples.push_back(Sample{ pending[seat], (double)score });
-		}
-		pending[seat] = refills ? leave : std::vector<double>();
 		idle = move.kind == FinderTurnKind::Play ? 0 : idle + 1;
 	}
 }
