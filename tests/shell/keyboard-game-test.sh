@@ -145,8 +145,8 @@ blanks=0 swaps=0 passes=0
 # The ring's places: the top bar's five, Hint, Shuffle, Swap (8), Resign (9).
 play_game solo 8 0 9 30
 
-# Play & Pass: the sixth button up from the menu's end, junior again, the first player's name.
-keys Up Up Up Up Up Up space; sleep 1; keys Return; sleep 1.5
+# Play & Pass: the menu's second button, junior again, the first player's name.
+keys Down Down space; sleep 1; keys Return; sleep 1.5
 xdotool type --delay 40 "Ann"; keys Return; sleep 1
 blanks=0 swaps=0 passes=0
 # No Hint in Play & Pass: Shuffle (6), Swap (7), Resign (8), Pass (9).

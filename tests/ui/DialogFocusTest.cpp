@@ -133,8 +133,8 @@ TEST_F(DialogFocusTest, SpaceAndReturnPressTheFocusedButtonAndTheRingShows)
 	EXPECT_TRUE(IsShown("scores"));
 }
 
-// The main menu is no dialog but has the ring too: the first Down rings its first button, and
-// Return presses the ringed one.
+// The main menu is no dialog but has the ring too: the first Down rings Solo, the ways to play
+// come before the tutorials, and Return presses the ringed button.
 TEST_F(DialogFocusTest, TheMainMenuIsWorkedByTheRing)
 {
 	StartMenus();
@@ -142,16 +142,22 @@ TEST_F(DialogFocusTest, TheMainMenuIsWorkedByTheRing)
 	ASSERT_NE(menu, nullptr);
 	gUI->ShowPanel(menu);
 	DrawFrame();
+	const MainPanelDelegate *delegate = DelegateOf<MainPanelDelegate>("main");
+	ASSERT_GT(delegate->GetTutorialButtonCount(), 0);
 	Key(SDLK_DOWN);
 	const UIElementButton *focus = menu->GetFocusRing().GetFocus();
 	ASSERT_NE(focus, nullptr);
-	EXPECT_EQ(focus, DelegateOf<MainPanelDelegate>("main")->GetTutorialButton(0)) << "the tutorials come first in the tree";
+	EXPECT_STREQ(focus->GetName(), "solo_button");
 	Key(SDLK_UP);
-	ASSERT_NE(menu->GetFocusRing().GetFocus(), nullptr);
-	EXPECT_STREQ(menu->GetFocusRing().GetFocus()->GetName(), "quit_button") << "Up from the first wraps to the last";
-	while (menu->GetFocusRing().GetFocus() && SDL_strcmp(menu->GetFocusRing().GetFocus()->GetName(), "scores_button") != 0) {
-		Key(SDLK_UP);
+	EXPECT_EQ(menu->GetFocusRing().GetFocus(), delegate->GetTutorialButton(delegate->GetTutorialButtonCount() - 1))
+		<< "Up from the first wraps to the last tutorial";
+	// Down wraps to Solo; then Play & Pass, the computer, and Scores (Multiplayer is hidden
+	// without its service).
+	for (int i = 0; i < 4; ++i) {
+		Key(SDLK_DOWN);
 	}
+	ASSERT_NE(menu->GetFocusRing().GetFocus(), nullptr);
+	ASSERT_STREQ(menu->GetFocusRing().GetFocus()->GetName(), "scores_button");
 	Key(SDLK_RETURN);
 	EXPECT_TRUE(gUI->IsPanelShown(gUI->GetPanel("scores", false)));
 }
