@@ -29,7 +29,7 @@ window=
 start() {
 	"$SUMLET" -geometry 1024x768 >> "$OUT/$level-out.txt" 2>&1 &
 	pid=$!
-	window=$(await_game_window) || { echo "$level: the window never appeared"; exit 1; }
+	window=$(await_game_window) || { echo "$level: the window never appeared"; kill "$pid"; exit 1; }
 	sleep 1.5
 }
 quit() {
@@ -133,7 +133,7 @@ click 451 715 2
 shot history-last-move
 grep -q "\"best\":" <("$TOOL" dump "$save") || { echo "$level: no move has its best score"; exit 1; }
 quit
-echo "$level: game over after turn $last: $("$TOOL" dump "$save" | grep -o '"players":\[[^]]*\]' | grep -o '"score":[-0-9]*' | tr '\n' ' ')"
+echo "$level: game over after turn $last:" $("$TOOL" dump "$save" | grep -o '"name":"[^"]*", "score":-*[0-9]*')
 INNER
 chmod +x "$out/play.sh"
 

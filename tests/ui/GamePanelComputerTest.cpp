@@ -165,8 +165,11 @@ TEST_F(GamePanelComputerTest, GameOverSaysWhoWonAndByHowMuch)
 	const std::string reviewed = known == 0 ? "" :
 		" The best possible play in " + std::to_string(best) + " of " + std::to_string(known) + " moves.";
 	EXPECT_EQ("0 hints used." + reviewed, std::string(summary->GetText()));
+}
 
-	// The computer's win names it in the title, which the dialog widens to hold.
+// The computer's win names it in the title, which the dialog widens to hold.
+TEST_F(GamePanelComputerTest, TheComputersWinIsTitledWithinTheDialog)
+{
 	Game *lost = StartAndPlay(ComputerLevel::Hard);
 	screen->StopComputerThink();
 	lost->GetPlayer(1).AddScore(500);
@@ -175,7 +178,8 @@ TEST_F(GamePanelComputerTest, GameOverSaysWhoWonAndByHowMuch)
 	Frame();
 	ASSERT_TRUE(IsShown("gameover"));
 	UIPanel *dialog = gUI->GetPanel("gameover");
-	display = dialog->GetElement<UIElement>("winner_display");
+	const UIElement *display = dialog->GetElement<UIElement>("winner_display");
+	ASSERT_NE(nullptr, display);
 	EXPECT_EQ(0u, std::string(display->GetText()).find("Computer (Hard) wins by ")) << display->GetText();
 	EXPECT_GE(display->X(), dialog->X());
 	EXPECT_LE(display->X() + display->Width(), dialog->X() + dialog->Width());
