@@ -15,12 +15,12 @@ cmake --build "$build" -j"$(nproc)"
 # A report ends the process with a failure, which fails its test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The longest searches of the play finder and the computer player (minutes each under the
-# sanitizers on two processors) run only in the plain build, which keeps CI within its time.
+# The longest searches of the play finder and the computer player (7 to 30 s each under the
+# sanitizers, on several threads: 350 s of processor time together) run only in the plain build,
+# which keeps CI within its time on two processors.
 slow='FinderTest\.(SidesTakenAShareAtATimeListTheSamePlays|ThreadsChangeNothingButTheTime|SearchByTileCountUnderABudget|BestPlaysOfGamePositionsHeadTheFullList)'
-slow+='|ComputerTest\.(EachLevelChoosesItsKindOfPlay|DecidesFromWhatItsSeatCanKnow|ExpertWeighsWhatAPlayKeeps|AThinkOnItsThread)'
+slow+='|ComputerTest\.(EachLevelChoosesItsKindOfPlay|DecidesFromWhatItsSeatCanKnow)'
 # The keyboard games drive a real window for minutes; the plain build plays them.
 slow+='|keyboard_games'
-slow+='|PositionTest\.ListsExactlyTheLegalPlaysWithTheirScores/(CrossLines|LeftSide|RightSide|FirstPlay|Extends|Quotients|NegativeExponents|ScoringBlank)'
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" -E "$slow")
 "$root/scripts/run-fuzzers.sh" --build "$build" "${SUMLET_FUZZ_SECONDS:-10}"
