@@ -23,6 +23,43 @@ bool SameDrawing(const DrawCommand &a, const DrawCommand &b)
 		(!a.hasSource || SDL_RectEquals(&a.source, &b.source));
 }
 
+// Two pixels more on each side of a rectangle than it names, or less for what it surely covers:
+// the renderer rounds edges its own way.
+static const int kRoundingMargin = 2;
+
+SDL_Rect OpaqueBounds(const DrawCommand &command, const PixelMapping &mapping)
+{
+	const SDL_Rect none = { 0, 0, 0, 0 };
+	if (command.kind == DrawCommand::COPY) {
+		int width = 0, height = 0;
+		if (command.blendMode != SDL_BLENDMODE_NONE || !command.hasDestination ||
+			SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height) < 0) {
+			return none;
+		}
+		const SDL_Rect texture = { 0, 0, width, height };
+		SDL_Rect inside;
+		// A source beyond the texture is cut, and the destination with it.
+		if (command.hasSource && (!SDL_IntersectRect(&command.source, &texture, &inside) ||
+			!SDL_RectEquals(&inside, &command.source))) {
+			return none;
+		}
+	} else if (command.kind != DrawCommand::FILL) {
+		return none;
+	}
+	const SDL_FRect &d = command.destination;
+	if (d.w <= 0.0f || d.h <= 0.0f) {
+		return none;
+	}
+	const int x0 = (int)ceilf((mapping.offsetX + d.x) * mapping.scaleX) + kRoundingMargin;
+	const int y0 = (int)ceilf((mapping.offsetY + d.y) * mapping.scaleY) + kRoundingMargin;
+	const int x1 = (int)floorf((mapping.offsetX + d.x + d.w) * mapping.scaleX) - kRoundingMargin;
+	const int y1 = (int)floorf((mapping.offsetY + d.y + d.h) * mapping.scaleY) - kRoundingMargin;
+	if (x1 <= x0 || y1 <= y0) {
+		return none;
+	}
+	return SDL_Rect{ x0, y0, x1 - x0, y1 - y0 };
+}
+
 SDL_Rect CommandBounds(const DrawCommand &command, const PixelMapping &mapping)
 {
 	const SDL_Rect window = { 0, 0, mapping.width, mapping.height };
@@ -42,12 +79,10 @@ SDL_Rect CommandBounds(const DrawCommand &command, const PixelMapping &mapping)
 		right += 1.0f;
 		bottom += 1.0f;
 	}
-	// Two pixels more on each side than the rectangle: the renderer rounds edges its own way.
-	const int margin = 2;
-	const int x0 = (int)floorf((mapping.offsetX + left) * mapping.scaleX) - margin;
-	const int y0 = (int)floorf((mapping.offsetY + top) * mapping.scaleY) - margin;
-	const int x1 = (int)ceilf((mapping.offsetX + right) * mapping.scaleX) + margin;
-	const int y1 = (int)ceilf((mapping.offsetY + bottom) * mapping.scaleY) + margin;
+	const int x0 = (int)floorf((mapping.offsetX + left) * mapping.scaleX) - kRoundingMargin;
+	const int y0 = (int)floorf((mapping.offsetY + top) * mapping.scaleY) - kRoundingMargin;
+	const int x1 = (int)ceilf((mapping.offsetX + right) * mapping.scaleX) + kRoundingMargin;
+	const int y1 = (int)ceilf((mapping.offsetY + bottom) * mapping.scaleY) + kRoundingMargin;
 	const SDL_Rect bounds = { x0, y0, x1 - x0, y1 - y0 };
 	SDL_Rect clipped = { 0, 0, 0, 0 };
 	SDL_IntersectRect(&bounds, &window, &clipped);
@@ -103,6 +138,43 @@ void ExecuteDrawCommand(SDL_Renderer *renderer, const DrawCommand &command, bool
 		SDL_SetTextureAlphaMod(texture, a);
 		SDL_SetTextureBlendMode(texture, blendMode);
 		SDL_SetTextureScaleMode(texture, scaleMode);
+	}
+}
+
+// Whether inner lies wholly within outer.
+static bool Contains(const SDL_Rect &outer, const SDL_Rect &inner)
+{
+	return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+		inner.y + inner.h <= outer.y + outer.h;
+}
+
+void ExecuteDrawCommands(SDL_Renderer *renderer, const array<DrawCommand> &commands, unsigned from, unsigned to,
+	const PixelMapping &mapping)
+{
+	struct Cover
+	{
+		unsigned index;
+		SDL_Rect pixels;
+	};
+	// Few commands cover much opaquely (the table, the board, a panel's fill): only those are
+	// looked at, the last one first.
+	array<Cover> covers;
+	const long long large = (long long)mapping.width * mapping.height / 64;
+	for (unsigned i = from; i < to; ++i) {
+		const SDL_Rect pixels = OpaqueBounds(commands[i], mapping);
+		if ((long long)pixels.w * pixels.h > large) {
+			covers.add(Cover{ i, pixels });
+		}
+	}
+	for (unsigned i = from; i < to; ++i) {
+		const SDL_Rect bounds = CommandBounds(commands[i], mapping);
+		bool hidden = false;
+		for (unsigned c = covers.length(); c-- > 0 && covers[c].index > i && !hidden;) {
+			hidden = Contains(covers[c].pixels, bounds);
+		}
+		if (!hidden) {
+			ExecuteDrawCommand(renderer, commands[i], true);
+		}
 	}
 }
 

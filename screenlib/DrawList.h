@@ -42,6 +42,16 @@ struct PixelMapping
 	int width = 0, height = 0;
 };
 SDL_Rect CommandBounds(const DrawCommand &command, const PixelMapping &mapping);
+// The window pixels an opaque command surely sets, whatever was below: a fill, or a copy without
+// blending of a whole texture or a part within it; its destination narrowed by the renderer's
+// rounding. Empty for any other command.
+SDL_Rect OpaqueBounds(const DrawCommand &command, const PixelMapping &mapping);
+
+// Issues the commands from index from up to to to the renderer, with their recorded modes, but
+// none whose pixels a later command of the range covers opaquely (a picture wholly under
+// another), which changes no pixel of the result.
+void ExecuteDrawCommands(SDL_Renderer *renderer, const array<DrawCommand> &commands, unsigned from, unsigned to,
+	const PixelMapping &mapping);
 
 // Issues the command to the renderer. With applyState a copied texture is drawn with the
 // modulation, blend and scale modes recorded in the command, and left with its own afterwards.

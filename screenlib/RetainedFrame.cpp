@@ -35,11 +35,9 @@ bool RetainedFrame::ReadPlacement(Placement &placement, SDL_Surface *&surface)
 	return true;
 }
 
-void RetainedFrame::Execute(unsigned from, unsigned to)
+void RetainedFrame::Execute(unsigned from, unsigned to, const PixelMapping &mapping)
 {
-	for (unsigned i = from; i < to; ++i) {
-		ExecuteDrawCommand(m_renderer, m_frame[i], true);
-	}
+	ExecuteDrawCommands(m_renderer, m_frame, from, to, mapping);
 }
 
 bool RetainedFrame::SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement)
@@ -104,7 +102,9 @@ void RetainedFrame::Present()
 	SDL_Surface *surface = nullptr;
 	Placement placement;
 	if (!ReadPlacement(placement, surface)) {
-		Execute(0, count);
+		for (unsigned i = 0; i < count; ++i) {
+			ExecuteDrawCommand(m_renderer, m_frame[i], true);
+		}
 		SDL_RenderPresent(m_renderer);
 		m_windowKnown = false;
 		m_previous.swap(m_frame);
@@ -145,9 +145,9 @@ void RetainedFrame::Present()
 			m_presented.Add(CommandBounds(m_frame[i], placement.mapping));
 		}
 		RestoreLayer(surface, m_presented);
-		Execute(m_layerLength, count);
+		Execute(m_layerLength, count, placement.mapping);
 	} else {
-		Execute(0, stable);
+		Execute(0, stable, placement.mapping);
 		// Only a change at the same place twice in a row, as when something moves, pays for a
 		// layer (the whole window's pixels once more); a change here and there keeps none.
 		const bool moving = known && stable == m_changedAt;
@@ -159,7 +159,7 @@ void RetainedFrame::Present()
 		} else if (!layerFits) {
 			m_layerLength = 0;
 		}
-		Execute(stable, count);
+		Execute(stable, count, placement.mapping);
 	}
 	SDL_RenderFlush(m_renderer);
 	if (!m_presented.IsEmpty()) {

@@ -63,7 +63,7 @@ private:
 	bool m_usedLayer = false;
 
 	bool ReadPlacement(Placement &placement, SDL_Surface *&surface);
-	void Execute(unsigned from, unsigned to);
+	void Execute(unsigned from, unsigned to, const PixelMapping &mapping);
 	// The window pixels the commands from index from on may draw.
 	long long AreaFrom(unsigned from, const PixelMapping &mapping) const;
 	bool SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement);

@@ -22,6 +22,11 @@ struct Step
 	bool redrawTarget;
 	bool freeTemporary;
 	Uint32 fillColor;
+	// The fill over the still sprite: 0 below it, 4 covering it with 4 units to spare, 1 with
+	// one unit to spare on the left only; with glass the sprite is spread over the fill, which
+	// shows through where it is translucent.
+	int cover = 0;
+	bool glass = false;
 };
 
 class Scene
@@ -67,7 +72,15 @@ public:
 		SDL_SetTextureAlphaMod(m_sprite, step.spriteAlpha);
 		const SDL_Rect still = { w / 4, h / 5, 13, 11 };
 		m_screen->DrawTexture(m_sprite, nullptr, &still);
-		m_screen->FillRect(w / 5, h / 6, w / 7, h / 9, step.fillColor);
+		if (step.cover > 0) {
+			m_screen->FillRect(still.x - step.cover, still.y - 4, still.w + 8, still.h + 8, step.fillColor);
+		} else {
+			m_screen->FillRect(w / 5, h / 6, w / 7, h / 9, step.fillColor);
+		}
+		if (step.glass) {
+			const SDL_Rect glass = { still.x - 10, still.y - 10, still.w + 20, still.h + 20 };
+			m_screen->DrawTexture(m_sprite, nullptr, &glass);
+		}
 		const SDL_Rect board = { w / 2, h / 3, 23, 19 };
 		m_screen->DrawTexture(m_target, nullptr, &board);
 		if (step.withLines) {
@@ -180,6 +193,12 @@ TEST_F(CoreRetainedFrameTest, EveryFrameShowsWhatDrawingItWholeShows)
 		{ 31.0f, 41.0f, 128, false, false, true, 0x336699 },
 		{ 31.0f, 41.0f, 64, false, false, true, 0x336699 },
 		{ 31.0f, 41.0f, 64, false, false, true, 0x993366 },
+		{ 32.0f, 41.0f, 64, false, false, true, 0x993366, 4 },
+		{ 32.0f, 42.0f, 64, false, false, true, 0x993366, 4 },
+		{ 32.0f, 43.0f, 64, false, false, true, 0x993366, 1 },
+		{ 32.0f, 44.0f, 64, false, false, true, 0x993366, 1 },
+		{ 32.0f, 45.0f, 64, false, false, true, 0x993366, 4, true },
+		{ 32.0f, 46.0f, 64, false, false, true, 0x993366, 4, true },
 		{ 32.0f, 41.0f, 64, false, false, true, 0x993366 },
 		{ 33.0f, 41.0f, 64, false, true, true, 0x993366 },
 		{ 60.0f, 20.0f, 255, false, false, true, 0x996633 },
