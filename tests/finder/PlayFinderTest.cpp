@@ -391,6 +391,23 @@ TEST_F(FinderTest, BudgetOrCancelStopsALongSearch)
 	}
 }
 
+TEST_F(FinderTest, AHandOfMoreKindsThanAHandHoldsIsSearchedToo)
+{
+	// Only a damaged file gives a hand of fourteen kinds: a table by the tiles it has left would
+	// have 16,384 entries, and the search does without one.
+	const Game &game = Position("original", { { 9, 8, "4" }, { 9, 9, "+" }, { 9, 10, "4" } },
+		"0 1 2 3 4 5 6 7 8 9 + - x =");
+	FinderOptions options;
+	options.maxTiles = 3;
+	options.check = true;
+	FinderResult result;
+	ASSERT_TRUE(FindPlays(game, options, result));
+	EXPECT_TRUE(result.exhaustive);
+	EXPECT_EQ(result.checkFailures, 0u);
+	PlayKey eight = { { 9, 11, 0, SYMBOL_EQUALS }, { 9, 12, 0, FindSymbolByTrimmedName("8") } };
+	EXPECT_EQ(Listed(result).count(eight), 1u) << "4 + 4 = 8 with the hand's = and 8";
+}
+
 TEST_F(FinderTest, NobodyToMoveFindsNothing)
 {
 	Game &game = Position("debug", {}, "1 = 1");
