@@ -446,15 +446,9 @@ bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 	}
 	const SDL_Keycode key = event.key.keysym.sym;
 	UIFocusRing &ring = m_panel->GetFocusRing();
-	if (ring.GetFocus()) {
-		// The ring's button takes Space and Return; Escape puts the ring away.
-		if (UIFocusRing::IsPressKey(key)) {
-			return false;
-		}
-		if (key == SDLK_ESCAPE) {
-			ring.SetFocus(nullptr);
-			return true;
-		}
+	// While the ring is up, Space and Return press its button and Escape puts it away.
+	if (ring.GetFocus() && (UIFocusRing::IsPressKey(key) || key == SDLK_ESCAPE)) {
+		return false;
 	}
 	// Shift matters only with the arrows: it chooses a hand tile there.
 	Uint16 modifiers = 0;

@@ -317,4 +317,10 @@ TEST_F(GamePanelKeyboardTest, ControlTabRingsTheScreensButtons)
 	Key(SDLK_ESCAPE);
 	Type("1");
 	EXPECT_EQ(Focus(), "") << "typing put the ring away";
+	Key(SDLK_TAB, KMOD_LCTRL);
+	ASSERT_NE(Focus(), "");
+	Key(SDLK_ESCAPE);
+	EXPECT_EQ(Focus(), "");
+	EXPECT_EQ(Line(9, 9, false, 1), "1") << "the first Escape only put the ring away";
+	EXPECT_FALSE(IsShown("main"));
 }
