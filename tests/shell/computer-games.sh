@@ -125,9 +125,10 @@ while [ "$(winner)" = 2 ]; do
 done
 sleep 3
 shot game-over
-# Review: the history opens on the whole game; a step back shows the last move with what its
-# rack could have made.
-click 439 481 2
+# The dialog closed (its height follows what it shows), History opens the whole game; a step
+# back shows the last move with what its rack could have made.
+xdotool key --window "$window" Escape; sleep 1
+click 163 28 2
 shot history
 click 451 715 2
 shot history-last-move
