@@ -125,10 +125,17 @@ while [ "$(winner)" = 2 ]; do
 done
 sleep 3
 shot game-over
-# The dialog closed (its height follows what it shows), History opens the whole game; a step
-# back shows the last move with what its rack could have made.
-xdotool key --window "$window" Escape; sleep 1
-click 163 28 2
+# Review (beside Done, whose orange finds the row: the dialog's height follows what it shows)
+# opens the whole game; a step back shows the last move with what its rack could have made.
+import -window "$window" "$OUT/$level-dialog.png"
+row=$(/usr/bin/convert "$OUT/$level-dialog.png" -crop 1x400+585+300 txt:- | python3 -c '
+import re, sys
+rows = [int(m.group(1)) for m in (re.match(r"0,(\d+): \((\d+),(\d+),(\d+)", l) for l in sys.stdin)
+	if m and int(m.group(2)) > 200 and 100 < int(m.group(3)) < 150 and int(m.group(4)) < 70]
+print(300 + sum(rows) // len(rows) if rows else "")')
+rm -f "$OUT/$level-dialog.png"
+[ -n "$row" ] || { echo "$level: no game-over dialog"; exit 1; }
+click 439 "$row" 2
 shot history
 click 451 715 2
 shot history-last-move
