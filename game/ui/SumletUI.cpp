@@ -46,6 +46,10 @@ SumletUI *gUI = nullptr;
 
 namespace {
 
+// Renderings of texts that nothing shows are kept for their next use up to this many more than
+// were left at the last clear-out.
+const unsigned kSpareTexts = 256;
+
 // Delegates of the screens, by the name their UI file gives. Each screen adds its line.
 template <class Delegate>
 UIPanelDelegate *MakeDelegate(UIPanel *panel)
@@ -311,9 +315,31 @@ UITexture *SumletUI::CreateText(const char *text, const char *fontName, int font
 
 void SumletUI::FreeText(UITexture *texture)
 {
-	// The rendered texture stays in the cache for the next use of the same text.
 	m_live.erase(texture);
 	delete texture;
+	if (m_texts.Count() > m_textsAfterDrop + kSpareTexts) {
+		DropUnusedTexts();
+	}
+}
+
+void SumletUI::DropUnusedTexts()
+{
+	std::set<SDL_Texture *> shown;
+	for (const auto &live : m_live) {
+		if (live.second.isText) {
+			shown.insert(live.first->Texture());
+		}
+	}
+	std::vector<std::string> unused;
+	m_texts.ForEach([&](const char *key, SDL_Texture *texture) {
+		if (shown.find(texture) == shown.end()) {
+			unused.push_back(key);
+		}
+	});
+	for (const std::string &key : unused) {
+		m_texts.Remove(key.c_str());
+	}
+	m_textsAfterDrop = m_texts.Count();
 }
 
 int SumletUI::ArtScale(int minimum) const
@@ -400,14 +426,12 @@ void SumletUI::FreeBackground(UITexture *texture)
 void SumletUI::OnScaleChanged()
 {
 	const float scale = ScreenScale(m_screen);
-	std::set<std::string> keep;
 	for (auto &live : m_live) {
 		UITexture *texture = live.first;
 		LiveTexture &source = live.second;
 		if (source.isText) {
 			// Text is drawn from glyphs at the device's pixel size, never from scaled pixels.
 			texture->Replace(RenderText(source, scale), scale);
-			keep.insert(TextKey(source, (int)(source.fontSize * scale)));
 			continue;
 		}
 		const int artScale = ArtScale(source.minimumArtScale);
@@ -424,15 +448,7 @@ void SumletUI::OnScaleChanged()
 		}
 	}
 	// Texts of the old scale that nothing shows any more would only fill the memory.
-	std::vector<std::string> stale;
-	m_texts.ForEach([&](const char *key, SDL_Texture *) {
-		if (keep.find(key) == keep.end()) {
-			stale.push_back(key);
-		}
-	});
-	for (const std::string &key : stale) {
-		m_texts.Remove(key.c_str());
-	}
+	DropUnusedTexts();
 }
 
 void SumletUI::PlaySound(int sound)

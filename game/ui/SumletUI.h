@@ -16,8 +16,9 @@ class Prefs;
 
 // The game's UI manager: which UI file names make which panels, delegates, elements and draw
 // engines; panel and image look-up through the directories of the chosen display resolution and
-// the ones after it; fonts and rendered text, each made once and cached for the whole run; and the
-// "message" dialog behind ShowMessage and ReportError. It is also the services' way to the screens.
+// the ones after it; fonts, each opened once and cached for the whole run; rendered text, cached
+// while it is shown and for a while after; and the "message" dialog behind ShowMessage and
+// ReportError. It is also the services' way to the screens.
 class SumletUI : public UIManager, public PanelHost
 {
 public:
@@ -36,10 +37,15 @@ public:
 	UIBaseElement *CreateElement(UIBaseElement *parent, const char *typeName, const char *name) override;
 
 	// Text is rendered at fontSize * scale pixels and cached: the same text, font, size, style and
-	// colour is rendered once per scale. FreeText deletes only the UITexture.
+	// colour is rendered once per scale while it is shown. FreeText deletes the UITexture; its
+	// rendering stays cached for the next use of the same text until the cache holds a few hundred
+	// that nothing shows, which then all go (texts that change, such as scores, names and
+	// messages, would otherwise fill the memory).
 	UITexture *CreateText(const char *text, const char *fontName, int fontSize, int wrapWidth,
 		UIFontStyle style, Uint32 color) override;
 	void FreeText(UITexture *texture) override;
+	// How many renderings the text cache holds.
+	unsigned GetCachedTextCount() const { return m_texts.Count(); }
 	// "Images<suffix>/<name>@2x.bmp" when the scale is above 1, then "Images<suffix>/<name>.bmp",
 	// for each resolution from the chosen one on; images named "dialog_button_..." come
 	// nine-sliced. Null with the error text when nothing loads. Textures are filtered when scaled.
@@ -97,6 +103,8 @@ private:
 	// when it can't be read.
 	SDL_RWops *OpenFontFile(const char *path);
 	static std::string TextKey(const LiveTexture &source, int pixelSize);
+	// Destroys every cached text rendering that no handed-out texture shows.
+	void DropUnusedTexts();
 	// The cached texture of the text at that scale, rendered when absent; null with the error.
 	SDL_Texture *RenderText(const LiveTexture &source, float scale);
 	int ArtScale(int minimum) const;
@@ -105,6 +113,7 @@ private:
 
 	HashTable<TTF_Font *> m_fonts;
 	HashTable<SDL_Texture *> m_texts;
+	unsigned m_textsAfterDrop = 0;	// the cache's size after DropUnusedTexts
 	// The whole contents of each font file opened, by path, kept while any font may read them.
 	HashTable<FontFile> m_fontFiles;
 	std::map<UITexture *, LiveTexture> m_live;

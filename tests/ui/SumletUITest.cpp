@@ -166,6 +166,29 @@ TEST_F(TextTest, SameTextIsRenderedOnce)
 	EXPECT_NE(gUI->GetFont("OnlyOtf", 20), gUI->GetFont("OnlyOtf", 21));
 }
 
+// A text that changes (a score, a typed name, error messages naming what a damaged file holds)
+// is a new rendering each time: once nothing shows them, they may not stay for the whole run. The
+// fuzzer of the atlas file ran out of memory on the messages of a million broken files.
+TEST_F(TextTest, RenderingsNothingShowsDoNotPileUp)
+{
+	StartUI({ "" }, 1.0f);
+	UITexture *shown = gUI->CreateText("Shown", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	ASSERT_NE(nullptr, shown);
+	for (int i = 0; i < 1000; ++i) {
+		UITexture *text = gUI->CreateText(std::to_string(i).c_str(), "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+		ASSERT_NE(nullptr, text);
+		gUI->FreeText(text);
+	}
+	EXPECT_LT(gUI->GetCachedTextCount(), 500u);
+	// What is shown keeps its rendering, which a new use of the same text shares.
+	EXPECT_EQ(0, SDL_QueryTexture(shown->Texture(), nullptr, nullptr, nullptr, nullptr));
+	UITexture *again = gUI->CreateText("Shown", "OnlyOtf", 20, 0, UIFONT_NORMAL, 0xFFFFFFFF);
+	ASSERT_NE(nullptr, again);
+	EXPECT_EQ(shown->Texture(), again->Texture());
+	gUI->FreeText(again);
+	gUI->FreeText(shown);
+}
+
 TEST_F(TextTest, TextIsRenderedAtTheScreenScale)
 {
 	StartUI({ "" }, 2.0f);
