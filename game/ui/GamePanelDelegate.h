@@ -378,6 +378,8 @@ private:
 	bool HandleTurnKey(SDL_Keycode key, Uint16 modifiers);
 	// The ring around the chosen hand tile.
 	void DrawHandChoice();
+	// The "keys" dialog with the list of the keys.
+	void ShowKeyHelp();
 	// After the blank dialog: the cursor moves on when it laid the wildcard; text input is on
 	// while tiles may be typed. Every frame.
 	void UpdateBoardCursor();

@@ -11,7 +11,6 @@
 
 #include "game/model/Board.h"
 #include "game/ui/BlankHandoff.h"
-#include "game/ui/MessageBox.h"
 #include "game/ui/SumletUI.h"
 #include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
@@ -29,9 +28,12 @@ const char kKeyHelp[] =
 	"Type a tile's face to lay it there: 7, -3, 1/2, 2^3, + - x / =  (* also types x).\n"
 	"B lays a blank at the cursor: type its face there (or use the arrows), Return lays it.\n"
 	"Space ends a face that could go on, else shuffles.\n"
+	"\n"
 	"Shift+Left or Right chooses a hand tile, Ctrl+Left or Right moves it, Return lays it.\n"
+	"\n"
 	"Backspace takes the last tile back, Ctrl+Z all of them. Return plays.\n"
 	"Escape takes back what you are typing, then the tiles laid, then opens the menu.\n"
+	"\n"
 	"Ctrl+Tab (Tab when the cursor is off) moves between the buttons; Space presses one.\n"
 	"In a dialog or the menu: Tab or the arrows move, Space or Return presses, Escape cancels.\n"
 	"Ctrl+Q saves and quits. F1 or ? shows these keys.";
@@ -299,6 +301,18 @@ bool GamePanelDelegate::PressScreenButton(const char *name)
 	return true;
 }
 
+void GamePanelDelegate::ShowKeyHelp()
+{
+	UIPanel *help = m_panel->GetUI()->GetPanel("keys", true);
+	if (!help) {
+		return;
+	}
+	if (UIElement *list = help->GetElement<UIElement>("keys")) {
+		list->SetText(kKeyHelp);
+	}
+	m_panel->GetUI()->ShowPanel(help);
+}
+
 bool GamePanelDelegate::HandleTypedText(const char *text)
 {
 	if (!IsKeyboardPlayOn() || !CanTypeTiles() || text[0] == ' ') {
@@ -432,7 +446,7 @@ bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 	// The help answers under the menu too, where no game is current.
 	if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) ||
 	    (event.type == SDL_TEXTINPUT && SDL_strcmp(event.text.text, "?") == 0)) {
-		ShowMessage(kKeyHelp, "Okay");
+		ShowKeyHelp();
 		return true;
 	}
 	if (!gGame) {

@@ -40,7 +40,7 @@ protected:
 
 // Every dialog the game opens.
 const char *const kDialogs[] = { "scores", "achievements", "statistics", "tileset_select", "gameover", "message",
-	"computer_level", "entername", "blank", "swap" };
+	"computer_level", "entername", "blank", "swap", "keys" };
 
 // The shown dialog buttons of a dialog that Return presses while nothing has the focus.
 int CountDefaultButtons(UIBaseElement *element)

@@ -153,7 +153,10 @@ TEST_F(GamePanelKeyboardTest, ReturnPlaysWithTheUsualConfirmationsAndHelpShowsTh
 	EXPECT_FALSE(game->GetBoard().IsFirstPlay());
 
 	ASSERT_TRUE(Key(SDLK_F1));
-	EXPECT_NE(MessageShown().find("Arrow keys move the cursor"), std::string::npos);
+	ASSERT_TRUE(IsShown("keys"));
+	const UIElement *list = gUI->GetPanel("keys", false)->GetElement<UIElement>("keys");
+	ASSERT_NE(list, nullptr);
+	EXPECT_NE(std::string(list->GetText()).find("Arrow keys move the cursor"), std::string::npos);
 }
 
 // A name dialog's edit box stops the text input as it closes: the screen starts it again, or no
