@@ -84,6 +84,35 @@ int TakeSymbol(SymbolMask &set)
 	return symbol;
 }
 
+const SymbolMask kNumbers = (SymbolMask(1) << SYMBOL_ADD) - 1;
+
+// The symbols that may go next to a side's end (after its last tile, or before its first one) as
+// far as the pairs of neighbours go: a filter in front of Append and Prepend, which would refuse
+// the others, so that they are not tried at all.
+struct NeighbourMasks
+{
+	SymbolMask after[BOARD_SYMBOLS];
+	SymbolMask before[BOARD_SYMBOLS];
+
+	NeighbourMasks()
+	{
+		for (int a = 0; a < BOARD_SYMBOLS; ++a) {
+			after[a] = before[a] = 0;
+		}
+		for (int a = 0; a <= SYMBOL_DIVIDE; ++a) {
+			for (int b = 0; b <= SYMBOL_DIVIDE; ++b) {
+				if (SidePairAllowed(a, b)) {
+					after[a] |= SymbolMask(1) << b;
+					before[b] |= SymbolMask(1) << a;
+				}
+			}
+		}
+	}
+	// A side's end beside the equal sign is a number tile.
+	SymbolMask MayGrow(const RightSide &side) const { return side.length == 0 ? kNumbers : after[side.last]; }
+	SymbolMask MayGrow(const LeftSide &side) const { return side.length == 0 ? kNumbers : before[side.first]; }
+};
+
 // Two sides of an equation differ by less than this, plus their error bounds and single
 // precision's share of their size, when the board rounds them to the same thousandth.
 const double kSideTolerance = 0.0011;
@@ -138,8 +167,6 @@ int ErrorClass(double value, double error)
 	}
 	return errorClass;
 }
-
-const SymbolMask kNumbers = (SymbolMask(1) << SYMBOL_ADD) - 1;
 
 // Counts what a tile of the symbol offers a side, its number aside.
 void AddToSupply(SideSupply &supply, int symbol)
@@ -680,6 +707,7 @@ private:
 	SideSupply boardExponents;
 	bool vertical = false;
 	int minimumTiles = 1;
+	NeighbourMasks neighbours;
 	array<Tile> mainLine;
 	FoundTile laid[MAX_PLAY_TILES];
 	uint8_t laidGroup[MAX_PLAY_TILES];
@@ -1737,22 +1765,24 @@ template <class Side, class Grow, class Carry>
 void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry)
 {
 	const LineSquare &square = squares[at];
-	SymbolMask allowed = square.cross->allowed & ~kEquals;
+	SymbolMask allowed = square.cross->allowed & ~kEquals & neighbours.MayGrow(side);
 	// Only the groups with tiles left; emptyGroups is as it was whenever the loop goes on.
 	for (unsigned present = ~emptyGroups & 0xFFFFu; present && !stopped; present &= present - 1) {
 		int g = __builtin_ctz(present);
 		RackGroup &group = groups[g];
 		SymbolMask choices = group.shows & allowed;
-		if (!choices) {
-			continue;
-		}
-		MoveRackTile(g, -1);
-		used.Add(g, 1);
+		// The tile leaves the rack only once one of its symbols grows the side.
+		bool taken = false;
 		while (choices && !stopped) {
 			int symbol = TakeSymbol(choices);
 			Side grown = side;
 			if (!grow(grown, symbol) || OutOfTime()) {
 				continue;
+			}
+			if (!taken) {
+				MoveRackTile(g, -1);
+				used.Add(g, 1);
+				taken = true;
 			}
 			Tally next = tally;
 			CountLaid(next, square, symbol, group.score[symbol]);
@@ -1760,8 +1790,10 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 			carry(g, symbol, grown, next, square.required);
 			--laidCount;
 		}
-		MoveRackTile(g, 1);
-		used.Add(g, -1);
+		if (taken) {
+			MoveRackTile(g, 1);
+			used.Add(g, -1);
+		}
 	}
 }
 
