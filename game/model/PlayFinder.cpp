@@ -264,12 +264,29 @@ struct Tally
 };
 
 // One square of the line under search.
+// What a square adds under a laid tile, read once from the board's rule (which is linear in the
+// tile's score): the symbol bonus as a multiple of that score, and what the equation's multiplier
+// gains.
+struct SquareBonus
+{
+	int32_t scoreTimes = 0;
+	int32_t multiplier = 0;
+};
+
+SquareBonus BonusOf(SquareType type)
+{
+	SquareBonus bonus;
+	Board::AddSquareBonus(type, 1, bonus.scoreTimes, bonus.multiplier);
+	return bonus;
+}
+
 struct LineSquare
 {
 	int row;
 	int column;
 	const Tile *tile;		// the board's tile, or null when the square is free
 	SquareType type;
+	SquareBonus bonus;
 	bool required;			// an anchor, or the start square on the first play
 	bool scoring;			// a tile laid here forms a cross line that holds an equal sign
 	const CrossLine *cross;
@@ -312,15 +329,13 @@ int RightBucket(const RightEntry &entry)
 
 // What a tile laid on a square of this kind earns in its cross line: points only when the line
 // holds an equal sign, as Board::ScoreLine counts them.
-int32_t CrossPoints(const CrossLine &cross, SquareType type, int symbol, int32_t points)
+int32_t CrossPoints(const CrossLine &cross, const SquareBonus &bonus, int symbol, int32_t points)
 {
 	if (!cross.formed || !(cross.hasEquals || symbol == SYMBOL_EQUALS)) {
 		return 0;
 	}
-	int32_t sum = cross.sum + points;
-	int32_t multiplier = 0;
-	Board::AddSquareBonus(type, points, sum, multiplier);
-	return multiplier != 0 ? sum * multiplier : sum;
+	int32_t sum = cross.sum + points + bonus.scoreTimes * points;
+	return bonus.multiplier != 0 ? sum * bonus.multiplier : sum;
 }
 
 // Adds a tile laid on a square to a tally: its points in the line, the square's bonus and the
@@ -328,10 +343,11 @@ int32_t CrossPoints(const CrossLine &cross, SquareType type, int symbol, int32_t
 void CountLaid(Tally &tally, const LineSquare &square, int symbol, int32_t points)
 {
 	tally.mainSum += points;
-	Board::AddSquareBonus(square.type, points, tally.bonusSum, tally.multiplier);
+	tally.bonusSum += square.bonus.scoreTimes * points;
+	tally.multiplier += square.bonus.multiplier;
 	tally.mainEquals = tally.mainEquals || symbol == SYMBOL_EQUALS;
 	const CrossLine &cross = *square.cross;
-	tally.crossPoints += CrossPoints(cross, square.type, symbol, points);
+	tally.crossPoints += CrossPoints(cross, square.bonus, symbol, points);
 	tally.crossEquals = tally.crossEquals || (cross.formed && (cross.hasEquals || symbol == SYMBOL_EQUALS));
 }
 
@@ -902,12 +918,12 @@ void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &
 			}
 		}
 	}
-	SquareType type = board.GetSquareType(row, column);
+	SquareBonus bonus = BonusOf(board.GetSquareType(row, column));
 	for (int group = 0; group < groupCount; ++group) {
 		SymbolMask choices = groups[group].shows & cross.allowed;
 		while (choices) {
 			int symbol = TakeSymbol(choices);
-			cross.bestPoints = std::max(cross.bestPoints, CrossPoints(cross, type, symbol, groups[group].score[symbol]));
+			cross.bestPoints = std::max(cross.bestPoints, CrossPoints(cross, bonus, symbol, groups[group].score[symbol]));
 		}
 	}
 }
@@ -949,6 +965,7 @@ void Search::SetUpLine(bool lineVertical, int index)
 		square.column = vertical ? index : i;
 		square.tile = BoardTile(square.row, square.column);
 		square.type = board.GetSquareType(square.row, square.column);
+		square.bonus = BonusOf(square.type);
 		square.cross = vertical ? &crossForColumns[square.row][square.column] : &crossForRows[square.row][square.column];
 		square.required = !square.tile && required[square.row][square.column];
 		const CrossLine &cross = *square.cross;
