@@ -415,11 +415,10 @@ void GamePanelDelegate::DrawTable()
 {
 	FrameBuf *screen = m_panel->GetScreen();
 	if (m_tableImage) {
-		// Stretched once for the window's size, then copied: a whole-screen stretch in every frame
-		// would be the dearest part of a software frame.
-		const SDL_Rect part = { 0, 0, m_tableImage->Width(), m_tableImage->Height() };
+		// Stretched from the small picture in each frame drawn whole: a window-sized stretched copy
+		// would cost a window of pixels, and frames that draw only what changed keep the table.
 		const SDL_Rect whole = { 0, 0, screen->GetOutputWidth(), screen->GetOutputHeight() };
-		m_tableView->Draw(m_tableImage->Texture(), part, whole, false);
+		screen->DrawTexture(m_tableImage->Texture(), nullptr, &whole);
 	} else {
 		screen->FillRect(0, 0, screen->GetOutputWidth(), screen->GetOutputHeight(), kTableColor);
 	}

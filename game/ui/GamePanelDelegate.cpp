@@ -58,7 +58,6 @@ GamePanelDelegate::~GamePanelDelegate()
 	}
 	SDL_free(m_playLabel);
 	delete m_boardView;
-	delete m_tableView;
 	if (m_boardTarget) {
 		m_panel->GetScreen()->FreeRenderTarget(m_boardTarget);
 	}
@@ -120,8 +119,6 @@ bool GamePanelDelegate::OnLoad()
 	FrameBuf *screen = m_panel->GetScreen();
 	delete m_boardView;
 	m_boardView = new ScaledTextureCache(screen);
-	delete m_tableView;
-	m_tableView = new ScaledTextureCache(screen);
 	m_background = m_panel->GetUI()->LoadImage("background");
 	SDL_Rect source, destination;
 	GetBoardView(&source, &destination, false);

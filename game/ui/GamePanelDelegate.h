@@ -476,7 +476,6 @@ private:
 	UITexture *m_background = nullptr;
 	// The table around the board, and the shadow the board casts on it (nine slices).
 	UITexture *m_tableImage = nullptr;
-	ScaledTextureCache *m_tableView = nullptr;
 	UITexture *m_boardShadow = nullptr;
 	// Drawn when there is no game; made at first use.
 	Board *m_emptyBoard = nullptr;
