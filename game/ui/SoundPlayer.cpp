@@ -81,6 +81,12 @@ void SoundPlayer::LoadSounds()
 		if (!sound) {
 			continue;
 		}
+		// The converter leaves room for its widest step; the sound needs only its own samples.
+		if (sound->allocated && sound->alen > 0) {
+			if (Uint8 *exact = (Uint8 *)SDL_realloc(sound->abuf, sound->alen)) {
+				sound->abuf = exact;
+			}
+		}
 		if (m_sounds.size() <= (size_t)number) {
 			m_sounds.resize((size_t)number + 1, nullptr);
 		}
