@@ -8,6 +8,7 @@
 #include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/ScaledTextureCache.h"
+#include "screenlib/UIContainer.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UITexture.h"
@@ -46,17 +47,69 @@ float GamePanelDelegate::RenderScale(FrameBuf *screen)
 	return scale > 0.0f ? scale : 1.0f;
 }
 
-void GamePanelDelegate::GetBoardArea(int *top, int *height) const
+namespace {
+
+// The thickness of a strip the zoom buttons take, the gap on either side of them included: across
+// a column the widest button, across a row the tallest.
+int ZoomStrip(const UIContainer *buttons, bool row)
+{
+	int thickest = 0;
+	for (const UIBaseElement *button : buttons->GetChildren()) {
+		if (button->IsShown()) {
+			thickest = std::max(thickest, row ? button->Height() : button->Width());
+		}
+	}
+	return thickest + 2 * buttons->GetAnchorOffsetY();
+}
+
+}
+
+bool GamePanelDelegate::ZoomButtonsInRow() const
+{
+	if (!m_zoomButtons) {
+		return false;
+	}
+	const int top = m_topBar->Y() + m_topBar->Height();
+	const int height = m_bottomBar->Y() - top;
+	const int width = m_panel->GetScreen()->GetOutputWidth();
+	// Whichever strip leaves the larger fitted board; a column when they leave the same.
+	const int besideColumn = std::min(height, width - ZoomStrip(m_zoomButtons, false));
+	const int belowRow = std::min(height - ZoomStrip(m_zoomButtons, true), width);
+	return belowRow > besideColumn;
+}
+
+void GamePanelDelegate::PlaceZoomButtons()
+{
+	const bool vertical = !ZoomButtonsInRow();
+	if (m_zoomButtons && m_zoomButtons->IsVertical() != vertical) {
+		m_zoomButtons->SetLayout(vertical);
+	}
+}
+
+void GamePanelDelegate::GetBoardArea(int *top, int *height, int *width) const
 {
 	*top = m_topBar->Y() + m_topBar->Height();
 	*height = m_bottomBar->Y() - *top;
+	*width = m_panel->GetScreen()->GetOutputWidth();
+	// The zoom buttons have a strip of their own, so that they never lie over the board.
+	if (!m_zoomButtons) {
+		return;
+	}
+	if (ZoomButtonsInRow()) {
+		const int strip = ZoomStrip(m_zoomButtons, true);
+		*top += strip;
+		*height -= strip;
+	} else {
+		*width -= ZoomStrip(m_zoomButtons, false);
+	}
 }
 
 void GamePanelDelegate::GetBoardView(SDL_Rect *source, SDL_Rect *destination, bool clip)
 {
+	PlaceZoomButtons();
 	const int width = m_panel->GetScreen()->GetOutputWidth();
-	int areaTop, areaHeight;
-	GetBoardArea(&areaTop, &areaHeight);
+	int areaTop, areaHeight, areaWidth;
+	GetBoardArea(&areaTop, &areaHeight, &areaWidth);
 	const float fit = FitZoom();
 
 	if (fit >= m_zoom || !m_zoomed) {
@@ -73,8 +126,9 @@ void GamePanelDelegate::GetBoardView(SDL_Rect *source, SDL_Rect *destination, bo
 		areaTop += (areaHeight - side) / 2;
 		areaHeight = side;
 	}
-	const int left = (side < width) ? (width - side) / 2 : 0;
-	const int shown = std::min(side, width);
+	// In the middle of the window where the zoom buttons leave room for that, else beside them.
+	const int shown = std::min(side, areaWidth);
+	const int left = std::max(0, std::min((width - shown) / 2, areaWidth - shown));
 
 	float x = left + shown * 0.5f - m_zoom * m_centreX;
 	float y = areaTop + areaHeight * 0.5f - m_zoom * m_centreY;
@@ -138,9 +192,9 @@ void GamePanelDelegate::SquareToScreen(int row, int column, int *x, int *y)
 
 float GamePanelDelegate::FitZoom() const
 {
-	int areaTop, areaHeight;
-	GetBoardArea(&areaTop, &areaHeight);
-	return (float)std::min(m_panel->GetScreen()->GetOutputWidth(), areaHeight) / BOARD_PIXELS;
+	int areaTop, areaHeight, areaWidth;
+	GetBoardArea(&areaTop, &areaHeight, &areaWidth);
+	return (float)std::min(areaWidth, areaHeight) / BOARD_PIXELS;
 }
 
 float GamePanelDelegate::HandZoom() const
@@ -631,8 +685,8 @@ void GamePanelDelegate::DrawScorePopup()
 void GamePanelDelegate::GetScorePopupCentre(int *x, int *y)
 {
 	FrameBuf *screen = m_panel->GetScreen();
-	int areaTop, areaHeight;
-	GetBoardArea(&areaTop, &areaHeight);
+	int areaTop, areaHeight, areaWidth;
+	GetBoardArea(&areaTop, &areaHeight, &areaWidth);
 	const int width = screen->GetOutputWidth();
 	*x = width / 2;
 	*y = areaTop + areaHeight / 2;

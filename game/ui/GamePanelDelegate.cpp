@@ -13,6 +13,7 @@
 #include "screenlib/UIManager.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/ScaledTextureCache.h"
+#include "screenlib/UIContainer.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIElementButton.h"
 #include "screenlib/UIPanel.h"
@@ -101,6 +102,7 @@ bool GamePanelDelegate::OnLoad()
 		ReportError("Couldn't find create 'tutorial_area' element in %s\n", panelName);
 		return false;
 	}
+	m_zoomButtons = m_panel->GetElement<UIContainer>("zoom_buttons");
 	m_tutorialHandle = m_panel->GetElement<UIBaseElement>("tutorial_handle");
 	m_tutorialTitle = m_panel->GetElement<UIElement>("tutorial_title");
 	m_tutorialMessage = m_panel->GetElement<UIElement>("tutorial_message");

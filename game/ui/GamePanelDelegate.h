@@ -18,6 +18,7 @@ class Board;
 class FrameBuf;
 class MoveData;
 class ScaledTextureCache;
+class UIContainer;
 class UIElement;
 class UITexture;
 
@@ -294,8 +295,14 @@ private:
 	SDL_Rect GetHeldTileRect(int x, int y) const;
 	// The square the held tile would land on, highlighted under it.
 	void DrawLandingSquare();
-	// The board area between the bars: its top and height.
-	void GetBoardArea(int *top, int *height) const;
+	// The board area between the bars, less the zoom buttons' strip: its top, its height and its
+	// width from the left edge.
+	void GetBoardArea(int *top, int *height, int *width) const;
+	// Whether the zoom buttons lie in a row along the top of the board area (tall windows)
+	// rather than in a column at its right.
+	bool ZoomButtonsInRow() const;
+	// Lays the zoom buttons out as ZoomButtonsInRow says.
+	void PlaceZoomButtons();
 
 	// GamePanelTiles.cpp
 	bool PickUp(int x, int y);
@@ -458,6 +465,7 @@ private:
 	UIBaseElement *m_bottomBar = nullptr;
 	UIBaseElement *m_historyBar = nullptr;
 	UIBaseElement *m_tutorialArea = nullptr;
+	UIContainer *m_zoomButtons = nullptr;
 	UIBaseElement *m_tutorialBottom = nullptr;
 	UIElement *m_tutorialTitle = nullptr;
 	UIElement *m_tutorialMessage = nullptr;

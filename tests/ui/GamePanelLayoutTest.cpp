@@ -123,9 +123,26 @@ TEST_F(GamePanelLayoutTest, EveryWindowSizeKeepsTheScreenInsideAndTheWholeBoardI
 		SDL_Rect inside;
 		EXPECT_TRUE(SDL_IntersectRect(&destination, &area, &inside) && SDL_RectEquals(&inside, &destination));
 
+		// The zoom buttons lie beside the board, in the window, at the fit and zoomed all the way in.
+		const auto zoomButtons = Shown({ "zoom_in_button", "zoom_out_button", "zoom_fit_button" });
+		EXPECT_EQ(3u, zoomButtons.size());
+		for (int zoomed = 0; zoomed < 2; ++zoomed) {
+			SDL_Rect view;
+			screen->GetBoardView(&source, &view, true);
+			for (const auto &button : zoomButtons) {
+				EXPECT_FALSE(SDL_HasIntersection(&button.second, &view)) << button.first << " lies over the board";
+				EXPECT_TRUE(SDL_IntersectRect(&button.second, &window, &inside) && SDL_RectEquals(&inside, &button.second))
+					<< button.first << " leaves the window";
+			}
+			screen->ZoomStep(zoomed ? -20 : 20);
+		}
+		EXPECT_FALSE(screen->IsZoomed());
+
 		// A tap on a square finds that square, at the fitted view and zoomed to hand tiles.
 		for (int zoomed = 0; zoomed < 2; ++zoomed) {
-			const int found = ExpectSquaresFoundAgain(area);
+			SDL_Rect view;
+			screen->GetBoardView(&source, &view, true);
+			const int found = ExpectSquaresFoundAgain(view);
 			if (!zoomed) {
 				EXPECT_EQ(BOARD_SIZE * BOARD_SIZE, found);
 			} else {

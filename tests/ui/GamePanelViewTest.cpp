@@ -68,7 +68,10 @@ TEST_F(GamePanelViewTest, StartsWithTheWholeBoardAndDoubleTapZoomsToHandTiles)
 	Frame();
 	EXPECT_TRUE(screen->IsZoomed());
 	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
-	EXPECT_NEAR(512, SquareCentre(9, 9).x, 28);
+	// In the middle of the view, which leaves the zoom buttons a column at the right.
+	screen->GetBoardView(&source, &destination, true);
+	EXPECT_NEAR(destination.x + destination.w / 2, SquareCentre(9, 9).x, 28);
+	EXPECT_LE(destination.x + destination.w, panel->GetElement<UIBaseElement>("zoom_buttons")->X());
 	ExpectSquaresRoundTrip();
 
 	DoubleTapAt(SquareCentre(9, 9));
@@ -124,7 +127,8 @@ TEST_F(GamePanelViewTest, WheelZoomsAboutThePointer)
 	const float fit = screen->GetZoom();
 
 	// Above the middle, so that a zoom about the middle of the view would move the square. (Across,
-	// a board narrower than the screen stays in its middle.)
+	// a board narrower than its area keeps its place in the middle or beside the zoom buttons, so
+	// there the square stays under the pointer but may shift by part of itself.)
 	const SDL_Point pointer = SquareCentre(4, 9);
 	pointAt(pointer);
 	float last = fit;
@@ -137,7 +141,6 @@ TEST_F(GamePanelViewTest, WheelZoomsAboutThePointer)
 		EXPECT_TRUE(screen->ScreenToSquare(pointer.x, pointer.y, &row, &column));
 		EXPECT_EQ(4, row);
 		EXPECT_EQ(9, column);
-		EXPECT_NEAR(pointer.x, SquareCentre(4, 9).x, 2);
 		EXPECT_NEAR(pointer.y, SquareCentre(4, 9).y, 2);
 	}
 	// No further than board tiles the size of hand tiles.
