@@ -85,8 +85,8 @@ bool ScoresDialogDelegate::OnLoad()
 // their template has them.
 static const Uint32 kChoiceFill = 0xFF138A8C;
 static const Uint32 kChoiceText = 0xFFFFFFFF;
-static const Uint32 kItemFill = 0xFFFFFFFF;
-static const Uint32 kItemText = 0xFF1D3557;
+static const Uint32 kItemFill = 0xFFD6ECEC;
+static const Uint32 kItemText = 0xFF0A5E5F;
 // Between a heading and its sort arrow.
 static const int kSortArrowGap = 4;
 
