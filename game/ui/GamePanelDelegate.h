@@ -323,8 +323,8 @@ private:
 	bool IsFlightHeadingToHand(int index) const;
 	// Whether the square's tile is away from it (flying or held): it is drawn empty.
 	bool IsSquareAway(int row, int column) const;
-	// The hand slot the tile laid on a square this turn came from: noted when it is laid, taken
-	// (forgotten, -1 when unknown) when it leaves the square.
+	// A tile laid on a square this turn and the hand slot it came from (-1 when unknown): noted
+	// last when it is laid, taken (forgotten, the slot returned) when it leaves the square.
 	void NoteLaidFrom(int row, int column, int slot);
 	int TakeLaidOrigin(int row, int column);
 	// Each frame: forgets the slots once nothing is laid, and notes the slot of a wildcard the
@@ -363,8 +363,6 @@ private:
 	// board refused it (the tile stays in the hand).
 	bool LayTypedTile(int slot);
 	void TypeKey(const char *key);
-	// A tile the player laid on the board (typed or dropped): the last one is taken back first.
-	void RecordLaidTile(int row, int column);
 	// The last tile laid this turn goes back to the hand; the cursor returns to its square.
 	void TakeBackLastTile();
 	// Opens the blank dialog at the cursor for the wildcard at slot (-1: the hand's first).
@@ -521,27 +519,26 @@ private:
 	// Where the held tile was taken, as fractions of its width and height.
 	float m_grabX = 0.5f;
 	float m_grabY = 0.5f;
-	struct LaidOrigin
+	struct LaidTile
 	{
 		BoardPos square;
 		int slot;
 	};
-	// For each tile laid this turn with the mouse, the hand slot it came from.
-	array<LaidOrigin> m_laidOrigins;
+	// The tiles laid this turn in the order they were laid (by the mouse, the keys or a hint),
+	// with the hand slots they came from: Backspace takes the last back, Recall each to its slot.
+	array<LaidTile> m_laid;
 	UITexture *m_landingImage = nullptr;
 	// The pointer over a board that a drag pans (made at first use, owned).
 	SDL_Cursor *m_panCursor = nullptr;
 
-	// Keyboard play: the board cursor, its direction (down, else across), the keys typed, the
-	// squares tiles were laid on this turn (in order) and the hand slot chosen by keyboard (-1 for
-	// none).
+	// Keyboard play: the board cursor, its direction (down, else across), the keys typed and the
+	// hand slot chosen by keyboard (-1 for none).
 	bool m_boardCursorShown = false;
 	int m_keyRow = BOARD_SIZE / 2;
 	int m_keyColumn = BOARD_SIZE / 2;
 	bool m_keyDown = false;
 	bool m_blankPending = false;
 	TypedTiles m_typing;
-	array<BoardPos> m_laidSquares;
 	int m_handChoice = -1;
 
 	// When the computer's running think started.

@@ -120,7 +120,6 @@ bool GamePanelDelegate::LayTypedTile(int slot)
 	}
 	FlyToSquare(startX, startY, m_keyRow, m_keyColumn);
 	NoteLaidFrom(m_keyRow, m_keyColumn, slot);
-	m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
 	AdvanceBoardCursor(true);
 	return true;
 }
@@ -144,22 +143,22 @@ void GamePanelDelegate::TakeBackLastTile()
 	Game *game = gGame;
 	Board &board = game->GetBoard();
 	BoardPos square { -1, -1 };
-	while (m_laidSquares.length() > 0 && square.row < 0) {
-		const BoardPos last = m_laidSquares[m_laidSquares.length() - 1];
-		m_laidSquares.removeAt(m_laidSquares.length() - 1);
-		if (board.IsPlacedThisTurn(last.row, last.column)) {
-			square = last;
+	int origin = -1;
+	while (m_laid.length() > 0 && square.row < 0) {
+		const LaidTile last = m_laid[m_laid.length() - 1];
+		m_laid.removeAt(m_laid.length() - 1);
+		if (board.IsPlacedThisTurn(last.square.row, last.square.column)) {
+			square = last.square;
+			origin = last.slot;
 		}
 	}
-	// A tile laid where no record was kept (a hint, a blank dropped with the mouse): the last of
-	// the line.
+	// Should a tile have been laid without a record: the last of the line.
 	if (square.row < 0 && board.GetPlaced().length() > 0) {
 		square = board.GetPlaced()[board.GetPlaced().length() - 1];
 	}
 	if (square.row < 0) {
 		return;
 	}
-	const int origin = TakeLaidOrigin(square.row, square.column);
 	Tile tile = board.RecallTile(square.row, square.column, false);
 	if (tile.IsEmpty()) {
 		return;
@@ -175,11 +174,6 @@ void GamePanelDelegate::TakeBackLastTile()
 	m_boardDirty = true;
 }
 
-void GamePanelDelegate::RecordLaidTile(int row, int column)
-{
-	m_laidSquares.add(BoardPos { row, column });
-}
-
 void GamePanelDelegate::LayBlankAtCursor(int slot)
 {
 	Game *game = gGame;
@@ -192,7 +186,7 @@ void GamePanelDelegate::LayBlankAtCursor(int slot)
 		const int symbol = player.GetTileSymbol(candidate);
 		if (IsWildcardSymbol(symbol) && (slot < 0 || slot == candidate)) {
 			// The dialog lays it once its symbol is chosen; the cursor moves on when it has.
-			m_laidSquares.add(BoardPos { m_keyRow, m_keyColumn });
+			NoteLaidFrom(m_keyRow, m_keyColumn, candidate);
 			m_blankPending = true;
 			ShowBlankDialog(candidate, m_keyRow, m_keyColumn, symbol);
 			return;
@@ -207,25 +201,20 @@ void GamePanelDelegate::UpdateBoardCursor()
 	if (gGame && IsKeyboardPlayOn() && CanTypeTiles() && !SDL_IsTextInputActive()) {
 		m_panel->GetScreen()->StartTextInput();
 	}
-	int row, column;
-	if (gGame && !gGame->GetBoard().GetFirstPlaced(row, column) && !m_blankPending) {
-		// A new turn, or every tile recalled: nothing laid is left to take back.
-		m_laidSquares.clear();
-	}
 	if (gGame && m_handChoice >= gGame->GetPlayer(gGame->GetLocalPlayer()).GetSlotCount()) {
 		m_handChoice = -1;
 	}
-	if (!m_blankPending || !gGame || m_laidSquares.length() == 0) {
+	if (!m_blankPending || !gGame || m_laid.length() == 0) {
 		return;
 	}
-	const BoardPos square = m_laidSquares[m_laidSquares.length() - 1];
+	const BoardPos square = m_laid[m_laid.length() - 1].square;
 	if (gUI && gUI->IsPanelShown(gUI->GetPanel("blank", false))) {
 		return;
 	}
 	m_blankPending = false;
 	if (gGame->GetBoard().GetTile(square.row, square.column).IsEmpty()) {
 		// Cancelled: nothing was laid there.
-		m_laidSquares.removeAt(m_laidSquares.length() - 1);
+		m_laid.removeAt(m_laid.length() - 1);
 	} else if (square.row == m_keyRow && square.column == m_keyColumn) {
 		AdvanceBoardCursor(true);
 		m_boardDirty = true;
@@ -400,7 +389,6 @@ bool GamePanelDelegate::HandleCursorKey(SDL_Keycode key, Uint16 modifiers)
 		if (game->GetBoard().GetPlaced().length() == 0) {
 			return false;
 		}
-		m_laidSquares.clear();
 		OnAction(nullptr, "play");
 		return true;
 	default:
@@ -429,7 +417,6 @@ bool GamePanelDelegate::HandleTurnKey(SDL_Keycode key, Uint16 modifiers)
 	case SDLK_ESCAPE:
 		// Never away from tiles on the board: they are taken back first.
 		if (CanTypeTiles() && gGame->GetBoard().GetPlaced().length() > 0) {
-			m_laidSquares.clear();
 			return PressScreenButton("recall_button");
 		}
 		return PressScreenButton(m_historyMode ? "history_done" : "done_button");

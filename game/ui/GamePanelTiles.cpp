@@ -217,7 +217,6 @@ void GamePanelDelegate::DropOnBoard(int startX, int startY, int row, int column)
 		return;
 	}
 	if (board.PlaceTile(tile, row, column, true, false)) {
-		RecordLaidTile(row, column);
 		NoteLaidFrom(row, column, origin);
 		m_panel->GetUI()->PlaySound(SOUND_DROP_BOARD);
 		FlyToSquare(startX, startY, row, column, SOUND_NONE);
@@ -404,7 +403,7 @@ void GamePanelDelegate::RecallTiles()
 	if (recalled.length() > 0) {
 		m_panel->GetUI()->PlaySound(SOUND_RECALL);
 	}
-	m_laidOrigins.clear();
+	m_laid.clear();
 	m_boardDirty = true;
 }
 
@@ -427,7 +426,11 @@ void GamePanelDelegate::UpdateLaidOrigins()
 	}
 	const Board &board = game->GetBoard();
 	if (board.GetPlaced().length() == 0) {
-		m_laidOrigins.clear();
+		// A new turn, or every tile recalled: nothing laid is left to take back (but the square of
+		// a blank whose symbol is being chosen).
+		if (!m_blankPending) {
+			m_laid.clear();
+		}
 		return;
 	}
 	// The blank dialog lays the wildcard it was handed, from the slot it was handed with.
@@ -436,8 +439,8 @@ void GamePanelDelegate::UpdateLaidOrigins()
 	    (board.GetTile(blank.row, blank.column).GetFlags() & (TILE_FLAG_BLANK | TILE_FLAG_SCORING_BLANK)) == 0) {
 		return;
 	}
-	for (const LaidOrigin &origin : m_laidOrigins) {
-		if (origin.square == BoardPos{ blank.row, blank.column }) {
+	for (const LaidTile &laid : m_laid) {
+		if (laid.square == BoardPos{ blank.row, blank.column }) {
 			return;
 		}
 	}
@@ -447,17 +450,15 @@ void GamePanelDelegate::UpdateLaidOrigins()
 void GamePanelDelegate::NoteLaidFrom(int row, int column, int slot)
 {
 	TakeLaidOrigin(row, column);
-	if (slot >= 0) {
-		m_laidOrigins.add(LaidOrigin{ BoardPos{ row, column }, slot });
-	}
+	m_laid.add(LaidTile{ BoardPos{ row, column }, slot });
 }
 
 int GamePanelDelegate::TakeLaidOrigin(int row, int column)
 {
-	for (unsigned i = 0; i < m_laidOrigins.length(); ++i) {
-		if (m_laidOrigins[i].square == BoardPos{ row, column }) {
-			const int slot = m_laidOrigins[i].slot;
-			m_laidOrigins.removeAt(i);
+	for (unsigned i = 0; i < m_laid.length(); ++i) {
+		if (m_laid[i].square == BoardPos{ row, column }) {
+			const int slot = m_laid[i].slot;
+			m_laid.removeAt(i);
 			return slot;
 		}
 	}
@@ -483,14 +484,14 @@ void GamePanelDelegate::ShuffleHand()
 		positions.add(i);
 	}
 	// The slots left empty by tiles laid this turn move too: their tiles come back to them.
-	array<LaidOrigin> origins = m_laidOrigins;
+	array<LaidTile> origins = m_laid;
 	for (int j = 0; j < count; ++j) {
 		const unsigned pick = (unsigned)rand() % positions.length();
 		const int position = positions[pick];
 		positions.removeAt(pick);
 		for (unsigned k = 0; k < origins.length(); ++k) {
 			if (origins[k].slot == j) {
-				m_laidOrigins[k].slot = position;
+				m_laid[k].slot = position;
 			}
 		}
 		if (tiles[j].IsEmpty()) {

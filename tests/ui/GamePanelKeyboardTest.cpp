@@ -196,6 +196,7 @@ TEST_F(GamePanelKeyboardTest, BackspaceTakesBackTheLastTileLaidAndControlZAll)
 		ASSERT_EQ(Line(9, 9, false, 3), "1 . 2");
 		ASSERT_TRUE(Key(SDLK_BACKSPACE));
 		EXPECT_EQ(Line(9, 9, false, 3), ". . 2") << "the last one laid, not the last of the line";
+		EXPECT_EQ(Hand(game->GetPlayer(0)), "1 + . = 3") << "back in the slot it came from";
 		screen->LandAllFlights();
 		DragToSquare(0, 9, 10);
 		screen->LandAllFlights();
