@@ -544,7 +544,20 @@ private:
 	void SetUpLine(bool lineVertical, int index);
 	// Whether the time limit has passed or the search was cancelled (by this search or another):
 	// the clock and the cancel flag are read every 64th call, or now with readClock.
-	bool OutOfTime(bool readClock = false);
+	// Inline: a listing asks at every side it grows, and most asks need no clock.
+	bool OutOfTime(bool readClock = false)
+	{
+		if (stopped || shared.stopped.load(std::memory_order_relaxed)) {
+			stopped = true;
+			return true;
+		}
+		if ((options.budgetMs == 0 && !options.cancel) || (++sinceClock < 64 && !readClock)) {
+			return false;
+		}
+		return ReadClock();
+	}
+	// Reads the cancel flag and the clock; true (and the search stopped) when the time is up.
+	bool ReadClock();
 	void Keep(const FoundPlay &play);
 	// Hands the plays of a listing found since the last time to the shared list or the visitor.
 	void Flush();
@@ -986,15 +999,8 @@ void Search::SetUpLine(bool lineVertical, int index)
 	reach.Finish();
 }
 
-bool Search::OutOfTime(bool readClock)
+bool Search::ReadClock()
 {
-	if (stopped || shared.stopped.load(std::memory_order_relaxed)) {
-		stopped = true;
-		return true;
-	}
-	if ((options.budgetMs == 0 && !options.cancel) || (++sinceClock < 64 && !readClock)) {
-		return false;
-	}
 	sinceClock = 0;
 	if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
 		stopped = true;
