@@ -181,6 +181,18 @@ bool GamePanelDelegate::ScreenToSquare(int x, int y, int *row, int *column)
 	return true;
 }
 
+bool GamePanelDelegate::ScreenToBoardPoint(int x, int y, float *boardX, float *boardY)
+{
+	SDL_Rect source, destination;
+	GetBoardView(&source, &destination, false);
+	if (m_zoom <= 0.0f) {
+		return false;
+	}
+	*boardX = (x - destination.x) / m_zoom;
+	*boardY = (y - destination.y) / m_zoom;
+	return true;
+}
+
 void GamePanelDelegate::SquareToScreen(int row, int column, int *x, int *y)
 {
 	SDL_Rect source, destination;
@@ -287,13 +299,10 @@ void GamePanelDelegate::CentreOnScreenPoint(int x, int y, bool animate)
 		// Keep the point clear of the tutorial box over the lower part of the board.
 		y += (m_bottomBar->Y() - m_tutorialArea->Y()) / 2;
 	}
-	SDL_Rect source, destination;
-	GetBoardView(&source, &destination, false);
-	if (m_zoom <= 0.0f) {
+	float boardX, boardY;
+	if (!ScreenToBoardPoint(x, y, &boardX, &boardY)) {
 		return;
 	}
-	const float boardX = (x - destination.x) / m_zoom;
-	const float boardY = (y - destination.y) / m_zoom;
 	if (!animate) {
 		m_centreX = boardX;
 		m_centreY = boardY;

@@ -68,8 +68,11 @@ public:
 	// board covering the area, correcting the view centre. ScreenToSquare is false off the
 	// squares; SquareToScreen gives a square's top-left corner. FindNearestEmptySquare looks at
 	// the 3 x 3 squares around the one under the point; false when all are taken.
+	// ScreenToBoardPoint gives the unzoomed board point under the screen point, false while the
+	// board has no zoom yet.
 	void GetBoardView(SDL_Rect *source, SDL_Rect *destination, bool clip);
 	bool ScreenToSquare(int x, int y, int *row, int *column);
+	bool ScreenToBoardPoint(int x, int y, float *boardX, float *boardY);
 	void SquareToScreen(int row, int column, int *x, int *y);
 	bool FindNearestEmptySquare(int x, int y, int *row, int *column);
 

@@ -35,14 +35,12 @@ bool GamePanelDelegate::CanZoomIn() const
 
 void GamePanelDelegate::ZoomAbout(int x, int y, float zoom)
 {
-	SDL_Rect source, before;
-	GetBoardView(&source, &before, false);
-	if (m_zoom <= 0.0f) {
+	// The board point under (x, y), which is to stay there.
+	float boardX, boardY;
+	if (!ScreenToBoardPoint(x, y, &boardX, &boardY)) {
 		return;
 	}
-	// The board point under (x, y), which is to stay there.
-	const float boardX = (x - before.x) / m_zoom;
-	const float boardY = (y - before.y) / m_zoom;
+	SDL_Rect source, view;
 	zoom = std::min(zoom, MaxZoom());
 	m_panning = false;
 	if (zoom <= FitZoom() * 1.001f) {
@@ -50,13 +48,12 @@ void GamePanelDelegate::ZoomAbout(int x, int y, float zoom)
 	} else {
 		m_zoomed = true;
 		m_zoom = zoom;
-		SDL_Rect after;
-		GetBoardView(&source, &after, false);
-		m_centreX += (after.x + boardX * m_zoom - x) / m_zoom;
-		m_centreY += (after.y + boardY * m_zoom - y) / m_zoom;
+		GetBoardView(&source, &view, false);
+		m_centreX += (view.x + boardX * m_zoom - x) / m_zoom;
+		m_centreY += (view.y + boardY * m_zoom - y) / m_zoom;
 	}
 	// The limits and the clamping take effect now, into the centre.
-	GetBoardView(&source, &before, false);
+	GetBoardView(&source, &view, false);
 	m_panel->GetUI()->RequestRedraw();
 }
 
