@@ -13,15 +13,21 @@ static Canvas Blank(const Art &art, int w, int h)
 	return Canvas(w * art.scale, h * art.scale);
 }
 
+// A mask covering the whole canvas, for paints that fill it edge to edge.
+static Mask Whole(const Canvas &canvas)
+{
+	Mask all(canvas.Width(), canvas.Height());
+	all.a.assign(all.a.size(), 1.0f);
+	return all;
+}
+
 // The board under the squares: a teal felt, lighter in the middle. Only the frame and the thin
 // gaps between squares show, so it reads as the board's grid lines.
 static Canvas DrawBoard(Art &art)
 {
 	Canvas canvas = Blank(art, 768, 768);
 	const float side = float(canvas.Width());
-	Mask all(canvas.Width(), canvas.Height());
-	all.a.assign(all.a.size(), 1.0f);
-	canvas.Fill(all, RadialGradient(side * 0.5f, side * 0.5f, side * 0.75f, Palette::BoardCentre, Palette::BoardEdge));
+	canvas.Fill(Whole(canvas), RadialGradient(side * 0.5f, side * 0.5f, side * 0.75f, Palette::BoardCentre, Palette::BoardEdge));
 	return canvas;
 }
 
@@ -31,9 +37,7 @@ static Canvas DrawTable(Art &art)
 {
 	Canvas canvas = Blank(art, 512, 512);
 	const float side = float(canvas.Width());
-	Mask all(canvas.Width(), canvas.Height());
-	all.a.assign(all.a.size(), 1.0f);
-	canvas.Fill(all, RadialGradient(side * 0.5f, side * 0.45f, side * 0.72f, Palette::TableCentre, Palette::TableEdge));
+	canvas.Fill(Whole(canvas), RadialGradient(side * 0.5f, side * 0.45f, side * 0.72f, Palette::TableCentre, Palette::TableEdge));
 	Mask weave(canvas.Width(), canvas.Height());
 	const float period = 6.0f * art.scale;
 	for (int y = 0; y < weave.h; ++y) {
@@ -208,9 +212,7 @@ static Canvas DrawBar(Art &art)
 	Canvas canvas = Blank(art, 48, 48);
 	const int w = canvas.Width(), h = canvas.Height();
 	const float u = float(art.scale);
-	Mask all(w, h);
-	all.a.assign(all.a.size(), 1.0f);
-	canvas.Fill(all, Palette::Bar);
+	canvas.Fill(Whole(canvas), Palette::Bar);
 	canvas.Fill(RoundedRect(w, h, 0, 0, float(w), 1 * u, 0), Hex(0xFFFFFF, 0.22f));
 	canvas.Fill(RoundedRect(w, h, 0, 46 * u, float(w), 2 * u, 0), Palette::BarLow);
 	return canvas;
