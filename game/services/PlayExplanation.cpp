@@ -34,7 +34,18 @@ std::string TileText(const Tile &tile)
 	return GetSymbolTrimmedName(symbol);
 }
 
-// The square kinds' names as the squares read.
+bool Contains(const array<BoardPos> &squares, int row, int column)
+{
+	for (const BoardPos &pos : squares) {
+		if (pos.row == row && pos.column == column) {
+			return true;
+		}
+	}
+	return false;
+}
+
+}
+
 const char *SquareName(SquareType type)
 {
 	switch (type) {
@@ -51,18 +62,6 @@ const char *SquareName(SquareType type)
 	default:
 		return "";
 	}
-}
-
-bool Contains(const array<BoardPos> &squares, int row, int column)
-{
-	for (const BoardPos &pos : squares) {
-		if (pos.row == row && pos.column == column) {
-			return true;
-		}
-	}
-	return false;
-}
-
 }
 
 std::string DescribeTiles(const array<Tile> &tiles)

@@ -3,23 +3,10 @@
 #include "game/model/Game.h"
 #include "game/services/PlayExplanation.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace {
-
-struct SquareWord
-{
-	const char *word;
-	SquareType type;
-	const char *name;
-};
-
-const SquareWord kSquares[] = {
-	{ "ss", SQUARE_DOUBLE_SYMBOL, "2\xC3\x97 tile" },
-	{ "sss", SQUARE_TRIPLE_SYMBOL, "3\xC3\x97 tile" },
-	{ "ee", SQUARE_DOUBLE_EQUATION, "2\xC3\x97 equation" },
-	{ "eee", SQUARE_TRIPLE_EQUATION, "3\xC3\x97 equation" },
-};
 
 bool IsDigitAt(const Board &board, int row, int column)
 {
@@ -93,9 +80,11 @@ bool PracticeGoal::Parse(const char *text, std::string &error)
 			std::string name;
 			words >> name;
 			square = -1;
-			for (const SquareWord &kind : kSquares) {
-				if (name == kind.word) {
-					square = kind.type;
+			// Goals name the bonus squares as the board's text form draws them ("ss", "eee").
+			for (int type = SQUARE_DOUBLE_SYMBOL; type <= SQUARE_TRIPLE_EQUATION; ++type) {
+				const char *image = GetSquareImage(type);
+				if (name == image + std::strspn(image, " ")) {
+					square = type;
 				}
 			}
 			if (square < 0) {
@@ -147,11 +136,7 @@ bool PracticeGoal::IsMetBy(const Game &game, std::string &unmet) const
 		return false;
 	}
 	if (!onSquare) {
-		for (const SquareWord &kind : kSquares) {
-			if (kind.type == square) {
-				unmet = std::string("None of your tiles is on a ") + kind.name + " square.";
-			}
-		}
+		unmet = std::string("None of your tiles is on ") + SquareName(SquareType(square)) + ".";
 		return false;
 	}
 	if (!longNumber) {
