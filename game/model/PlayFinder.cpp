@@ -69,8 +69,6 @@ enum { BOARD_SYMBOLS = SYMBOL_EQUALS + 1 };
 enum { MAX_GROUPS = 16 };
 // With a time limit, plays of up to this many tiles are searched one count at a time.
 enum { COUNTED_PASSES = 4 };
-// The points of laying a whole hand, as Board::ScoreLine gives them.
-enum { ALL_TILES_BONUS = 40 };
 
 typedef uint64_t SymbolMask; // bit s: symbol s
 const SymbolMask kAllSymbols = (SymbolMask(1) << BOARD_SYMBOLS) - 1;
