@@ -507,13 +507,36 @@ SDL_Texture *FrameBuf::CreateTextureFromPixels(int width, int height, const Uint
 		SetError("%s", SDL_GetError());
 		return nullptr;
 	}
-	if (SDL_UpdateTexture(texture, nullptr, pixels, width * 4) < 0) {
-		SetError("%s", SDL_GetError());
+	if (UpdateTexture(texture, nullptr, pixels, width * 4) < 0) {
 		SDL_DestroyTexture(texture);
+		return nullptr;
+	}
+	return texture;
+}
+
+SDL_Texture *FrameBuf::CreateOpaqueTexture(int width, int height)
+{
+	SDL_Texture *texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888,
+		SDL_TEXTUREACCESS_STATIC, width, height);
+	if (!texture || SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) < 0) {
+		SetError("%s", SDL_GetError());
+		if (texture) {
+			SDL_DestroyTexture(texture);
+		}
 		return nullptr;
 	}
 	Stamp(texture);
 	return texture;
+}
+
+int FrameBuf::UpdateTexture(SDL_Texture *texture, const SDL_Rect *rect, const Uint32 *pixels, int pitch)
+{
+	if (SDL_UpdateTexture(texture, rect, pixels, pitch) < 0) {
+		SetError("%s", SDL_GetError());
+		return -1;
+	}
+	Stamp(texture);
+	return 0;
 }
 
 void FrameBuf::FreeImage(SDL_Texture *texture)

@@ -121,6 +121,13 @@ public:
 	SDL_Texture *CreateTexture(SDL_Surface *surface);
 	// A static ARGB8888 texture from width * height pixels (pitch width * 4), or null with the error.
 	SDL_Texture *CreateTextureFromPixels(int width, int height, const Uint32 *pixels);
+	// A static RGB888 texture, copied without blending, its pixels undefined until UpdateTexture
+	// gives them; null with the error. Free it with FreeImage.
+	SDL_Texture *CreateOpaqueTexture(int width, int height);
+	// Replaces the pixels of rect (null: all) of a texture made here with pixels in its format,
+	// rows `pitch` bytes apart. Returns 0, or -1 with the error. Copies of it made before are no
+	// copies of what it holds now.
+	int UpdateTexture(SDL_Texture *texture, const SDL_Rect *rect, const Uint32 *pixels, int pitch);
 	// Frees the texture; one the frame being recorded copies is freed once the frame is drawn.
 	void FreeImage(SDL_Texture *texture);
 	// An RGB888 target texture, or null with the error text. Free it with FreeRenderTarget.

@@ -5,6 +5,8 @@
 
 #include "game/model/Board.h"
 #include "game/model/GameHistory.h"
+#include "game/ui/BoardFelt.h"
+#include "game/ui/SumletUI.h"
 #include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
 #include "screenlib/ScaledTextureCache.h"
@@ -371,7 +373,13 @@ void GamePanelDelegate::RenderBoard()
 	if (screen->SetRenderTarget(m_boardTarget) < 0) {
 		return;
 	}
+	// The felt has the pixels of the art of the screen's density, as the pictures beside it.
+	const BoardFelt felt(BOARD_PIXELS * SumletUI::ArtScaleAt(screen->GetScale()));
+	const bool felted = felt.Draw(screen, m_boardTargetSide);
 	screen->SetScale(BoardTargetScale());
+	if (!felted) {
+		screen->FillRect(0, 0, BOARD_PIXELS, BOARD_PIXELS, kBoardFill);
+	}
 
 	if (!gGame && !m_emptyBoard) {
 		m_emptyBoard = new Board();
@@ -379,11 +387,6 @@ void GamePanelDelegate::RenderBoard()
 	const Board &board = gGame ? gGame->GetBoard() : *m_emptyBoard;
 	const int size = TileSize();
 
-	if (m_background) {
-		m_background->Draw(screen, 0, 0, BOARD_PIXELS, BOARD_PIXELS);
-	} else {
-		screen->FillRect(0, 0, BOARD_PIXELS, BOARD_PIXELS, kBoardFill);
-	}
 	for (int inset = 0; inset < 3; ++inset) {
 		screen->DrawRect(inset, inset, BOARD_PIXELS - 2 * inset, BOARD_PIXELS - 2 * inset, kFrameColor);
 	}

@@ -39,9 +39,6 @@ GamePanelDelegate::~GamePanelDelegate()
 	if (m_scoreImage) {
 		ui->FreeImage(m_scoreImage);
 	}
-	if (m_background) {
-		ui->FreeImage(m_background);
-	}
 	if (m_faultImage) {
 		ui->FreeImage(m_faultImage);
 	}
@@ -121,7 +118,6 @@ bool GamePanelDelegate::OnLoad()
 	FrameBuf *screen = m_panel->GetScreen();
 	delete m_boardView;
 	m_boardView = new ScaledTextureCache(screen);
-	m_background = m_panel->GetUI()->LoadImage("background");
 	SDL_Rect source, destination;
 	GetBoardView(&source, &destination, false);
 	if (!FitBoardTarget()) {

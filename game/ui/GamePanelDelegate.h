@@ -29,7 +29,7 @@ class UITexture;
 // the game every frame, and the model changes before an animation shows the change.
 //
 // The panel owns the delegate's element references; the delegate owns the render target and its
-// scaled view, the "background" and "score" images, the tutorial box animator and the flights.
+// scaled view (the board over its felt, BoardFelt), the "score" image, the tutorial box animator and the flights.
 //
 // Sources: GamePanelDelegate.cpp (binding, events, status, buttons), GamePanelBoard.cpp (board
 // view and drawing, score pop-up), GamePanelTiles.cpp (input, dragging, flights), GamePanelActions.cpp
@@ -482,7 +482,6 @@ private:
 	// The board target as the screen shows it, scaled when the board or the view changes, not in
 	// every frame.
 	ScaledTextureCache *m_boardView = nullptr;
-	UITexture *m_background = nullptr;
 	// The table around the board, and the shadow the board casts on it (nine slices).
 	UITexture *m_tableImage = nullptr;
 	UITexture *m_boardShadow = nullptr;

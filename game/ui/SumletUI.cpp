@@ -342,10 +342,15 @@ void SumletUI::DropUnusedTexts()
 	m_textsAfterDrop = m_texts.Count();
 }
 
-int SumletUI::ArtScale(int minimum) const
+int SumletUI::ArtScaleAt(float screenScale)
 {
 	// The pictures come at 1x and 2x: the 2x art serves every scale above 1.
-	return SDL_max(minimum, m_screen->GetScale() > 1.0f ? 2 : 1);
+	return screenScale > 1.0f ? 2 : 1;
+}
+
+int SumletUI::ArtScale(int minimum) const
+{
+	return SDL_max(minimum, ArtScaleAt(m_screen->GetScale()));
 }
 
 SDL_Texture *SumletUI::LoadArtTexture(const char *name, int artScale, bool nearest, int *loadedScale)

@@ -50,6 +50,8 @@ public:
 	// for each resolution from the chosen one on; images named "dialog_button_..." come
 	// nine-sliced. Null with the error text when nothing loads. Textures are filtered when scaled.
 	UITexture *LoadImage(const char *name) override;
+	// The density of the art LoadImage takes at a screen scale: 2 above 1, else 1.
+	static int ArtScaleAt(float screenScale);
 	// LoadImage with the 2x art at every scale, for pictures that are drawn enlarged (tiles).
 	UITexture *LoadSharpImage(const char *name);
 	void FreeImage(UITexture *texture) override;

@@ -38,7 +38,7 @@ struct ImageUse
 	bool sliced;
 };
 const ImageUse kImages[] = {
-	{"tiles", false}, {"scores", false}, {"glow", false}, {"background", false}, {"score", false},
+	{"tiles", false}, {"scores", false}, {"glow", false}, {"score", false},
 	{"dialog_background", true},
 	{"dialog_button_normal", true}, {"dialog_button_pressed", true}, {"dialog_button_disabled", true},
 	{"dialog_button_primary_normal", true}, {"dialog_button_primary_pressed", true},
@@ -208,9 +208,6 @@ TEST_F(DataArchiveTest, ImagesLoadWithTwiceThePixelsAt2x)
 			EXPECT_GE(normal.H(), 2 * (normal.W() / 3));
 		}
 	}
-	Picture board(Path("background", 1));
-	EXPECT_EQ(board.W(), 768);
-	EXPECT_EQ(board.H(), 768);
 }
 
 // Reads Game/atlas.xml into (tilesize, sheet name, cells in order with their row and column).

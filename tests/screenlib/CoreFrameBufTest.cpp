@@ -329,6 +329,32 @@ TEST_F(CoreFrameBufTest, TexturesComeFromPixelsAndBitmaps)
 	EXPECT_EQ(screen->LoadImage("absent.bmp"), nullptr);
 }
 
+TEST_F(CoreFrameBufTest, OpaqueTexturesCopyTheirPixelsAndShowEachUpdateInTheNextFrame)
+{
+	Open(16, 16);
+	ASSERT_TRUE(screen->IsRetained());
+	SDL_Texture *texture = screen->CreateOpaqueTexture(2, 1);
+	ASSERT_NE(texture, nullptr) << screen->GetError();
+	// No alpha byte: copied as it is, not blended away.
+	const Uint32 red[2] = { 0xFF0000, 0xFF0000 };
+	ASSERT_EQ(screen->UpdateTexture(texture, nullptr, red, 8), 0);
+	auto frame = [&] {
+		screen->BeginFrame();
+		screen->DrawTexture(texture, nullptr, nullptr);
+		screen->Present();
+	};
+	frame();
+	EXPECT_EQ(PixelAt(12, 8), 0xFF0000u);
+	// A frame that draws the same copy again still shows what the texture holds now.
+	const SDL_Rect right = { 1, 0, 1, 1 };
+	const Uint32 blue = 0x0000FF;
+	ASSERT_EQ(screen->UpdateTexture(texture, &right, &blue, 4), 0);
+	frame();
+	EXPECT_EQ(PixelAt(2, 8), 0xFF0000u);
+	EXPECT_EQ(PixelAt(12, 8), 0x0000FFu);
+	screen->FreeImage(texture);
+}
+
 TEST_F(CoreFrameBufTest, TheWindowIsShownWithItsFirstFrame)
 {
 	Open(320, 240);

@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-Color Mix(const Color &a, const Color &b, float t)
-{
-	return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 Mask::Mask(int width, int height) : w(width), h(height), a(size_t(width) * height, 0.0f)
 {
 }
@@ -99,17 +94,13 @@ Paint Solid(const Color &color)
 Paint VerticalGradient(const Color &top, float y0, const Color &bottom, float y1)
 {
 	return [=](float, float y) {
-		float t = y1 > y0 ? (y - y0) / (y1 - y0) : 0.0f;
-		return Mix(top, bottom, std::clamp(t, 0.0f, 1.0f));
+		return GradientColor(top, bottom, y1 > y0 ? (y - y0) / (y1 - y0) : 0.0f);
 	};
 }
 
 Paint RadialGradient(float cx, float cy, float radius, const Color &inner, const Color &outer)
 {
-	return [=](float x, float y) {
-		float t = std::hypot(x - cx, y - cy) / radius;
-		return Mix(inner, outer, std::clamp(t, 0.0f, 1.0f));
-	};
+	return [=](float x, float y) { return GradientColor(inner, outer, RadialPosition(cx, cy, radius, x, y)); };
 }
 
 Canvas::Canvas(int width, int height) : w(width), h(height), px(size_t(width) * height * 4, 0.0f)
@@ -176,11 +167,6 @@ Color Canvas::Pixel(int x, int y) const
 		return Color{0, 0, 0, 0};
 	}
 	return Color{s[0] / s[3], s[1] / s[3], s[2] / s[3], s[3]};
-}
-
-unsigned char ToByte(float v)
-{
-	return (unsigned char)(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 bool Canvas::Save(const char *path, bool opaque) const

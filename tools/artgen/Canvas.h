@@ -1,23 +1,9 @@
 #pragma once
 
+#include "utils/Color.h"
+
 #include <functional>
 #include <vector>
-
-// A straight (not premultiplied) colour with channels from 0 to 1.
-struct Color
-{
-	float r, g, b, a;
-};
-
-// Builds a colour from 0xRRGGBB and an opacity.
-constexpr Color Hex(unsigned rgb, float alpha = 1.0f)
-{
-	return Color{((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
-}
-// A channel from 0 to 1 (clamped) as a byte from 0 to 255, rounded.
-unsigned char ToByte(float v);
-// Linear mix: t = 0 gives a, t = 1 gives b.
-Color Mix(const Color &a, const Color &b, float t);
 
 // A coverage mask: one value from 0 to 1 per pixel.
 struct Mask

@@ -1,6 +1,6 @@
 #include "tools/artgen/Pictures.h"
 
-#include "tools/artgen/Palette.h"
+#include "utils/Palette.h"
 #include "tools/artgen/Shapes.h"
 #include "tools/artgen/Tiles.h"
 
@@ -19,16 +19,6 @@ static Mask Whole(const Canvas &canvas)
 	Mask all(canvas.Width(), canvas.Height());
 	all.a.assign(all.a.size(), 1.0f);
 	return all;
-}
-
-// The board under the squares: a teal felt, lighter in the middle. Only the frame and the thin
-// gaps between squares show, so it reads as the board's grid lines.
-static Canvas DrawBoard(Art &art)
-{
-	Canvas canvas = Blank(art, 768, 768);
-	const float side = float(canvas.Width());
-	canvas.Fill(Whole(canvas), RadialGradient(side * 0.5f, side * 0.5f, side * 0.75f, Palette::BoardCentre, Palette::BoardEdge));
-	return canvas;
 }
 
 // The table around the board, stretched over the board area at every window size and zoom: a soft
@@ -271,7 +261,6 @@ const std::vector<Picture> &Pictures()
 		{"tiles", false, DrawAtlas},
 		{"scores", false, DrawScores},
 		{"glow", false, DrawGlow},
-		{"background", true, DrawBoard},
 		{"table", true, DrawTable},
 		{"board_shadow", false, DrawBoardShadow},
 		{"score", false, DrawBadge},

@@ -2,7 +2,7 @@
 
 #include "game/model/Board.h"
 #include "game/model/Tile.h"
-#include "tools/artgen/Palette.h"
+#include "utils/Palette.h"
 #include "tools/artgen/Shapes.h"
 #include "utils/XmlEscape.h"
 

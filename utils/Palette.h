@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tools/artgen/Canvas.h"
+#include "utils/Color.h"
 
-// The one palette of the game's art: board, tiles, bonus squares and dialogs all draw from it.
+// The one palette of the game's art: board, tiles, bonus squares and dialogs all draw from it. The
+// art tool paints the pictures with it; the game paints the board's felt itself (BoardFelt).
 namespace Palette {
 
-// Board: a deep teal felt, light recessed squares.
+// Board: a deep teal felt, lighter in the middle, light recessed squares.
 constexpr Color BoardCentre = Hex(0x1E6F7E);
 constexpr Color BoardEdge = Hex(0x12475A);
 constexpr Color Square = Hex(0xE4ECEE);
