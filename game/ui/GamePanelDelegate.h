@@ -414,8 +414,9 @@ private:
 	// The points of a valid play (or the 0 of an expression) on a chip beside the play's line.
 	void DrawScoreChip();
 	void FreeScoreChip();
-	// The empty square after the line the laid tiles make (before it at the board's edge).
-	bool FindChipSquare(int *row, int *column) const;
+	// The empty square after the line the laid tiles make, or before it at the board's edge (before
+	// says which).
+	bool FindChipSquare(int *row, int *column, bool *before) const;
 	void ClearFaultMarks();
 	// The screen rectangle around the marked squares; false when none are marked.
 	bool GetFaultArea(SDL_Rect *area);

@@ -190,7 +190,7 @@ void GamePanelDelegate::FreeScoreChip()
 	}
 }
 
-bool GamePanelDelegate::FindChipSquare(int *row, int *column) const
+bool GamePanelDelegate::FindChipSquare(int *row, int *column, bool *before) const
 {
 	const Board &board = gGame->GetBoard();
 	const array<BoardPos> &placed = board.GetPlaced();
@@ -202,7 +202,8 @@ bool GamePanelDelegate::FindChipSquare(int *row, int *column) const
 		r += rowStep;
 		c += columnStep;
 	}
-	if (!IsOnBoard(r, c)) {
+	*before = !IsOnBoard(r, c);
+	if (*before) {
 		r = placed[0].row;
 		c = placed[0].column;
 		while (IsOnBoard(r, c) && !board.GetTile(r, c).IsEmpty()) {
@@ -220,7 +221,8 @@ void GamePanelDelegate::DrawScoreChip()
 	// On the play itself, in the colour of the Play button: what it would score now.
 	UITexture *background = (m_verdict == VERDICT_VALID) ? m_chipImages[0] : (m_verdict == VERDICT_ZERO) ? m_chipImages[1] : nullptr;
 	int row, column;
-	if (!background || !gGame || !m_cursor.IsEmpty() || HasFlights() || !FindChipSquare(&row, &column)) {
+	bool before;
+	if (!background || !gGame || !m_cursor.IsEmpty() || HasFlights() || !FindChipSquare(&row, &column, &before)) {
 		return;
 	}
 	const int size = (int)(TileSize() * m_zoom);
@@ -240,7 +242,10 @@ void GamePanelDelegate::DrawScoreChip()
 	int x, y;
 	SquareToScreen(row, column, &x, &y);
 	const int width = SDL_max(height, m_chipText->LogicalWidth() + height / 2);
-	const SDL_Rect chip = { x + (int)(size * kChipGap), y + (size - height) / 2, width, height };
+	const int gap = (int)(size * kChipGap);
+	// A chip wider than its square grows away from the play, so it never covers the play's first tile.
+	const bool growLeft = before && gGame->GetBoard().GetPlaced()[0].row == row;
+	const SDL_Rect chip = { growLeft ? x + size - gap - width : x + gap, y + (size - height) / 2, width, height };
 	// Only where the board shows: never over the bars.
 	SDL_Rect source, view;
 	GetBoardView(&source, &view, true);
