@@ -18,8 +18,8 @@ class AchievementNoticeDelegate : public UIPanelDelegate
 {
 public:
 	enum { SLIDE_TIME = 400, HOLD_TIME = 3000 };
-	// Where the box rests: this far from the right edge, below the game screen's top bar.
-	enum { MARGIN_X = 16, OFFSET_Y = 68 };
+	// Where the box rests: this far from the right edge, within the game screen's top bar.
+	enum { MARGIN_X = 8, OFFSET_Y = 0 };
 
 	enum State {
 		STATE_IDLE = 0,

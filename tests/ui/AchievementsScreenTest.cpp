@@ -172,6 +172,25 @@ TEST_F(AchievementsScreenTest, EachCompletionIsAnnouncedOnceWithoutTakingInput)
 	event.button.x = notice->GetBox()->X() + 10;
 	event.button.y = notice->GetBox()->Y() + 10;
 	EXPECT_FALSE(gUI->GetPanel("achievement_notice")->HandleEvent(event));
+
+	// At rest it lies within the game screen's top bar: it hides neither the board, nor a play
+	// landing there, nor the zoom buttons.
+	for (Uint32 start = SDL_GetTicks(); notice->GetState() != AchievementNoticeDelegate::STATE_SHOWN &&
+		SDL_GetTicks() - start < 2000;) {
+		SDL_Delay(10);
+		DrawFrame();
+	}
+	ASSERT_EQ(notice->GetState(), AchievementNoticeDelegate::STATE_SHOWN);
+	UIPanel *game = gUI->GetPanel("game");
+	ASSERT_NE(game, nullptr);
+	const UIElement *bar = game->GetElement<UIElement>("top_bar");
+	const UIElement *zoom = game->GetElement<UIElement>("zoom_buttons");
+	ASSERT_TRUE(bar && zoom);
+	const UIElement *box = notice->GetBox();
+	EXPECT_GE(box->Y(), bar->Y());
+	EXPECT_LE(box->Y() + box->Height(), bar->Y() + bar->Height());
+	EXPECT_LE(box->X() + box->Width(), bar->X() + bar->Width());
+	EXPECT_LE(box->Y() + box->Height(), zoom->Y());
 }
 
 TEST_F(AchievementsScreenTest, GameOverNamesTheAchievementsEarnedInThatGame)
