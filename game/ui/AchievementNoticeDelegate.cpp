@@ -64,11 +64,29 @@ void AchievementNoticeDelegate::Present(Uint32 now)
 		m_mover = new AnimatingPanel(m_box);
 		m_mover->SetCallback(new AnimationCallback<AchievementNoticeDelegate>(this, &AchievementNoticeDelegate::OnMoved));
 	}
+	// Several earned at once (a big play completes a whole series) share one box, so that the
+	// announcements never queue up for minutes; the game-over dialog names them all.
+	const size_t count = m_waiting.size();
+	UIElement *heading = m_box->GetElement<UIElement>("heading");
 	UIElement *title = m_box->GetElement<UIElement>("title");
-	if (title) {
-		title->SetText(m_waiting.front().c_str());
+	char text[160];
+	if (heading) {
+		if (count > 1) {
+			SDL_snprintf(text, sizeof(text), "%u ACHIEVEMENTS EARNED", (unsigned)count);
+		} else {
+			SDL_strlcpy(text, "ACHIEVEMENT EARNED", sizeof(text));
+		}
+		heading->SetText(text);
 	}
-	m_waiting.pop_front();
+	if (title) {
+		if (count > 1) {
+			SDL_snprintf(text, sizeof(text), "%s and %u more", m_waiting.front().c_str(), (unsigned)(count - 1));
+		} else {
+			SDL_strlcpy(text, m_waiting.front().c_str(), sizeof(text));
+		}
+		title->SetText(text);
+	}
+	m_waiting.clear();
 	// From just beyond the right edge to its place.
 	m_box->SetAnchor(TOPRIGHT, TOPRIGHT, m_box->GetAnchorElement(nullptr), m_box->Width(), OFFSET_Y);
 	m_state = STATE_SLIDING_IN;

@@ -12,8 +12,9 @@ class UIElement;
 
 // The "achievement_notice" overlay: each achievement that gAchievements completes is announced
 // by its title in a box (template "AchievementNotice") that slides in at the top right of the
-// screen, stays HOLD_TIME and slides out again, one after the other. The overlay also has the
-// service save its progress, once a frame at most.
+// screen, stays HOLD_TIME and slides out again; those completed while a box is on its way share
+// the next box ("Good Move and 2 more"). The overlay also has the service save its progress,
+// once a frame at most.
 class AchievementNoticeDelegate : public UIPanelDelegate
 {
 public:
@@ -37,7 +38,7 @@ public:
 	bool IsAnimating() const override;
 
 	int GetState() const { return m_state; }
-	// The titles waiting to be announced after the one shown.
+	// The titles waiting to be announced in the next box.
 	const std::deque<std::string> &GetWaiting() const { return m_waiting; }
 	// The box, made with the first announcement; null before.
 	UIElement *GetBox() const { return m_box; }

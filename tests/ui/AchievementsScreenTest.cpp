@@ -157,10 +157,12 @@ TEST_F(AchievementsScreenTest, EachCompletionIsAnnouncedOnceWithoutTakingInput)
 	EXPECT_EQ(notice->GetState(), AchievementNoticeDelegate::STATE_SLIDING_IN);
 	EXPECT_TRUE(gUI->IsRedrawDue(SDL_GetTicks())) << "the sliding box asks for the next frame";
 	ASSERT_NE(notice->GetBox(), nullptr);
-	EXPECT_STREQ(notice->GetBox()->GetElement<UIElement>("title")->GetText(), "Good Move");
-	EXPECT_EQ(notice->GetWaiting(), std::deque<std::string>{ "Big Move" });
+	// Both completed at once share the box.
+	EXPECT_STREQ(notice->GetBox()->GetElement<UIElement>("heading")->GetText(), "2 ACHIEVEMENTS EARNED");
+	EXPECT_STREQ(notice->GetBox()->GetElement<UIElement>("title")->GetText(), "Good Move and 1 more");
+	EXPECT_TRUE(notice->GetWaiting().empty());
 	DrawFrame();
-	EXPECT_EQ(notice->GetWaiting().size(), 1u) << "announced once";
+	EXPECT_TRUE(notice->GetWaiting().empty()) << "announced once";
 	// The overlay saved the progress.
 	EXPECT_TRUE(PHYSFS_exists(kAchievementProgressFile));
 
