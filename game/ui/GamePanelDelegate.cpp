@@ -82,6 +82,8 @@ bool GamePanelDelegate::OnLoad()
 	m_otherTurn = m_panel->GetElement<UIElement>("other_turn");
 	m_tilesLeft = m_panel->GetElement<UIElement>("tiles_left");
 	m_tilesLeftLabel = m_panel->GetElement<UIElement>("tiles_left_label");
+	m_otherTurnX = m_otherTurn ? m_otherTurn->GetAnchorOffsetX() : 0;
+	m_statusFitted.clear();
 	m_previousMove = m_panel->GetElement<UIElement>("previous_move");
 	m_historyBar = m_panel->GetElement<UIBaseElement>("history_bar");
 	m_topBar = m_panel->GetElement<UIBaseElement>("top_bar");
@@ -364,14 +366,16 @@ void GamePanelDelegate::UpdateStatus()
 		ShowElement(m_otherTurn, markers && ((current == otherIndex) != swapped));
 	}
 
-	ShowElement(m_tilesLeftLabel, !m_historyMode);
 	ShowElement(m_tilesLeft, !m_historyMode);
-	if (!m_historyMode) {
+	if (m_historyMode) {
+		ShowElement(m_tilesLeftLabel, false);
+		m_statusFitted.clear();
+	} else {
 		const TileSet &tileSet = game->GetTileSet();
-		SDL_snprintf(text, sizeof(text), "%s Tiles Left:", tileSet.GetText());
-		SetElementText(m_tilesLeftLabel, text);
 		SDL_snprintf(text, sizeof(text), "%d", tileSet.OperatorsLeft() + tileSet.NumbersLeft());
 		SetElementText(m_tilesLeft, text);
+		SDL_snprintf(text, sizeof(text), "%s Tiles Left:", tileSet.GetText());
+		FitStatus(text);
 	}
 
 	const Board &board = game->GetBoard();
@@ -511,6 +515,53 @@ void GamePanelDelegate::UpdateSoundButton()
 		SDL_snprintf(text, sizeof(text), "Sound %d%%", sounds.GetVolume());
 	}
 	SetElementText(m_panel->GetElement<UIElement>("sound_button"), text);
+}
+
+void GamePanelDelegate::FitStatus(const char *tilesLeftLabel)
+{
+	if (!m_statusArea || !m_thisScore || !m_otherTurn || !m_otherScore || !m_tilesLeft || !m_tilesLeftLabel) {
+		SetElementText(m_tilesLeftLabel, tilesLeftLabel);
+		ShowElement(m_tilesLeftLabel, true);
+		return;
+	}
+	// What the fit depends on; the label's own text is its outcome, so it is not part of it.
+	std::string fitting = std::to_string(m_statusArea->Width());
+	for (const UIElement *element : { m_thisPlayer, m_thisScore, m_otherPlayer, m_otherScore, m_tilesLeft }) {
+		fitting += '\n';
+		fitting += element && element->GetText() ? element->GetText() : "";
+	}
+	fitting += '\n';
+	fitting += tilesLeftLabel;
+	if (fitting == m_statusFitted) {
+		return;
+	}
+	m_statusFitted = fitting;
+
+	const int gap = 24;
+	const auto clear = [&]() {
+		const UIElement *left = m_tilesLeftLabel->IsShown() ? m_tilesLeftLabel : m_tilesLeft;
+		return m_otherScore->X() + m_otherScore->Width() + gap <= left->X();
+	};
+	const auto placeOther = [&](int x) {
+		if (x != m_otherTurn->GetAnchorOffsetX()) {
+			m_otherTurn->SetAnchor(m_otherTurn->GetAnchorFrom(), m_otherTurn->GetAnchorTo(), m_otherTurn->GetAnchor(),
+				x, m_otherTurn->GetAnchorOffsetY());
+		}
+	};
+	placeOther(m_otherTurnX);
+	SetElementText(m_tilesLeftLabel, tilesLeftLabel);
+	ShowElement(m_tilesLeftLabel, true);
+	if (clear()) {
+		return;
+	}
+	placeOther(SDL_min(m_otherTurnX, m_thisScore->X() + m_thisScore->Width() + gap * 2 - m_statusArea->X()));
+	if (clear()) {
+		return;
+	}
+	SetElementText(m_tilesLeftLabel, "Tiles Left:");
+	if (!clear()) {
+		ShowElement(m_tilesLeftLabel, false);
+	}
 }
 
 void GamePanelDelegate::SetElementText(UIElement *element, const char *text)

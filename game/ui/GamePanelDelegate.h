@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 class AnimatingPanel;
 struct ComputerMove;
 class Board;
@@ -251,6 +253,10 @@ private:
 	// The game is in play (or replayed) and its player to move is this machine's.
 	static bool IsLocalTurn(const Game *game);
 	void UpdateStatus();
+	// Lays the top bar's texts out so that none runs into another in a narrow window: the other
+	// player's status moves up to this player's, then the tiles-left label shortens to "Tiles
+	// Left:", then it goes, leaving the number. Only when a text or the bar's width changed.
+	void FitStatus(const char *tilesLeftLabel);
 	void SetElementText(UIElement *element, const char *text);
 	void ShowElement(UIBaseElement *element, bool shown);
 	bool IsCalm() const;
@@ -463,6 +469,9 @@ private:
 	UIElement *m_handSlots[NUM_HAND_SLOTS] = {};
 	UIElement *m_tilesLeft = nullptr;
 	UIElement *m_tilesLeftLabel = nullptr;
+	// Where the layout puts the other player's turn marker, and what the status was last fitted to.
+	int m_otherTurnX = 0;
+	std::string m_statusFitted;
 	UIBaseElement *m_topBar = nullptr;
 	UIBaseElement *m_bottomBar = nullptr;
 	UIBaseElement *m_historyBar = nullptr;

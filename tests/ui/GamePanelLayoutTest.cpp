@@ -209,3 +209,58 @@ TEST_F(GamePanelLayoutTest, DialogsStayCentredAndWhole)
 		gUI->HidePanel(dialog);
 	}
 }
+
+TEST_F(GamePanelLayoutTest, TheTopBarTextsKeepApartForEveryKindOfGame)
+{
+	StartResizableScreen();
+	const struct
+	{
+		GameKind kind;
+		const char *tileSet, *thisName, *otherName;
+		int otherScore;
+	} games[] = {
+		{ GameKind::Solo, "advanced", "", "", 0 },
+		{ GameKind::Computer, "advanced", "You", "Computer (Expert)", 1234 },
+		{ GameKind::Hotseat, "original", "Alexandra", "Maximilian", 987 },
+	};
+	const struct
+	{
+		int width, height;
+		bool wide;
+	} sizes[] = { { 800, 600, false }, { 1024, 768, false }, { 1920, 1080, true } };
+	for (const auto &kind : games) {
+		Game *game = NewGame(kind.kind, kind.tileSet);
+		game->GetPlayer(0).SetName(kind.thisName);
+		game->GetPlayer(0).AddScore(1499);
+		if (game->GetPlayerCount() > 1) {
+			game->GetPlayer(1).SetName(kind.otherName);
+			game->GetPlayer(1).AddScore(kind.otherScore);
+		}
+		Present(game);
+		if (screen->IsHandOverShown()) {
+			ASSERT_TRUE(AnswerMessage("Okay"));
+		}
+		for (const auto &size : sizes) {
+			SCOPED_TRACE(std::string(kind.tileSet) + " " + kind.otherName + " at " + std::to_string(size.width) + "x" +
+				std::to_string(size.height));
+			Resize(size.width, size.height);
+			Frame();
+			const auto texts = Shown({ "done_button", "action_button", "this_player", "this_score", "other_player",
+				"other_score", "tiles_left_label", "tiles_left", "volume_down_button" });
+			for (size_t i = 0; i < texts.size(); ++i) {
+				for (size_t j = i + 1; j < texts.size(); ++j) {
+					EXPECT_FALSE(SDL_HasIntersection(&texts[i].second, &texts[j].second))
+						<< texts[i].first << " overlaps " << texts[j].first;
+				}
+			}
+			const UIElement *label = panel->GetElement<UIElement>("tiles_left_label");
+			const UIElement *number = panel->GetElement<UIElement>("tiles_left");
+			EXPECT_TRUE(number->IsShown());
+			if (size.wide) {
+				// Shortened only where it must be.
+				EXPECT_TRUE(label->IsShown());
+				EXPECT_EQ(std::string(game->GetTileSet().GetText()) + " Tiles Left:", label->GetText());
+			}
+		}
+	}
+}
