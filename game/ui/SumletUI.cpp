@@ -375,11 +375,47 @@ SDL_Texture *SumletUI::LoadArtTexture(const char *name, int artScale, bool neare
 	return texture;
 }
 
+std::string SumletUI::PictureKey(const LiveTexture &source)
+{
+	// Sampling is the texture's own, so a background's picture is another texture.
+	return Format("%s@%d%s", source.name.c_str(), source.artScale, source.background ? ":nearest" : "");
+}
+
+SDL_Texture *SumletUI::TakePicture(const LiveTexture &source, int *loadedScale)
+{
+	const std::string key = PictureKey(source);
+	auto found = m_pictures.find(key);
+	if (found == m_pictures.end()) {
+		SharedPicture picture = { nullptr, 1, 0 };
+		picture.texture = LoadArtTexture(source.name.c_str(), source.artScale, source.background, &picture.loadedScale);
+		if (!picture.texture) {
+			return nullptr;
+		}
+		found = m_pictures.emplace(key, picture).first;
+	}
+	++found->second.users;
+	*loadedScale = found->second.loadedScale;
+	return found->second.texture;
+}
+
+void SumletUI::ReleasePicture(const LiveTexture &source)
+{
+	auto found = m_pictures.find(PictureKey(source));
+	if (found != m_pictures.end() && --found->second.users == 0) {
+		m_screen->FreeImage(found->second.texture);
+		m_pictures.erase(found);
+	}
+}
+
 UITexture *SumletUI::LoadLiveImage(const char *name, bool background, int minimumArtScale)
 {
+	LiveTexture source;
+	source.name = name;
+	source.background = background;
+	source.minimumArtScale = minimumArtScale;
+	source.artScale = ArtScale(minimumArtScale);
 	int loadedScale = 1;
-	const int artScale = ArtScale(minimumArtScale);
-	SDL_Texture *texture = LoadArtTexture(name, artScale, background, &loadedScale);
+	SDL_Texture *texture = TakePicture(source, &loadedScale);
 	if (!texture) {
 		SetError("Couldn't find image %s", name);
 		return nullptr;
@@ -390,11 +426,6 @@ UITexture *SumletUI::LoadLiveImage(const char *name, bool background, int minimu
 	if (background || SDL_strncasecmp(name, kDialogButtonPrefix, sizeof(kDialogButtonPrefix) - 1) == 0) {
 		image->SetSliceBorder(image->LogicalWidth() / 3);
 	}
-	LiveTexture source;
-	source.name = name;
-	source.background = background;
-	source.minimumArtScale = minimumArtScale;
-	source.artScale = artScale;
 	m_live[image] = source;
 	return image;
 }
@@ -411,11 +442,19 @@ UITexture *SumletUI::LoadSharpImage(const char *name)
 
 void SumletUI::FreeImage(UITexture *texture)
 {
-	if (texture) {
-		m_live.erase(texture);
-		m_screen->FreeImage(texture->Texture());
-		delete texture;
+	if (!texture) {
+		return;
 	}
+	auto live = m_live.find(texture);
+	if (live != m_live.end() && !live->second.isText) {
+		ReleasePicture(live->second);
+	} else {
+		m_screen->FreeImage(texture->Texture());
+	}
+	if (live != m_live.end()) {
+		m_live.erase(live);
+	}
+	delete texture;
 }
 
 UITexture *SumletUI::LoadBackground(const char *name)
@@ -439,17 +478,17 @@ void SumletUI::OnScaleChanged()
 			texture->Replace(RenderText(source, scale), scale);
 			continue;
 		}
-		const int artScale = ArtScale(source.minimumArtScale);
-		if (source.artScale == artScale) {
+		const LiveTexture old = source;
+		source.artScale = ArtScale(source.minimumArtScale);
+		if (source.artScale == old.artScale) {
 			continue;
 		}
-		source.artScale = artScale;
 		int loadedScale = 1;
-		SDL_Texture *picture = LoadArtTexture(source.name.c_str(), artScale, source.background, &loadedScale);
-		if (picture) {
-			SDL_Texture *old = texture->Texture();
+		if (SDL_Texture *picture = TakePicture(source, &loadedScale)) {
 			texture->Replace(picture, (float)loadedScale);
-			m_screen->FreeImage(old);
+			ReleasePicture(old);
+		} else {
+			source = old;
 		}
 	}
 	// Texts of the old scale that nothing shows any more would only fill the memory.

@@ -49,6 +49,7 @@ public:
 	// "Images<suffix>/<name>@2x.bmp" when the scale is above 1, then "Images<suffix>/<name>.bmp",
 	// for each resolution from the chosen one on; images named "dialog_button_..." come
 	// nine-sliced. Null with the error text when nothing loads. Textures are filtered when scaled.
+	// Every image shown of one picture draws from one texture, loaded while any of them is out.
 	UITexture *LoadImage(const char *name) override;
 	// The density of the art LoadImage takes at a screen scale: 2 above 1, else 1.
 	static int ArtScaleAt(float screenScale);
@@ -111,6 +112,11 @@ private:
 	SDL_Texture *RenderText(const LiveTexture &source, float scale);
 	int ArtScale(int minimum) const;
 	SDL_Texture *LoadArtTexture(const char *name, int artScale, bool nearest, int *loadedScale);
+	// The texture of the picture an image is made from, loaded at its first user; null when
+	// it can't be. Each picture taken is given back once with ReleasePicture.
+	SDL_Texture *TakePicture(const LiveTexture &source, int *loadedScale);
+	void ReleasePicture(const LiveTexture &source);
+	static std::string PictureKey(const LiveTexture &source);
 	UITexture *LoadLiveImage(const char *name, bool background, int minimumArtScale);
 
 	HashTable<TTF_Font *> m_fonts;
@@ -119,6 +125,15 @@ private:
 	// The whole contents of each font file opened, by path, kept while any font may read them.
 	HashTable<FontFile> m_fontFiles;
 	std::map<UITexture *, LiveTexture> m_live;
+	// A picture's texture, shared by the images shown of it (many buttons show the same ones).
+	struct SharedPicture
+	{
+		SDL_Texture *texture;
+		int loadedScale;
+		unsigned users;
+	};
+	// By PictureKey.
+	std::map<std::string, SharedPicture> m_pictures;
 	SoundPlayer m_soundPlayer;
 };
 

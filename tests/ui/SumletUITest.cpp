@@ -117,6 +117,42 @@ TEST_F(ImageLookUpTest, DialogButtonsAndBackgroundsAreSlicedByAThirdOfTheirWidth
 	gUI->FreeImage(plain);
 }
 
+TEST_F(ImageLookUpTest, ImagesOfOnePictureShareItsTextureWhileAnyIsOut)
+{
+	WriteBMP("Images_t/button.bmp", 30, 30, 0x808080);
+	WriteBMP("Images_t/button@2x.bmp", 60, 60, 0x808080);
+	StartUI({ "_t" }, 1.0f);
+	UITexture *first = gUI->LoadImage("button");
+	UITexture *second = gUI->LoadImage("button");
+	UITexture *background = gUI->LoadBackground("button");
+	ASSERT_TRUE(first && second && background);
+	EXPECT_EQ(first->Texture(), second->Texture());
+	EXPECT_NE(first->Texture(), background->Texture()) << "a background samples its own texture";
+
+	// Both follow the density together.
+	gScreen->SetScale(2.0f);
+	EXPECT_TRUE(gUI->Relayout());
+	EXPECT_EQ(60, first->Width());
+	EXPECT_EQ(first->Texture(), second->Texture());
+	gScreen->SetScale(1.0f);
+	EXPECT_TRUE(gUI->Relayout());
+
+	// The picture is read again only once no image of it is out.
+	WriteBMP("Images_t/button.bmp", 12, 12, 0x808080);
+	gUI->FreeImage(first);
+	UITexture *third = gUI->LoadImage("button");
+	ASSERT_NE(nullptr, third);
+	EXPECT_EQ(30, third->Width());
+	EXPECT_EQ(30, second->Width());
+	gUI->FreeImage(second);
+	gUI->FreeImage(third);
+	UITexture *fresh = gUI->LoadImage("button");
+	ASSERT_NE(nullptr, fresh);
+	EXPECT_EQ(12, fresh->Width());
+	gUI->FreeImage(fresh);
+	gUI->FreeBackground(background);
+}
+
 class TextTest : public GameUITest
 {
 protected:
