@@ -3,6 +3,7 @@
 #include "screenlib/UIXML.h"
 #include "utils/LoadXML.h"
 #include "utils/PhysFSStream.h"
+#include "utils/SoundFormat.h"
 #include "utils/Prefs.h"
 
 #include <SDL.h>
@@ -46,7 +47,8 @@ bool SoundPlayer::Start()
 		SDL_Log("No sound: %s", SDL_GetError());
 		return false;
 	}
-	if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+	// In the sounds' own format (a chunk of 512 samples, 23 ms, as 1024 at 44.1 kHz).
+	if (Mix_OpenAudio(kSoundRate, MIX_DEFAULT_FORMAT, kSoundChannels, 512) < 0) {
 		SDL_Log("No sound: %s", Mix_GetError());
 		SDL_QuitSubSystem(SDL_INIT_AUDIO);
 		return false;

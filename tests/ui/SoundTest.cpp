@@ -7,6 +7,7 @@
 
 #include "game/ui/SoundNumbers.h"
 #include "game/ui/SoundPlayer.h"
+#include "utils/SoundFormat.h"
 
 #include <SDL_mixer.h>
 
@@ -25,9 +26,9 @@ const std::vector<Placement> kFirstPlay = {
 	{ 1, 9, 7 }, { SYMBOL_ADD, 9, 8 }, { 1, 9, 9 }, { SYMBOL_EQUALS, 9, 10 }, { 2, 9, 11 }
 };
 
-// The mixer's output format (SoundPlayer opens the default: 16-bit stereo).
-const int kRate = MIX_DEFAULT_FREQUENCY;
-const int kChannels = 2;
+// The mixer's output format: 16-bit samples in the sounds' own rate and channels.
+const int kRate = kSoundRate;
+const int kChannels = kSoundChannels;
 // Quieter than this counts as silence; the mixer writes true zeros when nothing plays.
 const int kThreshold = 32;
 // The silence the test leaves between steps, and the shortest that splits two spans.

@@ -7,8 +7,8 @@ static const float kPi = 3.14159265358979f;
 
 float *Sound::Span(float start, float length, int &count)
 {
-	const size_t first = size_t(std::lround(start * kSampleRate));
-	count = int(std::lround(length * kSampleRate));
+	const size_t first = size_t(std::lround(start * kSoundRate));
+	count = int(std::lround(length * kSoundRate));
 	if (m_samples.size() < first + size_t(count)) {
 		m_samples.resize(first + size_t(count), 0.0f);
 	}
@@ -31,10 +31,10 @@ void Sound::Tone(float start, float length, float from, float to, float loudness
 	float *out = Span(start, length, count);
 	float phase = 0.0f;
 	for (int i = 0; i < count; ++i) {
-		const float t = float(i) / kSampleRate;
+		const float t = float(i) / kSoundRate;
 		// The pitch glides exponentially, as the ear hears a steady slide.
 		const float frequency = from * std::pow(to / from, t / length);
-		phase += 2.0f * kPi * frequency / kSampleRate;
+		phase += 2.0f * kPi * frequency / kSoundRate;
 		const float wave = std::sin(phase) + overtone * std::sin(2.0f * phase);
 		out[i] += loudness * Amplitude(envelope, t, length) * wave / (1.0f + overtone);
 	}
@@ -44,7 +44,7 @@ void Sound::Noise(float start, float length, float cutoff, float loudness, Envel
 {
 	int count = 0;
 	float *out = Span(start, length, count);
-	const float k = 1.0f - std::exp(-2.0f * kPi * cutoff / kSampleRate);
+	const float k = 1.0f - std::exp(-2.0f * kPi * cutoff / kSoundRate);
 	float low = 0.0f;
 	unsigned state = seed * 2654435761u + 1u;
 	for (int i = 0; i < count; ++i) {
@@ -52,7 +52,7 @@ void Sound::Noise(float start, float length, float cutoff, float loudness, Envel
 		state = state * 1664525u + 1013904223u;
 		const float white = float(state >> 8) / float(1u << 24) * 2.0f - 1.0f;
 		low += k * (white - low);
-		out[i] += loudness * Amplitude(envelope, float(i) / kSampleRate, length) * low;
+		out[i] += loudness * Amplitude(envelope, float(i) / kSoundRate, length) * low;
 	}
 }
 

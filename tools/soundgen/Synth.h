@@ -1,10 +1,11 @@
 #pragma once
 
+#include "utils/SoundFormat.h"
+
 #include <vector>
 
-// A mono sound being made: samples from -1 to 1 at kSampleRate. Every voice is added in at a time
+// A mono sound being made: samples from -1 to 1 at kSoundRate. Every voice is added in at a time
 // offset, so a recipe reads as a score: which note, when, how long, how loud.
-constexpr int kSampleRate = 22050;
 
 // How a voice sounds over its length: a short linear attack, then an exponential decay with the
 // given time constant (seconds); the last 5 ms fade to zero so no sound ends in a click.

@@ -27,9 +27,9 @@ bool SaveWav(const Sound &sound, const char *path)
 	wav += "WAVEfmt ";
 	Put32(wav, 16);
 	Put16(wav, 1); // PCM
-	Put16(wav, 1); // mono
-	Put32(wav, kSampleRate);
-	Put32(wav, kSampleRate * 2);
+	Put16(wav, kSoundChannels);
+	Put32(wav, kSoundRate);
+	Put32(wav, kSoundRate * 2);
 	Put16(wav, 2);  // bytes per frame
 	Put16(wav, 16); // bits per sample
 	wav += "data";
