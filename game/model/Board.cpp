@@ -105,6 +105,15 @@ bool Board::PlaceTile(const Tile &tile, int row, int column, bool checkTurn, boo
 	return true;
 }
 
+bool Board::LayEarlierTile(const Tile &tile, int row, int column)
+{
+	if (!IsOnBoard(row, column) || !cells[row][column].tile.IsEmpty()) {
+		return false;
+	}
+	cells[row][column].tile = tile;
+	return true;
+}
+
 Tile Board::RecallTile(int row, int column, bool force)
 {
 	if (force) {

@@ -83,6 +83,10 @@ public:
 	// the square is off the board or occupied, or (unless force) the history shows an earlier
 	// position.
 	bool PlaceTile(const Tile &tile, int row, int column, bool checkTurn, bool force);
+	// Lays a tile as one of an earlier turn on an empty square of a scratch copy of a position: not
+	// in placed, the moves and the history untouched, the play observer not run, nothing announced.
+	// False when the square is off the board or taken.
+	bool LayEarlierTile(const Tile &tile, int row, int column);
 	// Takes a tile laid this turn back. With force (the history only) any square's tile is taken
 	// and placed is left alone. An empty tile when nothing is taken.
 	Tile RecallTile(int row, int column, bool force);

@@ -1,5 +1,8 @@
 #include "game/model/ComputerPlayer.h"
 
+#include <chrono>
+
+#include "game/model/ComputerLookAhead.h"
 #include "game/model/Game.h"
 #include "game/model/LeaveTable.h"
 
@@ -10,6 +13,9 @@ enum { MAX_SWAP_TILES = 9 };
 
 // How many plays of each length Expert weighs, and how many lengths below the longest best play.
 enum { kExpertPlays = 16, kExpertShorterLengths = 4 };
+// Of those, how many of the best by equity it weighs against the other player's reply, on how many
+// racks drawn for it; once the bags are empty the other rack is known and more candidates fit.
+enum { kReplyCandidates = 3, kReplyRacks = 2, kEndgameReplyCandidates = 8 };
 
 // How many of the best plays each level looks at, and the most tiles it lays.
 struct LevelSearch
@@ -87,32 +93,15 @@ int BagCount(const Game &game)
 	return game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft();
 }
 
-// The points a tile counts in a rack at the end of the game: a wildcard as its own symbol.
-int RackPoints(const Tile &tile)
-{
-	return (tile.GetFlags() & TILE_FLAG_SCORING_BLANK) != 0 ? GetSymbolInfo(SYMBOL_SCORING_BLANK).score :
-		tile.IsBlank() ? 0 : tile.GetScore();
-}
-
-// The points of the tiles the player to move has not seen: the whole set less the board and its own
-// rack. Once the bags are empty, that is the other rack, as a player who counts the tiles knows it.
+// The points of the tiles the player to move has not seen. Once the bags are empty, that is the
+// other rack, as a player who counts the tiles knows it.
 int UnseenPoints(const Game &game, const Player &player)
 {
+	int counts[SYMBOL_COUNT];
+	CountUnseenTiles(game, player, counts);
 	int points = 0;
 	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
-		if (symbol != SYMBOL_EQUALS) {
-			points += GetSymbolInfo(symbol).count * Tile(symbol).GetScore();
-		}
-	}
-	const Board &board = game.GetBoard();
-	for (int row = 0; row < BOARD_SIZE; ++row) {
-		for (int column = 0; column < BOARD_SIZE; ++column) {
-			const Tile &tile = board.GetTile(row, column);
-			points -= tile.IsEmpty() || tile.GetSymbol() == SYMBOL_EQUALS ? 0 : RackPoints(tile);
-		}
-	}
-	for (const Tile &tile : player.GetHand()) {
-		points -= tile.IsEmpty() || tile.GetSymbol() == SYMBOL_EQUALS ? 0 : RackPoints(tile);
+		points += counts[symbol] * Tile(symbol).GetScore();
 	}
 	return points;
 }
@@ -123,15 +112,7 @@ int UnseenPoints(const Game &game, const Player &player)
 double KeptWorth(const Game &game, const LeaveTable *leaves, const array<int> &kept, int unseen)
 {
 	if (BagCount(game) == 0) {
-		double cost = 0.0;
-		bool out = true;
-		for (int symbol : kept) {
-			if (symbol != SYMBOL_NONE && symbol != SYMBOL_EQUALS) {
-				cost += Tile(symbol).GetScore();
-				out = false;
-			}
-		}
-		return out ? 2.0 * unseen : -cost;
+		return KeepsTiles(kept) ? -KeptPoints(kept) : 2.0 * unseen;
 	}
 	return leaves ? leaves->Value(kept) : 0.0;
 }
@@ -218,6 +199,93 @@ void AddShorterPlays(const Game &game, const FinderOptions &options, FinderResul
 	}
 }
 
+// Two plays that lay the same squares for the same points and keep the same tiles (one equation
+// in two orders) leave the other player much the same board: only the first of them is weighed.
+bool SamePlayShape(const FoundPlay &a, const array<int> &keptA, const FoundPlay &b, const array<int> &keptB)
+{
+	if (a.score != b.score || a.count != b.count) {
+		return false;
+	}
+	for (unsigned i = 0; i < a.count; ++i) {
+		if (a.tiles[i].row != b.tiles[i].row || a.tiles[i].column != b.tiles[i].column) {
+			return false;
+		}
+	}
+	array<int> left = keptA;
+	for (int symbol : keptB) {
+		if (symbol != SYMBOL_NONE && !left.remove(symbol)) {
+			return false;
+		}
+	}
+	for (int symbol : left) {
+		if (symbol != SYMBOL_NONE) {
+			return false;
+		}
+	}
+	return true;
+}
+
+// Expert: the play of the highest equity (score plus the worth of what it keeps) less the other
+// player's expected reply on the board it leaves, among the few distinct plays of the best equity.
+// The index of the play; -1 when cancelled.
+int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<FoundPlay> &plays, int unseen,
+	const ReplyOptions &replyOptions)
+{
+	const array<int> rack = RackSymbols(game.GetPlayer(game.GetCurrentPlayer()));
+	array<double> equity;
+	array<array<int>> kept;
+	array<unsigned> order;
+	for (unsigned i = 0; i < plays.length(); ++i) {
+		kept.add(KeptAfter(rack, plays[i]));
+		equity.add(plays[i].score + KeptWorth(game, leaves, kept[i], unseen));
+		// Best equity first; among equals the finder's order, which is the position's own.
+		unsigned at = order.length();
+		while (at > 0 && equity[order[at - 1]] < equity[i]) {
+			--at;
+		}
+		order.insert(i, at);
+	}
+	const bool known = BagCount(game) == 0;
+	const unsigned wanted = known ? kEndgameReplyCandidates : kReplyCandidates;
+	array<unsigned> picked;
+	array<const FoundPlay *> candidates;
+	array<array<int>> candidateKept;
+	for (unsigned i = 0; i < order.length() && picked.length() < wanted; ++i) {
+		const unsigned index = order[i];
+		bool seen = false;
+		for (unsigned p = 0; p < picked.length() && !seen; ++p) {
+			seen = SamePlayShape(plays[picked[p]], kept[picked[p]], plays[index], kept[index]);
+		}
+		if (!seen) {
+			picked.add(index);
+			candidates.add(&plays[index]);
+			candidateKept.add(kept[index]);
+		}
+	}
+	if (picked.length() == 0) {
+		return -1;
+	}
+	if (picked.length() == 1) {
+		return (int)picked[0];
+	}
+	array<double> replies;
+	if (!WeighReplies(game, candidates, candidateKept, replyOptions, replies)) {
+		return -1;
+	}
+	int chosen = (int)picked[0];
+	double best = 0.0;
+	for (unsigned c = 0; c < replies.length(); ++c) {
+		// Going out with the bags empty ends the game: there is no reply.
+		const bool out = known && !KeepsTiles(candidateKept[c]);
+		const double value = equity[picked[c]] - (out ? 0.0 : replies[c]);
+		if (c == 0 || value > best) {
+			best = value;
+			chosen = (int)picked[c];
+		}
+	}
+	return chosen;
+}
+
 } // namespace
 
 uint32_t GetComputerBudget(ComputerLevel level)
@@ -230,6 +298,7 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 	const ComputerOptions &options, ComputerMove &move)
 {
 	move = ComputerMove();
+	const auto start = std::chrono::steady_clock::now();
 	const int index = (int)level >= 0 && (int)level < NUM_COMPUTER_LEVELS ? (int)level : 0;
 	const LevelSearch &search = kLevelSearch[index];
 	FinderOptions finder;
@@ -256,7 +325,6 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 	if (cancelled()) {
 		return false;
 	}
-	move.elapsedMs = found.elapsedMs;
 	move.exhaustive = found.exhaustive;
 	const Player &player = game.GetPlayer(game.GetCurrentPlayer());
 	const unsigned count = found.plays.length();
@@ -275,20 +343,24 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 			chosen = 0;
 			break;
 		case ComputerLevel::Expert: {
-			const array<int> rack = RackSymbols(player);
-			double best = 0.0;
-			for (unsigned i = 0; i < count; ++i) {
-				double equity =
-					found.plays[i].score + KeptWorth(game, leaves, KeptAfter(rack, found.plays[i]), unseen);
-				if (chosen < 0 || equity > best) {
-					best = equity;
-					chosen = (int)i;
-				}
+			// The replies get a share of the level's time on top of the search for its own plays,
+			// and a short limit each: a reply cut short is still the best the other finds soon.
+			ReplyOptions replies;
+			replies.racks = kReplyRacks;
+			replies.seed = hash;
+			replies.threads = options.threads;
+			replies.searchMs = finder.budgetMs / 10;
+			replies.deadline = start + std::chrono::milliseconds(finder.budgetMs / 5 * 6);
+			replies.cancel = options.cancel;
+			chosen = ChooseExpertPlay(game, leaves, found.plays, unseen, replies);
+			if (chosen < 0) {
+				return false;
 			}
 			break;
 		}
 		}
 	}
+	move.elapsedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 	if (chosen >= 0) {
 		move.kind = FinderTurnKind::Play;
 		move.play = found.plays[(unsigned)chosen];

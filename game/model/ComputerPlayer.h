@@ -17,7 +17,8 @@ struct ComputerOptions
 {
 	// Threads of the finder; 0: one per processor.
 	unsigned threads = 0;
-	// The finder's time limit in milliseconds; 0: the level's own (GetComputerBudget).
+	// The finder's time limit in milliseconds; 0: the level's own (GetComputerBudget). Expert's
+	// look at the other player's replies takes up to a fifth of it more.
 	uint32_t budgetMs = 0;
 	// Set by another thread to give the decision up soon (ChooseComputerMove then fails); null: never.
 	const std::atomic<bool> *cancel = nullptr;
@@ -33,7 +34,7 @@ struct ComputerMove
 	array<int> swapSlots;
 	// Expert: the move's score plus the worth of what it keeps; the other levels: its score.
 	double equity = 0.0;
-	// The searches behind the decision: how long they took, and whether they were complete.
+	// How long the decision took (wall clock), and whether its search for its own plays was complete.
 	double elapsedMs = 0.0;
 	bool exhaustive = true;
 };
@@ -45,9 +46,11 @@ uint32_t GetComputerBudget(ComputerLevel level);
 // can know: the board, its own rack and how many tiles the bags still hold — never the other
 // player's rack or the order of the bags. Easy picks among the weaker short plays, Medium the
 // highest score of at most 7 tiles (a longer play only when there is no such play), Hard the
-// highest score, Expert the highest equity with leaves (the
-// swap when keeping the best part of the rack is worth more than any play; leaves may be null or
-// empty: every leave is then worth 0). Without a play it swaps (when the bags hold tiles) or passes.
+// highest score, Expert the highest equity with leaves less the other player's expected reply
+// (WeighReplies: on racks drawn from the tiles it has not seen, or once the bags are empty on the
+// other rack, which those tiles then are), among its few best plays by equity; it swaps when keeping
+// the best part of the rack is worth more than any play. Leaves may be null or empty: every leave
+// is then worth 0. Without a play it swaps (when the bags hold tiles) or passes.
 // The same position always gives the same decision. Only reads game, so it may run on another
 // thread while nothing changes the game. False when nobody is to move or it was cancelled.
 bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable *leaves,

@@ -4,6 +4,8 @@
 
 #include <time.h>
 
+#include <atomic>
+
 #include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
 #include "game/model/MoveReviewer.h"
@@ -51,15 +53,17 @@ void DiscardCurrentGame()
 	delete game;
 }
 
-// Ids come from the clock and strictly increase within one run, even within one second.
+// Ids come from the clock and strictly increase within one run, even within one second. The think
+// thread makes scratch games too, hence the atomic.
 static uint32_t NewGameId()
 {
-	static uint32_t sLastId = 0;
-	uint32_t id = (uint32_t)time(nullptr);
-	if (id <= sLastId) {
-		id = sLastId + 1;
-	}
-	sLastId = id;
+	static std::atomic<uint32_t> sLastId(0);
+	uint32_t last = sLastId.load();
+	uint32_t id;
+	do {
+		id = (uint32_t)time(nullptr);
+		id = id <= last ? last + 1 : id;
+	} while (!sLastId.compare_exchange_weak(last, id));
 	return id;
 }
 

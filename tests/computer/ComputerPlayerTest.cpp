@@ -2,8 +2,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
+#include "game/model/ComputerLookAhead.h"
 #include "game/model/ComputerPlayer.h"
 #include "game/model/ComputerThinker.h"
 #include "game/model/GameHistory.h"
@@ -160,6 +163,112 @@ TEST_F(ComputerTest, ExpertGoesOutOnceTheBagsAreEmpty)
 		EXPECT_FALSE(game.IsInProgress()) << "it went out";
 		EXPECT_GT(expert.equity, 2.0 * all.plays[0].score);
 	}
+}
+
+// Hard against Hard on the set from the seed's deal, up to the first turn with the bags empty (the
+// game is gGame); false when the game ends before.
+static bool PlayUntilTheBagsAreEmpty(const char *tileSet, unsigned seed, unsigned extraTurns = 0)
+{
+	delete gGame;
+	gGame = new Game(GameKind::Hotseat);
+	srand(seed);
+	if (!gGame->StartGame(tileSet)) {
+		return false;
+	}
+	ComputerOptions exact;
+	exact.budgetMs = 1000000;
+	while (gGame->IsInProgress()) {
+		if (gGame->GetTileSet().OperatorsLeft() + gGame->GetTileSet().NumbersLeft() == 0) {
+			if (extraTurns-- == 0) {
+				return true;
+			}
+		}
+		ComputerMove move;
+		int score = 0;
+		if (!ChooseComputerMove(*gGame, ComputerLevel::Hard, nullptr, exact, move) ||
+			MakeComputerMove(*gGame, move, score) != ERROR_NONE) {
+			return false;
+		}
+	}
+	return false;
+}
+
+// The other player's best reply to the play, found on a copy of the game where it was made: with
+// the bags empty that copy's other rack is the one a player counting the tiles infers. -1 when
+// the play ends the game.
+static double ReplyOnACopy(Game &game, const FoundPlay &play)
+{
+	EXPECT_TRUE(game.Serialize());
+	Game copy(kPlaceholderGameKind);
+	EXPECT_EQ(copy.Deserialize(game.GetBuffer(), game.GetSize(), true), Ok);
+	const Player &mover = copy.GetPlayer(copy.GetCurrentPlayer());
+	ComputerMove move;
+	move.kind = FinderTurnKind::Play;
+	move.play = play;
+	int score = 0;
+	EXPECT_EQ(MakeComputerMove(copy, move, score), ERROR_NONE);
+	if (!copy.IsInProgress()) {
+		return -1.0;
+	}
+	int kept = 0;
+	for (const Tile &tile : mover.GetHand()) {
+		kept += tile.IsEmpty() || tile.GetSymbol() == SYMBOL_EQUALS ? 0 : tile.GetScore();
+	}
+	const Player &other = copy.GetPlayer(copy.GetCurrentPlayer());
+	FinderOptions options;
+	FinderResult all;
+	EXPECT_TRUE(FindPlays(copy, options, all));
+	double best = 0.0;
+	for (const FoundPlay &reply : all.plays) {
+		unsigned laid = 0;
+		for (unsigned i = 0; i < reply.count; ++i) {
+			laid += reply.tiles[i].handSymbol == SYMBOL_EQUALS ? 0 : 1;
+		}
+		const bool out = (int)laid == other.GetTileCount() - (other.HasEqualsTile() ? 1 : 0);
+		best = std::max(best, reply.score + (out ? 2.0 * kept : 0.0));
+	}
+	return best;
+}
+
+// Once the bags are empty the other rack is known, and Expert weighs the other player's real best
+// reply (with what going out would win) against each candidate; in this endgame that turns it from
+// the top score (28, which leaves a reply of 18) to a play of 26 that leaves 12.
+TEST_F(ComputerTest, OnceTheBagsAreEmptyExpertWeighsTheKnownReply)
+{
+	ASSERT_TRUE(PlayUntilTheBagsAreEmpty("debug", 5));
+	Game &game = *gGame;
+	const Player &mover = game.GetPlayer(game.GetCurrentPlayer());
+	const FinderResult best = Best(game, 4);
+	ASSERT_EQ(best.plays.length(), 4u);
+	unsigned compared = 0;
+	for (const FoundPlay &play : best.plays) {
+		array<int> kept;
+		for (const Tile &tile : mover.GetHand()) {
+			kept.add(tile.GetSymbol());
+		}
+		for (unsigned i = 0; i < play.count; ++i) {
+			kept[(unsigned)kept.find(play.tiles[i].handSymbol)] = SYMBOL_NONE;
+		}
+		array<const FoundPlay *> candidates;
+		candidates.add(&play);
+		array<array<int>> keeps;
+		keeps.add(kept);
+		ReplyOptions options;
+		options.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
+		array<double> replies;
+		ASSERT_TRUE(WeighReplies(game, candidates, keeps, options, replies));
+		ASSERT_EQ(replies.length(), 1u);
+		const double truth = ReplyOnACopy(game, play);
+		if (truth >= 0.0) {
+			EXPECT_DOUBLE_EQ(replies[0], truth) << Describe(KeyOf(play));
+			++compared;
+		}
+	}
+	EXPECT_GT(compared, 0u) << "some play leaves a reply";
+	const ComputerMove expert = Choose(game, ComputerLevel::Expert);
+	ASSERT_EQ(expert.kind, FinderTurnKind::Play);
+	EXPECT_NE(KeyOf(expert.play), KeyOf(best.plays[0]));
+	EXPECT_GT(expert.play.score - ReplyOnACopy(game, expert.play), best.plays[0].score - ReplyOnACopy(game, best.plays[0]));
 }
 
 TEST_F(ComputerTest, WithoutAPlayItSwapsOrPasses)
