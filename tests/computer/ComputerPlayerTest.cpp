@@ -79,6 +79,12 @@ TEST_F(ComputerTest, EachLevelChoosesItsKindOfPlay)
 		ASSERT_EQ(move.kind, FinderTurnKind::Play);
 		EXPECT_EQ(KeyOf(move.play), KeyOf(Best(game, 1).plays[0]));
 	};
+	auto expert = [](const Game &game, const ComputerMove &move) {
+		// Without leave values equity is the score: of the few best plays, the one that leaves the
+		// weakest reply.
+		ASSERT_EQ(move.kind, FinderTurnKind::Play);
+		EXPECT_EQ(Listed(Best(game, 64)).count(KeyOf(move.play)), 1u) << "one of the best plays";
+	};
 	const Case cases[] = {
 		{ "easy, first play", {}, ComputerLevel::Easy, easy },
 		{ "easy, on the board", kBoard, ComputerLevel::Easy, easy },
@@ -86,8 +92,7 @@ TEST_F(ComputerTest, EachLevelChoosesItsKindOfPlay)
 		{ "medium, on the board", kBoard, ComputerLevel::Medium, medium },
 		{ "hard, first play", {}, ComputerLevel::Hard, hard },
 		{ "hard, on the board", kBoard, ComputerLevel::Hard, hard },
-		// Without leave values Expert weighs plays by their score alone, as Hard does.
-		{ "expert without leaves", kBoard, ComputerLevel::Expert, hard },
+		{ "expert without leaves", kBoard, ComputerLevel::Expert, expert },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
