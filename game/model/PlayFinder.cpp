@@ -17,6 +17,7 @@
 #include "game/model/PlayFinderCheck.h"
 #include "game/model/PlayFinderReach.h"
 #include "game/model/PlayFinderSides.h"
+#include "game/model/PlayFinderValues.h"
 #include "utils/Processors.h"
 
 // Every legal play has a main line (its row or column) that either holds an equal sign with two
@@ -514,6 +515,10 @@ enum { MAX_WORKERS = 16 };
 // sign's right sides are built and matched in shares, up to MAX_CHUNKS of them, when they would be
 // more. A share is told by the choices of the first CHUNK_TILES tiles of a side.
 enum { RIGHTS_IN_MEMORY = 800000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
+// Left sides that an addition or a subtraction begins are bounded by the sides the rest of the
+// rack can make in front of them (RestMayMatch) when it has at most REST_TILES tiles left; all
+// searches together keep at most RESTS_IN_MEMORY such sides at once, 16 bytes each.
+enum { REST_TILES = 4, RESTS_IN_MEMORY = 2000000 };
 // Left sides of at most this many rack tiles are listed before the right sides of an equation: most
 // right sides lay so many tiles that only such a short left side can complete them, and one that
 // none of those equals is never kept; their sizes also bound how far such a right side may grow.
@@ -673,6 +678,11 @@ private:
 	void BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
 	void ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
 	void MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
+	// Whether a left side whose first tile is an addition or a subtraction may still pair with a
+	// right side: what goes in front of it on square at and before is a whole side of its own, of
+	// at most tiles of the rack's tiles left, whose value adds to this one's (RestSides).
+	bool RestMayMatch(const LeftSide &side, int at, int tiles);
+	void NoteRestSide(const LeftSide &side);
 	// Pairs the left side with the right sides of the bucket of needed tiles about its value.
 	void MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp, const Tally &tally,
 		bool covered, int start);
@@ -777,6 +787,32 @@ private:
 	// size they can have, and whether one has a value too large to tell apart (it pairs with
 	// anything).
 	bool collectingLefts = false;
+	// The whole sides the rack's tiles left can make on the squares before one (RestMayMatch):
+	// their values, error bounds and rack tiles, listed the first time they are asked for, for each
+	// square of the line and choice of the rack's tiles (RestIndex) apart. restLists[square *
+	// restChoices + choice] holds where they are in restSides, when its stamp is the line's.
+	struct RestSide
+	{
+		double value;
+		float error;
+		uint8_t tiles;
+	};
+	struct RestList
+	{
+		uint32_t stamp;
+		uint32_t first;
+		uint32_t count;
+	};
+	array<RestSide> restSides;
+	array<RestList> restLists;
+	uint32_t restStamp = 0;
+	unsigned restLimit = 0;	// the most rest sides this search keeps at once
+	bool collectingRest = false;
+	bool restOverflow = false;
+	int restBase = 0;		// laidCount when the rest sides being listed began
+	// The values of rights by the tiles they lay, made when first asked for.
+	CountedValues rightRange;
+	bool rightRangeMade = false;
 	array<double> shortLeftValues[SHORT_LEFT_TILES + 1];
 	double shortLeftError[SHORT_LEFT_TILES + 1];
 	double shortLeftLargest[SHORT_LEFT_TILES + 1];
@@ -964,6 +1000,9 @@ void Search::BuildCrossLines()
 void Search::SetUpLine(bool lineVertical, int index)
 {
 	vertical = lineVertical;
+	// The rest sides listed belong to the line before.
+	++restStamp;
+	restSides.clear();
 	// A single tile is a vertical play to the board: it is searched once, with the columns.
 	minimumTiles = vertical ? 1 : 2;
 	freeCount = 0;
@@ -1733,6 +1772,7 @@ void Search::MatchRightChunk(const LineSquare &square)
 		return;
 	}
 	rightsHeld = false;
+	rightRangeMade = false;
 	rights.clear();
 	rightTiles.clear();
 	wildRights.clear();
@@ -1976,7 +2016,11 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	// Some tiles the rack has left may belong to the right side this one is matched with.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
-	if (collectingLefts) {
+	if (collectingRest) {
+		if (side.CanStart()) {
+			NoteRestSide(side);
+		}
+	} else if (collectingLefts) {
 		if (side.CanStart()) {
 			NoteShortLeft(side);
 		}
@@ -2002,6 +2046,9 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 		if (side.CanStart()) {
 			MatchLeft(side, tally, covered, at + 1);
 		}
+		if (!RestMayMatch(side, at, tiles)) {
+			return;
+		}
 	}
 	if (at < 0 || tiles <= 0) {
 		return;
@@ -2011,6 +2058,80 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 			leftTiles[at] = &groups[group].shown[symbol];
 			BuildLeft(at - 1, grown, next, covered || required);
 		});
+}
+
+bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
+{
+	// Worth it where the rest can be a few tiles (more take long to list, and are met less often
+	// again); the lists hold sides of every count the rack has left, so the pass must not limit
+	// them further.
+	if (side.numberTiles != 0 || !(side.first == SYMBOL_ADD || side.first == SYMBOL_SUBTRACT) || at < 0 ||
+		tiles < 2 || tiles > REST_TILES || tiles != rackLeft || restChoices == 0 || wildRights.length() > 0) {
+		return true;
+	}
+	if (restLists.length() == 0) {
+		for (unsigned i = 0; i < BOARD_SIZE * restChoices; ++i) {
+			restLists.add(RestList{ 0, 0, 0 });
+		}
+	}
+	RestList &list = restLists[(unsigned)at * restChoices + (unsigned)restIndex];
+	if (list.stamp != restStamp) {
+		if (restSides.length() >= restLimit) {
+			return true;
+		}
+		// Listed from here: the rack is as this side leaves it.
+		list.stamp = restStamp;
+		list.first = restSides.length();
+		collectingRest = true;
+		restOverflow = false;
+		restBase = laidCount;
+		BuildLeft(at, LeftSide(), Tally(), false);
+		collectingRest = false;
+		list.count = restOverflow ? UINT32_MAX : restSides.length() - list.first;
+	}
+	if (list.count == UINT32_MAX) {
+		return true;
+	}
+	if (!rightRangeMade) {
+		rightRange.Clear();
+		// The rest lays at least one of the tiles left.
+		for (const RightEntry &right : rights) {
+			if (right.tileCount < REST_TILES) {
+				rightRange.Add(right.value, right.tileCount);
+			}
+		}
+		rightRange.Finish();
+		rightRangeMade = true;
+	}
+	// The whole side's value is the rest's plus this one's; its error bound is at most the rest's
+	// and what this side's terms add to it (each of the rest's terms is summed with this one).
+	double shift = side.suffix;
+	double known = side.ErrorInFront();
+	for (unsigned i = list.first; i < list.first + list.count; ++i) {
+		const RestSide &rest = restSides[i];
+		double value = rest.value + shift;
+		if (!(fabs(value) < kWildValue)) {
+			return true;
+		}
+		// As MatchBucket pairs them, with room to spare.
+		double reach = (kSideTolerance + rest.error + known + largestRightError + 2.0 * kRoundingShare * fabs(value)) *
+			1.001 + 1e-9 * (fabs(value) + 1.0);
+		if (rightRange.AnyWithin(value - reach, value + reach, tiles - rest.tiles)) {
+			return true;
+		}
+	}
+	return false;
+}
+
+void Search::NoteRestSide(const LeftSide &side)
+{
+	if (restSides.length() >= restLimit) {
+		restOverflow = true;
+		return;
+	}
+	double error = 0.0;
+	double value = side.Value(error);
+	restSides.add(RestSide{ value, (float)(error * 1.001), (uint8_t)(laidCount - restBase) });
 }
 
 void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start)
@@ -2156,6 +2277,7 @@ void Search::Run(FinderResult &result)
 	unsigned wanted = options.threads != 0 ? options.threads : CountUsableProcessors();
 	int workers = (int)std::min(wanted, (unsigned)MAX_WORKERS);
 	rightsLimit = std::max(1u, (options.sidesInMemory != 0 ? options.sidesInMemory : (unsigned)RIGHTS_IN_MEMORY) / workers);
+	restLimit = RESTS_IN_MEMORY / (unsigned)workers;
 	Search *helpers[MAX_WORKERS] = {};
 	for (int i = 1; i < workers; ++i) {
 		helpers[i] = new Search(*this);

@@ -7,6 +7,8 @@
 // The board works in single precision, one rounding per operation; a side takes at most a few
 // dozen. This relative bound on the sizes the arithmetic went through leaves a wide margin.
 static const double kRelativeError = 4e-6;
+// More than the terms a side on one line can have.
+static const double MAX_SIDE_TERMS = 20.0;
 
 // How much one number can grow a chain of products and quotients, in whatever order the chain is
 // worked out: its size, or its inverse's when it divides. The product of these over a term bounds
@@ -294,6 +296,13 @@ double LeftSide::LeastSize(const SideSupply &rest) const
 		most = fabs(factor) * (hasExponent ? pow(digits, exponent) : digits);
 	}
 	return ::LeastSize(suffix, term, shrink ? 0.0 : term, most, earlier);
+}
+
+double LeftSide::ErrorInFront() const
+{
+	// The side in front keeps its own arithmetic; the sum goes once more through this side's
+	// terms, and each of its own terms is summed with this side's suffix.
+	return kRelativeError * (magnitude + MAX_SIDE_TERMS * fabs(suffix) + 1.0);
 }
 
 bool LeftSide::CanStart() const

@@ -86,6 +86,10 @@ struct LeftSide
 	double Value(double &error) const;
 	// As RightSide::LeastSize, for the tiles put in front of this side.
 	double LeastSize(const SideSupply &rest) const;
+	// When the side begins with an addition or a subtraction, whatever whole side goes in front
+	// of it adds its value to this one's suffix: this is more than the error bound of the side
+	// they make together exceeds the sum of theirs.
+	double ErrorInFront() const;
 
 	int length = 0;
 	int first = -1;
