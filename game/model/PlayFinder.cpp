@@ -50,7 +50,10 @@
 // - What the other side can be: the left sides of a few tiles are listed before the right sides,
 //   so that a long right side, which only such a short left side can complete, is bounded by
 //   their sizes and kept only when one has about its value; and a side whose tiles leave the rack
-//   unable to make any other side, or only small ones, is given up.
+//   unable to make any other side, or only small ones, is given up. Once an addition (or on the
+//   left a subtraction) ends a term and few tiles are left, what may still come is a whole side of
+//   its own, whose values those tiles make on those squares whatever went before: listed once and
+//   added to the side's, they tell whether any play can follow.
 // - Points, when only the best plays are wanted: the equal signs with the highest bound go first,
 //   and a side whose plays cannot score as much as the worst play kept is given up.
 
@@ -313,6 +316,14 @@ struct RightEntry
 	uint8_t tileCount;
 	uint8_t endOffset;		// the line's last square, counted from the equal sign
 	bool covered;
+};
+
+// Where the rest sides of one square and choice of tiles are (Search::RestSides).
+struct RestList
+{
+	uint32_t stamp;
+	uint32_t first;
+	uint32_t count;
 };
 
 struct RightKey
@@ -586,8 +597,6 @@ private:
 	// Less than the size of any left side whose tiles are those of left, the board's from square
 	// from on: a side of number tiles alone is a single number (0 when nothing is known).
 	double LeastLeftSize(const SideSupply &left, int from) const;
-	// The least LeastNumber of the board's number tiles on squares [from, to), or infinity.
-	double LeastBoardNumber(int from, int to) const;
 	// Takes a tile of group g out of the rack for the play under search (step -1) or puts it back
 	// (step 1).
 	void MoveRackTile(int g, int step)
@@ -639,6 +648,9 @@ private:
 	// Counts the points of the right sides held for the equation set up: the sides stay, the
 	// squares under them score their own way.
 	void RetallyRights();
+	// The points of a right side held, and of the left side laid from square start on.
+	Tally TallyOfRight(const RightEntry &entry) const;
+	Tally TallyOfLeft(int start) const;
 	// The most any play of the equation set up can score.
 	int32_t EquationBound() const;
 	// How long the equation set up takes to search, as an order: its sides grow with the free
@@ -682,7 +694,13 @@ private:
 	// right side: what goes in front of it on square at and before is a whole side of its own, of
 	// at most tiles of the rack's tiles left, whose value adds to this one's (RestSides).
 	bool RestMayMatch(const LeftSide &side, int at, int tiles);
-	void NoteRestSide(const LeftSide &side);
+	// Likewise a right side whose last tile is an addition, with the short left sides
+	// (ShortLeftNear): what follows it from square at on is a whole side of its own.
+	bool RestMayMatch(const RightSide &side, int at, int tiles);
+	// The whole sides the rack's tiles left can make on the squares from at on (after) or from at
+	// back (before), listed when first asked for; null when there would be too many to keep.
+	const struct RestList *RestSides(bool after, int at);
+	void NoteRestSide(double value, double error);
 	// Pairs the left side with the right sides of the bucket of needed tiles about its value.
 	void MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp, const Tally &tally,
 		bool covered, int start);
@@ -692,6 +710,9 @@ private:
 	const Board &board;
 	const FinderOptions &options;
 	Shared &shared;
+	// Listing every play, no bound needs the points of a side as it grows: a right side's are
+	// counted when it is kept, a left side's when it pairs.
+	const bool tallyLater;
 	// This search's own share of the counts, and the plays of a listing it found and has not yet
 	// handed on: taking the lock for each one would keep the other searches waiting.
 	uint64_t playsFound = 0;
@@ -752,6 +773,9 @@ private:
 
 	// The equation under search: its equal sign, its right sides and the left side's tiles.
 	int equalsAt = 0;
+	// The least LeastNumber of the board's number tiles from each square up to the equal sign, or
+	// infinity.
+	double boardLeastFrom[BOARD_SIZE + 1];
 	bool equalsLaid = false;
 	Tally equalsTally;
 	const Tile *equalsTile = nullptr;
@@ -787,21 +811,15 @@ private:
 	// size they can have, and whether one has a value too large to tell apart (it pairs with
 	// anything).
 	bool collectingLefts = false;
-	// The whole sides the rack's tiles left can make on the squares before one (RestMayMatch):
-	// their values, error bounds and rack tiles, listed the first time they are asked for, for each
-	// square of the line and choice of the rack's tiles (RestIndex) apart. restLists[square *
+	// The whole sides the rack's tiles left can make on the squares before or after one
+	// (RestSides): their values, error bounds and rack tiles, for each way, square of the line and
+	// choice of the rack's tiles (RestIndex) apart. restLists[(after * BOARD_SIZE + square) *
 	// restChoices + choice] holds where they are in restSides, when its stamp is the line's.
 	struct RestSide
 	{
 		double value;
 		float error;
 		uint8_t tiles;
-	};
-	struct RestList
-	{
-		uint32_t stamp;
-		uint32_t first;
-		uint32_t count;
 	};
 	array<RestSide> restSides;
 	array<RestList> restLists;
@@ -825,7 +843,7 @@ private:
 };
 
 Search::Search(const Game &game, const FinderOptions &options, Shared &shared)
-	: game(game), board(game.GetBoard()), options(options), shared(shared),
+	: game(game), board(game.GetBoard()), options(options), shared(shared), tallyLater(options.maxPlays == 0),
 	  start(std::chrono::steady_clock::now())
 {
 	evaluator.SetAllowNegative(board.GetEvaluator().GetAllowNegative());
@@ -1114,7 +1132,7 @@ void Search::Flush()
 	pending.clear();
 }
 
-SideSupply Search::Supply(int tiles, int from, int to) const
+inline SideSupply Search::Supply(int tiles, int from, int to) const
 {
 	// The rack's tiles go on the free squares there; its exponents are counted whether they are
 	// left or not, which is safe.
@@ -1137,18 +1155,7 @@ double Search::LeastLeftSize(const SideSupply &left, int from) const
 	if (left.plusMinus || left.timesDivide || left.shrinkingExponent) {
 		return 0.0;
 	}
-	return std::min(rackLeastNumber, LeastBoardNumber(from, equalsAt));
-}
-
-double Search::LeastBoardNumber(int from, int to) const
-{
-	double least = HUGE_VAL;
-	for (int i = from; i < to; ++i) {
-		if (squares[i].tile && IsNumberSymbol(squares[i].tile->GetSymbol())) {
-			least = std::min(least, LeastNumber(squares[i].tile->GetSymbol()));
-		}
-	}
-	return least;
+	return std::min(rackLeastNumber, boardLeastFrom[from]);
 }
 
 void Search::FindLaidBest(int32_t *best) const
@@ -1427,6 +1434,11 @@ bool Search::BeginEquation(int equals)
 		return false;
 	}
 	equalsAt = equals;
+	boardLeastFrom[equals] = HUGE_VAL;
+	for (int i = equals - 1; i >= 0; --i) {
+		int symbol = squares[i].tile ? squares[i].tile->GetSymbol() : SYMBOL_NONE;
+		boardLeastFrom[i] = std::min(boardLeastFrom[i + 1], IsNumberSymbol(symbol) ? LeastNumber(symbol) : HUGE_VAL);
+	}
 	equalsTally = Tally();
 	equalsTally.mainEquals = true;
 	if (square.tile) {
@@ -1480,7 +1492,7 @@ void Search::ShapeOfRights(array<uint64_t> &shape) const
 			(uint64_t)(boardNumbers[equalsAt] - boardNumbers[from]) << 8 | (uint64_t)(from < equalsAt) << 16 |
 			(uint64_t)(boardPlusMinus[equalsAt] > boardPlusMinus[from]) << 17 |
 			(uint64_t)(boardTimesDivide[equalsAt] > boardTimesDivide[from]) << 18);
-		double least = LeastBoardNumber(from, equalsAt);
+		double least = boardLeastFrom[from];
 		uint64_t bits;
 		memcpy(&bits, &least, sizeof bits);
 		shape.add(bits);
@@ -1497,19 +1509,38 @@ void Search::ShapeOfRights(array<uint64_t> &shape) const
 void Search::RetallyRights()
 {
 	for (RightEntry &entry : rights) {
-		Tally tally;
-		const SideTile *tile = rightTiles.begin() + entry.firstTile;
-		for (int i = equalsAt + 1; i <= equalsAt + entry.endOffset; ++i) {
-			const LineSquare &square = squares[i];
-			if (square.tile) {
-				tally.mainSum += square.tile->GetScore();
-			} else {
-				CountLaid(tally, square, tile->symbol, groups[tile->group].score[tile->symbol]);
-				++tile;
-			}
-		}
-		entry.tally = tally;
+		entry.tally = TallyOfRight(entry);
 	}
+}
+
+Tally Search::TallyOfRight(const RightEntry &entry) const
+{
+	Tally tally;
+	const SideTile *tile = rightTiles.begin() + entry.firstTile;
+	for (int i = equalsAt + 1; i <= equalsAt + entry.endOffset; ++i) {
+		const LineSquare &square = squares[i];
+		if (square.tile) {
+			tally.mainSum += square.tile->GetScore();
+		} else {
+			CountLaid(tally, square, tile->symbol, groups[tile->group].score[tile->symbol]);
+			++tile;
+		}
+	}
+	return tally;
+}
+
+Tally Search::TallyOfLeft(int start) const
+{
+	Tally tally;
+	for (int i = start; i < equalsAt; ++i) {
+		const LineSquare &square = squares[i];
+		if (square.tile) {
+			tally.mainSum += square.tile->GetScore();
+		} else {
+			CountLaid(tally, square, leftTiles[i]->GetSymbol(), leftTiles[i]->GetScore());
+		}
+	}
+	return tally;
 }
 
 int32_t Search::EquationBound() const
@@ -1748,12 +1779,16 @@ void Search::SpreadToMoreTiles(array<double> &table, Combine combine) const
 {
 	// Each group's count in turn: the entry with one tile fewer of it counts for the one with one
 	// more.
+	// The table runs through the choices of each group's count in blocks of (count + 1) * stride
+	// entries, one stride of them for each count from 0 up.
+	double *entries = table.begin();
+	unsigned length = table.length();
 	for (int group = 0; group < groupCount; ++group) {
 		unsigned stride = restStride[group];
-		unsigned count = (unsigned)groups[group].count;
-		for (unsigned i = 0; i < table.length(); ++i) {
-			if ((i / stride) % (count + 1) != 0) {
-				table[i] = combine(table[i], table[i - stride]);
+		unsigned block = stride * ((unsigned)groups[group].count + 1);
+		for (unsigned first = 0; first < length; first += block) {
+			for (unsigned i = first + stride; i < first + block && i < length; ++i) {
+				entries[i] = combine(entries[i], entries[i - stride]);
 			}
 		}
 	}
@@ -1846,7 +1881,9 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 				taken = true;
 			}
 			Tally next = tally;
-			CountLaid(next, square, symbol, group.score[symbol]);
+			if (!tallyLater) {
+				CountLaid(next, square, symbol, group.score[symbol]);
+			}
 			laid[laidCount++] = MakeTile(at, g, symbol);
 			carry(g, symbol, grown, next, square.required);
 			--laidCount;
@@ -1882,6 +1919,18 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	// Whatever the left side: its tiles come out of the same rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
 	int tiles = std::min(rackLeft, passTiles - laidHere);
+	if (collectingRest) {
+		if (side.CanEnd()) {
+			double error = 0.0;
+			double value = side.Value(error);
+			NoteRestSide(value, error);
+		}
+		if (at < BOARD_SIZE && tiles > 0) {
+			LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.Append(symbol); },
+				[&](int, int, const RightSide &grown, const Tally &next, bool) { BuildRight(at + 1, grown, next, false); });
+		}
+		return;
+	}
 	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < Threshold()) {
 		return;
 	}
@@ -1920,7 +1969,7 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	if (side.CanEnd() && InRightChunk(std::min(laidCount, (int)CHUNK_TILES))) {
 		KeepRight(side, tally, covered, at - 1);
 	}
-	if (at >= BOARD_SIZE || tiles <= 0 || rightsFull) {
+	if (at >= BOARD_SIZE || tiles <= 0 || rightsFull || !RestMayMatch(side, at, tiles)) {
 		return;
 	}
 	int choice = 0;
@@ -1972,7 +2021,6 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		entry.used.Add(equalsGroup, -1);
 	}
 	entry.groups = entry.used.Groups();
-	entry.tally = tally;
 	entry.firstTile = rightTiles.length();
 	entry.tileCount = (uint8_t)laidCount;
 	entry.endOffset = (uint8_t)(end - equalsAt);
@@ -1982,12 +2030,13 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		int square = vertical ? tile.row : tile.column;
 		rightTiles.add(SideTile{ (uint8_t)(square - equalsAt), laidGroup[i], (uint8_t)tile.symbol });
 	}
+	entry.tally = tallyLater ? TallyOfRight(entry) : tally;
 	largestRightError = std::max(largestRightError, entry.error);
 	// Each count's best is carried to the larger counts once the sides are built.
 	Tally &best = rightBest[laidCount];
-	best.mainSum = std::max(best.mainSum, tally.mainSum + tally.bonusSum);
-	best.multiplier = std::max(best.multiplier, tally.multiplier);
-	best.crossPoints = std::max(best.crossPoints, tally.crossPoints);
+	best.mainSum = std::max(best.mainSum, entry.tally.mainSum + entry.tally.bonusSum);
+	best.multiplier = std::max(best.multiplier, entry.tally.multiplier);
+	best.crossPoints = std::max(best.crossPoints, entry.tally.crossPoints);
 	rights.add(entry);
 }
 
@@ -2018,7 +2067,9 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	int tiles = std::min(rackLeft, passTiles - laidHere);
 	if (collectingRest) {
 		if (side.CanStart()) {
-			NoteRestSide(side);
+			double error = 0.0;
+			double value = side.Value(error);
+			NoteRestSide(value, error);
 		}
 	} else if (collectingLefts) {
 		if (side.CanStart()) {
@@ -2060,6 +2111,44 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 		});
 }
 
+const RestList *Search::RestSides(bool after, int at)
+{
+	if (restLists.length() == 0) {
+		for (unsigned i = 0; i < 2 * BOARD_SIZE * restChoices; ++i) {
+			restLists.add(RestList{ 0, 0, 0 });
+		}
+	}
+	RestList &list = restLists[((after ? BOARD_SIZE : 0) + (unsigned)at) * restChoices + (unsigned)restIndex];
+	if (list.stamp != restStamp) {
+		if (restSides.length() >= restLimit) {
+			return nullptr;
+		}
+		// Listed from here: the rack is as the side asking leaves it.
+		list.stamp = restStamp;
+		list.first = restSides.length();
+		collectingRest = true;
+		restOverflow = false;
+		restBase = laidCount;
+		if (after) {
+			BuildRight(at, RightSide(), Tally(), false);
+		} else {
+			BuildLeft(at, LeftSide(), Tally(), false);
+		}
+		collectingRest = false;
+		list.count = restOverflow ? UINT32_MAX : restSides.length() - list.first;
+	}
+	return list.count == UINT32_MAX ? nullptr : &list;
+}
+
+void Search::NoteRestSide(double value, double error)
+{
+	if (restSides.length() >= restLimit) {
+		restOverflow = true;
+		return;
+	}
+	restSides.add(RestSide{ value, (float)(error * 1.001), (uint8_t)(laidCount - restBase) });
+}
+
 bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 {
 	// Worth it where the rest can be a few tiles (more take long to list, and are met less often
@@ -2069,27 +2158,8 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 		tiles < 2 || tiles > REST_TILES || tiles != rackLeft || restChoices == 0 || wildRights.length() > 0) {
 		return true;
 	}
-	if (restLists.length() == 0) {
-		for (unsigned i = 0; i < BOARD_SIZE * restChoices; ++i) {
-			restLists.add(RestList{ 0, 0, 0 });
-		}
-	}
-	RestList &list = restLists[(unsigned)at * restChoices + (unsigned)restIndex];
-	if (list.stamp != restStamp) {
-		if (restSides.length() >= restLimit) {
-			return true;
-		}
-		// Listed from here: the rack is as this side leaves it.
-		list.stamp = restStamp;
-		list.first = restSides.length();
-		collectingRest = true;
-		restOverflow = false;
-		restBase = laidCount;
-		BuildLeft(at, LeftSide(), Tally(), false);
-		collectingRest = false;
-		list.count = restOverflow ? UINT32_MAX : restSides.length() - list.first;
-	}
-	if (list.count == UINT32_MAX) {
+	const RestList *list = RestSides(false, at);
+	if (!list) {
 		return true;
 	}
 	if (!rightRangeMade) {
@@ -2107,7 +2177,7 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 	// and what this side's terms add to it (each of the rest's terms is summed with this one).
 	double shift = side.suffix;
 	double known = side.ErrorInFront();
-	for (unsigned i = list.first; i < list.first + list.count; ++i) {
+	for (unsigned i = list->first; i < list->first + list->count; ++i) {
 		const RestSide &rest = restSides[i];
 		double value = rest.value + shift;
 		if (!(fabs(value) < kWildValue)) {
@@ -2123,15 +2193,25 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 	return false;
 }
 
-void Search::NoteRestSide(const LeftSide &side)
+bool Search::RestMayMatch(const RightSide &side, int at, int tiles)
 {
-	if (restSides.length() >= restLimit) {
-		restOverflow = true;
-		return;
+	if (side.numberTiles != 0 || side.last != SYMBOL_ADD || at >= BOARD_SIZE || tiles < 2 || tiles > REST_TILES ||
+		tiles != rackLeft || restChoices == 0) {
+		return true;
 	}
-	double error = 0.0;
-	double value = side.Value(error);
-	restSides.add(RestSide{ value, (float)(error * 1.001), (uint8_t)(laidCount - restBase) });
+	const RestList *list = RestSides(true, at);
+	if (!list) {
+		return true;
+	}
+	// As KeepRight keeps the sides it ends in: the short left sides of the tiles they leave.
+	double known = side.ErrorAfter();
+	for (unsigned i = list->first; i < list->first + list->count; ++i) {
+		const RestSide &rest = restSides[i];
+		if (ShortLeftNear(tiles - rest.tiles, side.sum + rest.value, (rest.error + known) * 1.001)) {
+			return true;
+		}
+	}
+	return false;
 }
 
 void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start)
@@ -2218,7 +2298,7 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 		!FitsIn(used, right.used, rackUsage)) {
 		return;
 	}
-	Tally tally = left + equalsTally + right.tally;
+	Tally tally = (tallyLater ? TallyOfLeft(start) : left) + equalsTally + right.tally;
 	tally.mainEquals = true;
 	int32_t score = tally.crossPoints + MainPoints(tally, count, equalsLaid);
 	// Known before the line is read: whether the play could be kept at all.

@@ -10,6 +10,14 @@ static const double kRelativeError = 4e-6;
 // More than the terms a side on one line can have.
 static const double MAX_SIDE_TERMS = 20.0;
 
+// What a side of the given magnitude and sum of finished terms adds to the error bound of a whole
+// side put beside it past an addition: that side keeps its own arithmetic, the total is this
+// side's once more, and each of its terms is summed with this side's sum.
+static double ErrorBeside(double magnitude, double sum)
+{
+	return kRelativeError * (magnitude + MAX_SIDE_TERMS * fabs(sum) + 1.0);
+}
+
 // How much one number can grow a chain of products and quotients, in whatever order the chain is
 // worked out: its size, or its inverse's when it divides. The product of these over a term bounds
 // every value the term's arithmetic passes through.
@@ -46,6 +54,21 @@ static const struct PowersOfTen
 		}
 	}
 } kPowersOfTen;
+
+// The value and exponent of each number tile, read once from the symbol table: a side reads
+// them at every tile it grows by.
+static const struct NumberTiles
+{
+	double value[SYMBOL_ADD];
+	int exponent[SYMBOL_ADD];
+	NumberTiles()
+	{
+		for (int symbol = 0; symbol < SYMBOL_ADD; ++symbol) {
+			value[symbol] = GetSymbolDef(symbol).value;
+			exponent[symbol] = GetSymbolDef(symbol).exponent;
+		}
+	}
+} kNumberTiles;
 
 double LargestSide(int numbers, int exponent)
 {
@@ -116,17 +139,17 @@ bool RightSide::Append(int symbol)
 	lastStartsNumber = isNumber && (length == 0 || !IsNumberSymbol(last));
 
 	if (isNumber) {
-		const SymbolDef &def = GetSymbolDef(symbol);
 		if (numberTiles == 0) {
 			number = 0.0;
 			numberNegative = IsNegativeDigitSymbol(symbol);
 			hasExponent = false;
 		}
 		// A fraction ends its number and adds to the units; every other tile shifts the number.
-		number = IsFractionSymbol(symbol) ? number + def.value : number * 10.0 + def.value;
+		double value = kNumberTiles.value[symbol];
+		number = IsFractionSymbol(symbol) ? number + value : number * 10.0 + value;
 		if (IsExponentSymbol(symbol)) {
 			hasExponent = true;
-			exponent = def.exponent;
+			exponent = kNumberTiles.exponent[symbol];
 		}
 		numberIsZero = numberTiles == 0 && symbol == SYMBOL_FIRST_DIGIT;
 		++numberTiles;
@@ -192,6 +215,11 @@ double RightSide::MostSize(const SideSupply &rest) const
 	return fabs(sum) + fabs(FinishTerm(FinishNumber()));
 }
 
+double RightSide::ErrorAfter() const
+{
+	return ErrorBeside(magnitude, sum);
+}
+
 bool RightSide::CanEnd() const
 {
 	return length > 0 && IsNumberSymbol(last) && !(chainOp == SYMBOL_DIVIDE && numberIsZero);
@@ -234,20 +262,19 @@ bool LeftSide::Prepend(int symbol)
 	}
 
 	if (isNumber) {
-		const SymbolDef &def = GetSymbolDef(symbol);
 		if (numberTiles == 0) {
 			number = 0.0;
 			place = 1.0;
 			hasExponent = false;
 		}
 		// Read from its end, as the board reads a number: a fraction keeps the units place.
-		number += def.value * place;
+		number += kNumberTiles.value[symbol] * place;
 		if (!IsFractionSymbol(symbol)) {
 			place *= 10.0;
 		}
 		if (IsExponentSymbol(symbol)) {
 			hasExponent = true;
-			exponent = def.exponent;
+			exponent = kNumberTiles.exponent[symbol];
 		}
 		numberIsZero = numberTiles == 0 && symbol == SYMBOL_FIRST_DIGIT;
 		firstIsLeadingZero = symbol == SYMBOL_FIRST_DIGIT && length > 0 && IsNumberSymbol(first);
@@ -298,11 +325,10 @@ double LeftSide::LeastSize(const SideSupply &rest) const
 	return ::LeastSize(suffix, term, shrink ? 0.0 : term, most, earlier);
 }
 
+
 double LeftSide::ErrorInFront() const
 {
-	// The side in front keeps its own arithmetic; the sum goes once more through this side's
-	// terms, and each of its own terms is summed with this side's suffix.
-	return kRelativeError * (magnitude + MAX_SIDE_TERMS * fabs(suffix) + 1.0);
+	return ErrorBeside(magnitude, suffix);
 }
 
 bool LeftSide::CanStart() const

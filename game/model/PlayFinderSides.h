@@ -51,6 +51,10 @@ struct RightSide
 	// Likewise more than the size of any such side (infinite when nothing is known): known when
 	// only digits of a divisor can follow, which make the quotient smaller.
 	double MostSize(const SideSupply &rest) const;
+	// When the side ends with an addition, whatever whole side follows adds its value to this
+	// one's sum: this is more than the error bound of the side they make together exceeds the
+	// sum of theirs.
+	double ErrorAfter() const;
 
 	int length = 0;
 	int last = -1;
