@@ -10,7 +10,7 @@
 namespace {
 
 // Rows of the texture the felt goes through when it is drawn at its own size.
-const int kBandRows = 32;
+const int kBandRows = 8;
 
 Uint32 ColorAt(float position)
 {

@@ -179,6 +179,7 @@ SumletUI::~SumletUI()
 	DeleteAllPanels();
 	// Fonts and textures must go before the font library and the renderer do.
 	m_fonts.Clear();
+	m_fontSizes.clear();
 	m_fontFiles.Clear();
 	m_texts.Clear();
 	TTF_Quit();
@@ -217,10 +218,15 @@ UIBaseElement *SumletUI::CreateElement(UIBaseElement *parent, const char *typeNa
 
 TTF_Font *SumletUI::GetFont(const char *fontName, int pixelSize)
 {
-	const std::string key = Format("%s:%d", fontName, pixelSize);
+	// One font object per file, set to each size as it is asked for: every object holds its own
+	// copy of the font's tables, and a high-density screen asks for ten sizes of four files.
 	TTF_Font *font = nullptr;
-	if (m_fonts.Find(key.c_str(), &font)) {
-		return font;
+	if (m_fonts.Find(fontName, &font)) {
+		int &size = m_fontSizes[font];
+		if (size != pixelSize) {
+			size = TTF_SetFontSize(font, pixelSize) == 0 ? pixelSize : 0;
+		}
+		return size == pixelSize ? font : nullptr;
 	}
 	static const char *const extensions[] = { "ttf", "otf" };
 	for (const char *extension : extensions) {
@@ -230,7 +236,8 @@ TTF_Font *SumletUI::GetFont(const char *fontName, int pixelSize)
 			font = TTF_OpenFontRW(stream, 1, pixelSize);
 		}
 		if (font) {
-			m_fonts.Insert(key.c_str(), font);
+			m_fonts.Insert(fontName, font);
+			m_fontSizes[font] = pixelSize;
 			return font;
 		}
 	}

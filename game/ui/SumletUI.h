@@ -69,7 +69,8 @@ public:
 	void HidePanelNamed(const char *name) override;
 
 	// "Fonts/<name>.ttf", else "Fonts/<name>.otf", at pixelSize; null when neither opens (tried
-	// again at the next call). Owned by the cache.
+	// again at the next call). Owned by the cache, one object per font: it keeps the size until
+	// the next call for another size of it.
 	TTF_Font *GetFont(const char *fontName, int pixelSize);
 
 	// A font file's bytes, as LoadFile gives them.
@@ -119,7 +120,8 @@ private:
 	static std::string PictureKey(const LiveTexture &source);
 	UITexture *LoadLiveImage(const char *name, bool background, int minimumArtScale);
 
-	HashTable<TTF_Font *> m_fonts;
+	HashTable<TTF_Font *> m_fonts;	// by font name
+	std::map<TTF_Font *, int> m_fontSizes;	// the pixel size each is set to; 0 after a failure
 	HashTable<SDL_Texture *> m_texts;
 	unsigned m_textsAfterDrop = 0;	// the cache's size after DropUnusedTexts
 	// The whole contents of each font file opened, by path, kept while any font may read them.

@@ -197,9 +197,14 @@ TEST_F(TextTest, SameTextIsRenderedOnce)
 		gUI->FreeText(other);
 	}
 	gUI->FreeText(again);
-	// Fonts are opened once per name and pixel size.
-	EXPECT_EQ(gUI->GetFont("OnlyOtf", 20), gUI->GetFont("OnlyOtf", 20));
-	EXPECT_NE(gUI->GetFont("OnlyOtf", 20), gUI->GetFont("OnlyOtf", 21));
+	// A font is opened once, and set to each size asked for.
+	TTF_Font *font = gUI->GetFont("OnlyOtf", 20);
+	ASSERT_NE(nullptr, font);
+	const int height = TTF_FontHeight(font);
+	EXPECT_EQ(font, gUI->GetFont("OnlyOtf", 21));
+	EXPECT_GT(TTF_FontHeight(font), height);
+	EXPECT_EQ(font, gUI->GetFont("OnlyOtf", 20));
+	EXPECT_EQ(height, TTF_FontHeight(font));
 }
 
 // A text that changes (a score, a typed name, error messages naming what a damaged file holds)
