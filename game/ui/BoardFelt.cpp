@@ -5,6 +5,7 @@
 #include "utils/Palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -59,19 +60,36 @@ void BoardFelt::FillRows(int y, int count, Uint32 *pixels) const
 	// centres from the middle are exact and hypot(x, y) equals hypot(-x, y). So each row is the
 	// one of the upper half at the same distance, and its left half the mirror of its right.
 	const int half = m_side / 2;
+	const size_t steps = m_starts.size();
 	for (int row = y; row < y + count; ++row, pixels += m_side) {
 		const float centreY = std::min(row, m_side - 1 - row) + 0.5f;
+		const float across = centreY - m_centre;
+		auto position = [&](int x) { return RadialPosition(m_centre, m_centre, m_radius, x + 0.5f, centreY); };
 		size_t step = 0;
-		for (int x = half; x < m_side; ++x) {
-			const float position = RadialPosition(m_centre, m_centre, m_radius, x + 0.5f, centreY);
-			// Outwards the position grows, so the step found last is where to look from.
-			while (step + 1 < m_starts.size() && position >= m_starts[step + 1]) {
+		for (int x = half; x < m_side;) {
+			// Outwards along the row the position only grows: the colour at x holds up to where
+			// the position reaches the next step, guessed from the circle of that radius and
+			// settled with the position itself, so a row takes a few evaluations per colour.
+			const float here = position(x);
+			while (step + 1 < steps && here >= m_starts[step + 1]) {
 				++step;
 			}
-			while (step > 0 && position < m_starts[step]) {
-				--step;
+			int end = m_side;
+			if (step + 1 < steps) {
+				const float reach = m_starts[step + 1] * m_radius;
+				const float along = reach * reach - across * across;
+				end = along > 0.0f ? (int)std::ceil(m_centre + std::sqrt(along) - 0.5f) : x + 1;
+				end = std::clamp(end, x + 1, m_side);
+				while (end > x + 1 && position(end - 1) >= m_starts[step + 1]) {
+					--end;
+				}
+				while (end < m_side && position(end) < m_starts[step + 1]) {
+					++end;
+				}
 			}
-			pixels[x] = pixels[m_side - 1 - x] = m_colors[step];
+			std::fill(pixels + x, pixels + end, m_colors[step]);
+			std::fill(pixels + m_side - end, pixels + m_side - x, m_colors[step]);
+			x = end;
 		}
 	}
 }
