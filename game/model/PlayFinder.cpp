@@ -199,19 +199,6 @@ struct CrossLine
 	int32_t bestPoints = 0;		// the most a rack tile laid on the square earns in the line
 };
 
-// The tiles of the rack with equal flags and symbol, and the tiles they can become on a square.
-struct RackGroup
-{
-	uint8_t flags;
-	int handSymbol;
-	int count;
-	SymbolMask shows;				// symbols the group's tiles can show on the board
-	Tile shown[BOARD_SYMBOLS];		// the tile as it lies, by the symbol shown
-	int32_t score[BOARD_SYMBOLS];	// its points, by the symbol shown
-	int32_t best;					// the most points it can score
-	SideSupply supply;				// what one of its tiles offers a side
-};
-
 // How many tiles of each group a side uses, one byte per group.
 struct Usage
 {
@@ -222,6 +209,18 @@ struct Usage
 	{
 		uint64_t step = (uint64_t)count << (8 * (group & 7));
 		(group < 8 ? low : high) += step;
+	}
+	Usage &operator+=(const Usage &other)
+	{
+		low += other.low;
+		high += other.high;
+		return *this;
+	}
+	Usage &operator-=(const Usage &other)
+	{
+		low -= other.low;
+		high -= other.high;
+		return *this;
 	}
 	int Count(int group) const { return (int)(((group < 8 ? low : high) >> (8 * (group & 7))) & 0xFF); }
 	// Bit g set: some tile of group g is used.
@@ -235,6 +234,26 @@ private:
 		return (unsigned)(((high >> 7) * 0x0102040810204080ULL) >> 56);
 	}
 };
+
+// The tiles of the rack with equal flags and symbol, and the tiles they can become on a square.
+struct RackGroup
+{
+	uint8_t flags;
+	int handSymbol;
+	int count;
+	SymbolMask shows;				// symbols the group's tiles can show on the board
+	Tile shown[BOARD_SYMBOLS];		// the tile as it lies, by the symbol shown
+	int32_t score[BOARD_SYMBOLS];	// its points, by the symbol shown
+	int32_t best;					// the most points it can score
+	SideSupply supply;				// what one of its tiles offers a side
+	// One of its tiles as the rack's counts of tiles that can be an addition or subtraction, a
+	// multiplication or division, and as a side's usage counts it; its bit among the groups.
+	int plusMinusTiles;
+	int timesDivideTiles;
+	Usage one;
+	uint16_t bit;
+};
+
 
 const uint64_t kHighBits = 0x8080808080808080ULL;
 
@@ -557,20 +576,20 @@ private:
 	void BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross);
 	void SetUpLine(bool lineVertical, int index);
 	// Whether the time limit has passed or the search was cancelled (by this search or another):
-	// the clock and the cancel flag are read every 64th call, or now with readClock.
-	// Inline: a listing asks at every side it grows, and most asks need no clock.
+	// the other searches' stop, the clock and the cancel flag are read every 64th call, or now
+	// with readClock. Inline: a listing asks at every side it grows, and most asks read nothing.
 	bool OutOfTime(bool readClock = false)
 	{
-		if (stopped || shared.stopped.load(std::memory_order_relaxed)) {
-			stopped = true;
+		if (stopped) {
 			return true;
 		}
-		if ((options.budgetMs == 0 && !options.cancel) || (++sinceClock < 64 && !readClock)) {
+		if (++sinceClock < 64 && !readClock) {
 			return false;
 		}
 		return ReadClock();
 	}
-	// Reads the cancel flag and the clock; true (and the search stopped) when the time is up.
+	// Reads whether another search stopped, the cancel flag and the clock; true (and the search
+	// stopped) when the time is up.
 	bool ReadClock();
 	void Keep(const FoundPlay &play);
 	// Hands the plays of a listing found since the last time to the shared list or the visitor.
@@ -597,19 +616,30 @@ private:
 	// Less than the size of any left side whose tiles are those of left, the board's from square
 	// from on: a side of number tiles alone is a single number (0 when nothing is known).
 	double LeastLeftSize(const SideSupply &left, int from) const;
-	// Takes a tile of group g out of the rack for the play under search (step -1) or puts it back
-	// (step 1).
-	void MoveRackTile(int g, int step)
+	// Takes a tile of group g out of the rack for the play under search, or puts it back.
+	void TakeRackTile(int g)
 	{
 		RackGroup &group = groups[g];
-		group.count += step;
-		rackLeft += step;
-		rackNumbers += step * group.supply.numbers;
-		rackPlusMinus += group.supply.plusMinus ? step : 0;
-		rackTimesDivide += group.supply.timesDivide ? step : 0;
-		uint16_t bit = (uint16_t)(1 << g);
-		emptyGroups = group.count == 0 ? (uint16_t)(emptyGroups | bit) : (uint16_t)(emptyGroups & ~bit);
-		restIndex += step * (int)restStride[g];
+		--rackLeft;
+		rackNumbers -= group.supply.numbers;
+		rackPlusMinus -= group.plusMinusTiles;
+		rackTimesDivide -= group.timesDivideTiles;
+		restIndex -= (int)restStride[g];
+		if (--group.count == 0) {
+			emptyGroups = (uint16_t)(emptyGroups | group.bit);
+		}
+	}
+	void PutBackRackTile(int g)
+	{
+		RackGroup &group = groups[g];
+		++rackLeft;
+		rackNumbers += group.supply.numbers;
+		rackPlusMinus += group.plusMinusTiles;
+		rackTimesDivide += group.timesDivideTiles;
+		restIndex += (int)restStride[g];
+		if (group.count++ == 0) {
+			emptyGroups = (uint16_t)(emptyGroups & ~group.bit);
+		}
 	}
 	// Where the tiles of a usage are in a table by the tiles the rack has left (restStride).
 	unsigned RestIndex(const Usage &usage) const
@@ -909,14 +939,19 @@ void Search::BuildRack()
 				}
 			}
 			added.supply.numbers = (added.shows & kNumbers) ? 1 : 0;
+			added.plusMinusTiles = added.supply.plusMinus ? 1 : 0;
+			added.timesDivideTiles = added.supply.timesDivide ? 1 : 0;
+			added.one = Usage();
+			added.one.Add(group, 1);
+			added.bit = (uint16_t)(1 << group);
 			if (added.shows == kEquals && equalsGroup < 0) {
 				equalsGroup = group;
 			}
 		}
 		// A byte per group counts its tiles; no play lays more than a line holds.
 		if (groups[group].count < MAX_PLAY_TILES) {
-			MoveRackTile(group, 1);
-			rackUsage.Add(group, 1);
+			PutBackRackTile(group);
+			rackUsage += groups[group].one;
 		}
 	}
 	for (int group = 0; group < groupCount; ++group) {
@@ -1057,7 +1092,9 @@ void Search::SetUpLine(bool lineVertical, int index)
 bool Search::ReadClock()
 {
 	sinceClock = 0;
-	if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+	if (shared.stopped.load(std::memory_order_relaxed)) {
+		stopped = true;
+	} else if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
 		stopped = true;
 	} else if (options.budgetMs != 0) {
 		std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
@@ -1276,7 +1313,9 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 		}
 	}
 	joined = joined || square.required;
-	for (int g = 0; g < groupCount && !stopped; ++g) {
+	// Only the groups with tiles left; emptyGroups is as it was whenever the loop goes on.
+	for (unsigned present = ~emptyGroups & 0xFFFFu; present && !stopped; present &= present - 1) {
+		int g = __builtin_ctz(present);
 		RackGroup &group = groups[g];
 		SymbolMask choices = Choices(group, at);
 		// Only a lone equal sign is a line of this kind.
@@ -1286,7 +1325,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 		if (!choices) {
 			continue;
 		}
-		MoveRackTile(g, -1);
+		TakeRackTile(g);
 		while (choices && !stopped) {
 			int symbol = TakeSymbol(choices);
 			Syntax grown = syntax;
@@ -1301,7 +1340,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 			mainLine.removeAt(mainLine.length() - 1);
 			--laidCount;
 		}
-		MoveRackTile(g, 1);
+		PutBackRackTile(g);
 	}
 }
 
@@ -1623,8 +1662,8 @@ void Search::SearchEquation()
 		ShapeOfRights(shape);
 	}
 	if (equalsLaid) {
-		MoveRackTile(equalsGroup, -1);
-		used.Add(equalsGroup, 1);
+		TakeRackTile(equalsGroup);
+		used += groups[equalsGroup].one;
 	}
 	CollectShortLefts(equalsLaid && square.required);
 	// The right sides are built and matched a share at a time when they would take too much
@@ -1658,8 +1697,8 @@ void Search::SearchEquation()
 		}
 	}
 	if (equalsLaid) {
-		MoveRackTile(equalsGroup, 1);
-		used.Add(equalsGroup, -1);
+		PutBackRackTile(equalsGroup);
+		used -= groups[equalsGroup].one;
 	}
 }
 
@@ -1876,8 +1915,8 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 				continue;
 			}
 			if (!taken) {
-				MoveRackTile(g, -1);
-				used.Add(g, 1);
+				TakeRackTile(g);
+				used += group.one;
 				taken = true;
 			}
 			Tally next = tally;
@@ -1889,8 +1928,8 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 			--laidCount;
 		}
 		if (taken) {
-			MoveRackTile(g, 1);
-			used.Add(g, -1);
+			PutBackRackTile(g);
+			used -= group.one;
 		}
 	}
 }
@@ -1926,7 +1965,7 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 			NoteRestSide(value, error);
 		}
 		if (at < BOARD_SIZE && tiles > 0) {
-			LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.Append(symbol); },
+			LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.AppendNeighbour(symbol); },
 				[&](int, int, const RightSide &grown, const Tally &next, bool) { BuildRight(at + 1, grown, next, false); });
 		}
 		return;
@@ -1937,7 +1976,6 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	// No left side can be as large as what this side has become, or as small.
 	int leftFrom = reach.Start(equalsAt, tiles);
 	SideSupply left = Supply(tiles, leftFrom, equalsAt);
-	SideSupply rest = Supply(tiles, at, reach.End(at, tiles));
 	double leftLargest = LargestSide(left.numbers, left.exponent);
 	double leftLeast = LeastLeftSize(left, leftFrom);
 	// The left sides that can still complete this one are few and known.
@@ -1957,12 +1995,16 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 		leftLargest = std::min(leftLargest, within);
 		leftLeast = std::max(leftLeast, leftLeastWithin[(unsigned)restIndex]);
 	}
-	if (TooLarge(side.LeastSize(rest), leftLargest)) {
-		return;
-	}
-	double most = side.MostSize(rest);
-	if (most < HUGE_VAL && TooLarge(leftLeast, most)) {
-		return;
+	// What the squares ahead offer is worked out only where the cheaper figures leave it open.
+	if (!(side.LeastSizeCeiling() <= leftLargest) || side.chainOp == SYMBOL_DIVIDE) {
+		SideSupply rest = Supply(tiles, at, reach.End(at, tiles));
+		if (TooLarge(side.LeastSize(rest), leftLargest)) {
+			return;
+		}
+		double most = side.MostSize(rest);
+		if (most < HUGE_VAL && TooLarge(leftLeast, most)) {
+			return;
+		}
 	}
 	// A share keeps the sides whose first few tiles (their choices among the tiles that could go
 	// there) make a key of its own: key % rightChunks == rightChunk.
@@ -1973,7 +2015,7 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 		return;
 	}
 	int choice = 0;
-	LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.Append(symbol); },
+	LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.AppendNeighbour(symbol); },
 		[&](int group, int, const RightSide &grown, const Tally &next, bool required) {
 			if (laidCount <= CHUNK_TILES) {
 				rightPath[laidCount - 1] = choice++;
@@ -2018,7 +2060,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	}
 	entry.used = used;
 	if (equalsLaid) {
-		entry.used.Add(equalsGroup, -1);
+		entry.used -= groups[equalsGroup].one;
 	}
 	entry.groups = entry.used.Groups();
 	entry.firstTile = rightTiles.length();
@@ -2091,7 +2133,8 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 			}
 			largest = std::min(largest, within);
 		}
-		if (largest < HUGE_VAL && TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largest)) {
+		if (largest < HUGE_VAL && !(side.LeastSizeCeiling() <= largest) &&
+			TooLarge(side.LeastSize(Supply(tiles, reach.Start(at + 1, tiles), at + 1)), largest)) {
 			return;
 		}
 		if (side.CanStart()) {
@@ -2104,7 +2147,8 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	if (at < 0 || tiles <= 0) {
 		return;
 	}
-	LayEachRackTile(at, side, tally, [](LeftSide &grown, int symbol) { return grown.Prepend(symbol); },
+	// The neighbours the side's first tile may have are all the symbols tried.
+	LayEachRackTile(at, side, tally, [](LeftSide &grown, int symbol) { return grown.PrependNeighbour(symbol); },
 		[&](int group, int symbol, const LeftSide &grown, const Tally &next, bool required) {
 			leftTiles[at] = &groups[group].shown[symbol];
 			BuildLeft(at - 1, grown, next, covered || required);

@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include <algorithm>
+
 #include "game/model/Tile.h"
 
 // The board works in single precision, one rounding per operation; a side takes at most a few
@@ -131,9 +133,13 @@ static bool SideMayHold(int symbol, int length)
 
 bool RightSide::Append(int symbol)
 {
+	return SideMayHold(symbol, length) && (length == 0 || SidePairAllowed(last, symbol)) && AppendNeighbour(symbol);
+}
+
+bool RightSide::AppendNeighbour(int symbol)
+{
 	bool isNumber = IsNumberSymbol(symbol);
-	if (!SideMayHold(symbol, length) || (length > 0 && (!SidePairAllowed(last, symbol) ||
-		(isNumber && last == SYMBOL_FIRST_DIGIT && lastStartsNumber)))) {
+	if (length > 0 && isNumber && last == SYMBOL_FIRST_DIGIT && lastStartsNumber) {
 		return false;
 	}
 	lastStartsNumber = isNumber && (length == 0 || !IsNumberSymbol(last));
@@ -205,6 +211,16 @@ double RightSide::LeastSize(const SideSupply &rest) const
 	return ::LeastSize(sum, term, shrink ? 0.0 : term, most, later);
 }
 
+double RightSide::LeastSizeCeiling() const
+{
+	// LeastSize is the distance of the finished terms' sum from what the current term can be,
+	// less what is still to come: never more than either of them.
+	if (length == 0 || numberTiles == 0) {
+		return fabs(sum);
+	}
+	return hasExponent ? HUGE_VAL : std::max(fabs(sum), fabs(FinishTerm(FinishNumber())));
+}
+
 double RightSide::MostSize(const SideSupply &rest) const
 {
 	// More digits, a fraction or a positive exponent only make a divisor larger.
@@ -255,9 +271,13 @@ double RightSide::Value(double &error) const
 
 bool LeftSide::Prepend(int symbol)
 {
+	return SideMayHold(symbol, length) && (length == 0 || SidePairAllowed(symbol, first)) && PrependNeighbour(symbol);
+}
+
+bool LeftSide::PrependNeighbour(int symbol)
+{
 	bool isNumber = IsNumberSymbol(symbol);
-	if (!SideMayHold(symbol, length) ||
-		(length > 0 && (!SidePairAllowed(symbol, first) || (firstIsLeadingZero && !isNumber)))) {
+	if (length > 0 && firstIsLeadingZero && !isNumber) {
 		return false;
 	}
 
@@ -325,6 +345,14 @@ double LeftSide::LeastSize(const SideSupply &rest) const
 	return ::LeastSize(suffix, term, shrink ? 0.0 : term, most, earlier);
 }
 
+
+double LeftSide::LeastSizeCeiling() const
+{
+	if (length == 0 || numberTiles == 0) {
+		return fabs(suffix);
+	}
+	return hasExponent ? HUGE_VAL : std::max(fabs(suffix), fabs(number * factor));
+}
 
 double LeftSide::ErrorInFront() const
 {

@@ -40,6 +40,9 @@ struct RightSide
 	// Appends a tile's symbol; false when no side that goes on so can be valid (syntax, a leading
 	// zero, a division by the number 0).
 	bool Append(int symbol);
+	// The same for a symbol known to be a neighbour the side's end may have (SidePairAllowed; a
+	// number tile when the side is empty): the rest of the checks.
+	bool AppendNeighbour(int symbol);
 	// The side may end after the tiles appended so far.
 	bool CanEnd() const;
 	// The side's value if it ended here, and the most the board's arithmetic may differ from it.
@@ -48,8 +51,12 @@ struct RightSide
 	// Less than the size of the value of any side that goes on from here with tiles of rest (0
 	// when nothing is known), give or take the board's rounding.
 	double LeastSize(const SideSupply &rest) const;
+	// No less than LeastSize with any tiles: the size of the finished terms or of the current one
+	// (infinite when that is not known). Cheaper, it spares LeastSize where this is small enough.
+	double LeastSizeCeiling() const;
 	// Likewise more than the size of any such side (infinite when nothing is known): known when
-	// only digits of a divisor can follow, which make the quotient smaller.
+	// only digits of a divisor can follow, which make the quotient smaller (infinite unless the
+	// side's last number divides).
 	double MostSize(const SideSupply &rest) const;
 	// When the side ends with an addition, whatever whole side follows adds its value to this
 	// one's sum: this is more than the error bound of the side they make together exceeds the
@@ -84,12 +91,15 @@ struct LeftSide
 {
 	// Puts a tile's symbol in front; false when no side that goes on so can be valid.
 	bool Prepend(int symbol);
+	// As AppendNeighbour, for Prepend.
+	bool PrependNeighbour(int symbol);
 	// The side may begin with the tile prepended last.
 	bool CanStart() const;
 	// As RightSide::Value, for the side beginning here. Call only when CanStart.
 	double Value(double &error) const;
-	// As RightSide::LeastSize, for the tiles put in front of this side.
+	// As RightSide::LeastSize and LeastSizeCeiling, for the tiles put in front of this side.
 	double LeastSize(const SideSupply &rest) const;
+	double LeastSizeCeiling() const;
 	// When the side begins with an addition or a subtraction, whatever whole side goes in front
 	// of it adds its value to this one's suffix: this is more than the error bound of the side
 	// they make together exceeds the sum of theirs.
