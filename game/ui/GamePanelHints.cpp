@@ -57,7 +57,10 @@ void GamePanelDelegate::UpdateHint()
 	UpdateButtons();
 	ComputerMove move;
 	if (!game->GetThinker().TakeMove(move) || move.kind != FinderTurnKind::Play) {
-		ShowMessage("There is no play with these tiles. Swap some of them, or pass.", "Okay");
+		// Swapping is only advice while the bags hold tiles to swap for.
+		ShowMessage(game->GetSwapLimit(game->GetCurrentPlayer()) > 0 ?
+			"There is no play with these tiles. Swap some of them, or pass." :
+			"There is no play with these tiles, and no tiles are left to swap them for. Pass.", "Okay");
 		return;
 	}
 	m_hint = move.play;

@@ -94,3 +94,29 @@ TEST_F(GamePanelHintTest, ChangingTheRackStopsTheSearch)
 	EXPECT_FALSE(screen->IsHintShown());
 	EXPECT_EQ(0u, game->GetHintsUsed());
 }
+
+// Without a play the hint says what is left to do: a swap only while the bags hold tiles. (A solo
+// game with empty bags and no play offers its end instead; against the computer one passes.)
+TEST_F(GamePanelHintTest, WithoutAPlayItAdvisesOnlyWhatIsPossible)
+{
+	StartScreen();
+	for (bool emptyBags : { false, true }) {
+		SCOPED_TRACE(emptyBags);
+		Game *game = NewGame(GameKind::Computer);
+		SetHand(game->GetPlayer(0), { SYMBOL_ADD, SYMBOL_ADD, SYMBOL_SUBTRACT });
+		if (emptyBags) {
+			array<Tile> drawn;
+			TileSet &tiles = game->GetTileSet();
+			tiles.DrawTiles(tiles.OperatorsLeft() + tiles.NumbersLeft(), drawn);
+		}
+		Present(game);
+		ASSERT_TRUE(ClickButton("hint_button"));
+		AwaitHint();
+		EXPECT_FALSE(screen->IsHintShown());
+		EXPECT_EQ(emptyBags ? "There is no play with these tiles, and no tiles are left to swap them for. Pass." :
+			"There is no play with these tiles. Swap some of them, or pass.", MessageShown());
+		EXPECT_EQ(0u, game->GetHintsUsed());
+		ASSERT_TRUE(AnswerMessage("Okay"));
+		MakeCurrentGame(nullptr);
+	}
+}
