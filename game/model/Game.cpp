@@ -135,6 +135,7 @@ bool Game::StartGame(const char *tileSetName)
 	board->Reset();
 	bestScores.clear();
 	hintsUsed = 0;
+	hintTurn = UINT32_MAX;
 	for (int player = 0; player < (int)playerCount; ++player) {
 		players[player].Reset();
 		RefillHand(player);
@@ -452,9 +453,18 @@ int Game::ReadFields(uint8_t version)
 	return result;
 }
 
+void Game::CountHint()
+{
+	if (hintTurn != turn) {
+		hintTurn = turn;
+		++hintsUsed;
+	}
+}
+
 int Game::ReadBestScores(uint8_t version)
 {
 	bestScores.clear();
+	hintTurn = UINT32_MAX;
 	if (version < 7) {
 		computerLevel = ComputerLevel::Medium;
 		hintsUsed = 0;

@@ -188,7 +188,9 @@ public:
 	void SetComputerLevel(ComputerLevel value) { computerLevel = value; }
 	// Hints the player at this machine asked for (each press that showed or laid a play).
 	uint32_t GetHintsUsed() const { return hintsUsed; }
-	void CountHint() { ++hintsUsed; }
+	// Counts a hint given on this turn. Asked again on the same turn (after recalling the tiles
+	// it laid) it is the same help, counted once.
+	void CountHint();
 
 	// The computer's think for this game, made at first use. A game deleted while it thinks waits
 	// for the think to end first, so that no thread reads a game that is gone.
@@ -244,6 +246,8 @@ private:
 	bool writingRecalled = false; // set by QuickSave while it writes
 	ComputerLevel computerLevel = ComputerLevel::Medium;
 	uint32_t hintsUsed = 0;
+	// The turn of the last hint counted; not stored.
+	uint32_t hintTurn = UINT32_MAX;
 	// Per move of the history; shorter while the last moves' best are not known.
 	array<int32_t> bestScores;
 	GameTutorial *tutorial = nullptr; // owned

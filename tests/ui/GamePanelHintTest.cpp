@@ -46,6 +46,14 @@ TEST_F(GamePanelHintTest, AHintMarksThenLaysALegalPlay)
 		EXPECT_FALSE(screen->IsHintShown());
 		EXPECT_EQ(hint.count, game->GetBoard().GetPlaced().length());
 		EXPECT_EQ(1u, game->GetHintsUsed()) << "one hint, shown and laid";
+		// Asked again on the same turn, it takes its tiles back and marks them again: the same help.
+		ASSERT_TRUE(ClickButton("hint_button"));
+		AwaitHint();
+		ASSERT_TRUE(screen->IsHintShown());
+		EXPECT_EQ(0u, game->GetBoard().GetPlaced().length());
+		ASSERT_TRUE(ClickButton("hint_button"));
+		EXPECT_EQ(hint.count, game->GetBoard().GetPlaced().length());
+		EXPECT_EQ(1u, game->GetHintsUsed()) << "counted once a turn";
 		screen->LandAllFlights();
 		Frame();
 		ASSERT_TRUE(ClickButton("play_button"));
