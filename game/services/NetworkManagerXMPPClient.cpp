@@ -1,5 +1,7 @@
 #include "game/services/NetworkManagerXMPPClient.h"
 
+#include "game/services/StropheLibrary.h"
+
 #include <SDL.h>
 
 #include <pthread.h>
@@ -30,14 +32,14 @@ static void LogFromLibrary(void *, xmpp_log_level_t level, const char *area, con
 XmppClient::XmppClient(WakeFunction wake, void *context)
 	: wake(wake), wakeContext(context)
 {
-	// Counted by the library: its TLS is set up once while any client exists.
-	xmpp_initialize();
 }
 
 XmppClient::~XmppClient()
 {
 	Stop();
-	xmpp_shutdown();
+	if (libraryStarted) {
+		Strophe()->shutdown();
+	}
 }
 
 bool XmppClient::Start(const XmppAccount &value)
@@ -113,8 +115,20 @@ void XmppClient::Run()
 	sigaddset(&pipe, SIGPIPE);
 	pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 	tCurrentClient = this;
+	if (!Strophe()) {
+		XmppClientEvent event;
+		event.kind = XmppClientEvent::Failed;
+		event.text = std::string("the network library can't be opened (") + LibraryProblem() + ")";
+		Post(event);
+		return;
+	}
+	// Counted by the library: its TLS is set up once while any client has started it.
+	if (!libraryStarted) {
+		Strophe()->initialize();
+		libraryStarted = true;
+	}
 	xmpp_log_t log = { LogFromLibrary, nullptr };
-	xmpp_ctx_t *ctx = xmpp_ctx_new(nullptr, &log);
+	xmpp_ctx_t *ctx = Strophe()->ctx_new(nullptr, &log);
 	if (!ctx) {
 		XmppClientEvent event;
 		event.kind = XmppClientEvent::Failed;
@@ -144,13 +158,13 @@ void XmppClient::Run()
 		Pause(retry);
 		retry = retry * 2 > kLongestRetryMilliseconds ? kLongestRetryMilliseconds : retry * 2;
 	}
-	xmpp_ctx_free(ctx);
+	Strophe()->ctx_free(ctx);
 	tCurrentClient = nullptr;
 }
 
 void XmppClient::RunSession(xmpp_ctx_t *ctx)
 {
-	xmpp_conn_t *conn = xmpp_conn_new(ctx);
+	xmpp_conn_t *conn = Strophe()->conn_new(ctx);
 	if (!conn) {
 		failure = "out of memory";
 		sessionState = 2;
@@ -158,40 +172,40 @@ void XmppClient::RunSession(xmpp_ctx_t *ctx)
 	}
 	// Without stream management the library never resends on its own; a game message is whole
 	// or absent, and a repeated one is dropped as an older turn.
-	xmpp_conn_set_flags(conn, XMPP_CONN_FLAG_MANDATORY_TLS | XMPP_CONN_FLAG_DISABLE_SM);
-	xmpp_conn_set_jid(conn, (account.address + "/sumlet").c_str());
-	xmpp_conn_set_pass(conn, account.password.c_str());
+	Strophe()->conn_set_flags(conn, XMPP_CONN_FLAG_MANDATORY_TLS | XMPP_CONN_FLAG_DISABLE_SM);
+	Strophe()->conn_set_jid(conn, (account.address + "/sumlet").c_str());
+	Strophe()->conn_set_pass(conn, account.password.c_str());
 	if (!account.trustedCertificate.empty()) {
-		xmpp_conn_set_cafile(conn, account.trustedCertificate.c_str());
+		Strophe()->conn_set_cafile(conn, account.trustedCertificate.c_str());
 	}
-	xmpp_conn_set_certfail_handler(conn, OnCertificateFailure);
-	xmpp_conn_set_sockopt_callback(conn, OnSocket);
-	xmpp_handler_add(conn, OnMessage, nullptr, "message", nullptr, this);
+	Strophe()->conn_set_certfail_handler(conn, OnCertificateFailure);
+	Strophe()->conn_set_sockopt_callback(conn, OnSocket);
+	Strophe()->handler_add(conn, OnMessage, nullptr, "message", nullptr, this);
 
 	sessionState = 0;
 	failure = "the server could not be reached";
 	refused = false;
 	tCertificateProblem.clear();
-	if (xmpp_connect_client(conn, account.host.empty() ? nullptr : account.host.c_str(), account.port,
+	if (Strophe()->connect_client(conn, account.host.empty() ? nullptr : account.host.c_str(), account.port,
 			OnConnection, this) != XMPP_EOK) {
-		xmpp_conn_release(conn);
+		Strophe()->conn_release(conn);
 		sessionState = 2;
 		return;
 	}
 	while (!stopping && sessionState != 2) {
-		xmpp_run_once(ctx, kLoopMilliseconds);
+		Strophe()->run_once(ctx, kLoopMilliseconds);
 		SendQueued(conn);
 	}
 	if (sessionState != 2) {
 		// Stopping: what was queued still goes, then the goodbye, within a bound.
 		SendQueued(conn);
-		xmpp_disconnect(conn);
+		Strophe()->disconnect(conn);
 		for (int i = 0; i < 40 && sessionState != 2; ++i) {
-			xmpp_run_once(ctx, kLoopMilliseconds);
+			Strophe()->run_once(ctx, kLoopMilliseconds);
 		}
 	}
 	socket = -1;
-	xmpp_conn_release(conn);
+	Strophe()->conn_release(conn);
 }
 
 void XmppClient::SendQueued(xmpp_conn_t *conn)
@@ -205,7 +219,7 @@ void XmppClient::SendQueued(xmpp_conn_t *conn)
 		sending.swap(outgoing);
 	}
 	for (const std::string &stanza : sending) {
-		xmpp_send_raw(conn, stanza.data(), stanza.size());
+		Strophe()->send_raw(conn, stanza.data(), stanza.size());
 	}
 }
 
@@ -218,7 +232,7 @@ void XmppClient::OnConnection(xmpp_conn_t *conn, xmpp_conn_event_t status, int e
 		client->everSignedIn = true;
 		client->signedIn = true;
 		// Available: the server now hands over what it kept while this account was away.
-		xmpp_send_raw_string(conn, "<presence/>");
+		Strophe()->send_raw_string(conn, "<presence/>");
 		XmppClientEvent event;
 		event.kind = XmppClientEvent::SignedIn;
 		client->Post(event);
@@ -237,7 +251,7 @@ void XmppClient::OnConnection(xmpp_conn_t *conn, xmpp_conn_event_t status, int e
 		client->refused = true;
 	} else if (streamError) {
 		client->failure = streamError->text ? streamError->text : "the server closed the connection";
-	} else if (xmpp_conn_is_secured(conn) || error == 0) {
+	} else if (Strophe()->conn_is_secured(conn) || error == 0) {
 		// Past the encryption, a refused sign-in is what ends a session before it starts.
 		client->failure = "the address or password was not accepted";
 		client->refused = true;
@@ -252,13 +266,13 @@ void XmppClient::OnConnection(xmpp_conn_t *conn, xmpp_conn_event_t status, int e
 int XmppClient::OnMessage(xmpp_conn_t *, xmpp_stanza_t *stanza, void *userdata)
 {
 	XmppClient *client = static_cast<XmppClient *>(userdata);
-	const char *type = xmpp_stanza_get_type(stanza);
+	const char *type = Strophe()->stanza_get_type(stanza);
 	if (type && SDL_strcmp(type, "error") == 0) {
 		return 1;
 	}
 	XmppClientEvent event;
 	event.kind = XmppClientEvent::Message;
-	event.from = BareAddress(xmpp_stanza_get_from(stanza));
+	event.from = BareAddress(Strophe()->stanza_get_from(stanza));
 	event.result = ParseGameStanza(stanza, event.message);
 	client->Post(std::move(event));
 	return 1;
@@ -270,7 +284,7 @@ int XmppClient::OnSocket(xmpp_conn_t *conn, void *sock)
 		tCurrentClient->socket = *static_cast<int *>(sock);
 	}
 	// Keep-alive probes notice a connection that died without a word.
-	return xmpp_sockopt_cb_keepalive(conn, sock);
+	return Strophe()->sockopt_cb_keepalive(conn, sock);
 }
 
 int XmppClient::OnCertificateFailure(const xmpp_tlscert_t *, const char *errormsg)

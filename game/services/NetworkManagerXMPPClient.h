@@ -98,6 +98,8 @@ private:
 	int sessionState = 0;      // thread only: 0 connecting, 1 up, 2 ended
 	std::string failure;       // thread only
 	bool refused = false;      // thread only: the server refused the certificate or the sign-in
+	// The library was opened and started by a session (thread only while one runs).
+	bool libraryStarted = false;
 
 	std::mutex mutex;
 	std::condition_variable changed;

@@ -1,8 +1,7 @@
 #include "game/services/NetworkManagerXMPPMessage.h"
 
+#include "game/services/StropheLibrary.h"
 #include "utils/XmlEscape.h"
-
-#include <strophe.h>
 
 #include <SDL.h>
 
@@ -190,31 +189,31 @@ static bool ReadTurn(const char *text, uint32_t &turn)
 
 int ParseGameStanza(xmpp_stanza_t *stanza, GameMessage &message)
 {
-	xmpp_stanza_t *game = stanza ? xmpp_stanza_get_child_by_name_and_ns(stanza, "game", kGameNamespace) : nullptr;
+	xmpp_stanza_t *game = stanza ? Strophe()->stanza_get_child_by_name_and_ns(stanza, "game", kGameNamespace) : nullptr;
 	if (!game) {
 		return GAME_STANZA_NOT_OURS;
 	}
-	const char *kind = xmpp_stanza_get_attribute(game, "kind");
+	const char *kind = Strophe()->stanza_get_attribute(game, "kind");
 	int kindIndex = -1;
 	for (int i = 0; kind && i < (int)SDL_arraysize(kKindNames); ++i) {
 		if (SDL_strcmp(kind, kKindNames[i]) == 0) {
 			kindIndex = i;
 		}
 	}
-	const char *name = xmpp_stanza_get_attribute(game, "name");
-	if (kindIndex < 0 || !IsValidGameName(name) || !ReadTurn(xmpp_stanza_get_attribute(game, "turn"), message.turn)) {
+	const char *name = Strophe()->stanza_get_attribute(game, "name");
+	if (kindIndex < 0 || !IsValidGameName(name) || !ReadTurn(Strophe()->stanza_get_attribute(game, "turn"), message.turn)) {
 		return GAME_STANZA_MALFORMED;
 	}
 	message.kind = (GameMessageKind)kindIndex;
 	message.name = name;
-	message.players[0] = BareAddress(xmpp_stanza_get_attribute(game, "first"));
-	message.players[1] = BareAddress(xmpp_stanza_get_attribute(game, "second"));
+	message.players[0] = BareAddress(Strophe()->stanza_get_attribute(game, "first"));
+	message.players[1] = BareAddress(Strophe()->stanza_get_attribute(game, "second"));
 	if (message.players[0].empty() || message.players[1].empty()) {
 		return GAME_STANZA_MALFORMED;
 	}
 
 	// The library joins the element's text pieces into one copy of its own.
-	char *text = xmpp_stanza_get_children(game) ? xmpp_stanza_get_text(game) : nullptr;
+	char *text = Strophe()->stanza_get_children(game) ? Strophe()->stanza_get_text(game) : nullptr;
 	int result = GAME_STANZA_OK;
 	message.record.clear();
 	if (text && SDL_strlen(text) > (kMaxGameRecordBytes + 2) / 3 * 4 + 64) {
@@ -223,7 +222,7 @@ int ParseGameStanza(xmpp_stanza_t *stanza, GameMessage &message)
 		result = GAME_STANZA_MALFORMED;
 	}
 	if (text) {
-		xmpp_free(xmpp_stanza_get_context(game), text);
+		Strophe()->free(Strophe()->stanza_get_context(game), text);
 	}
 	if (result != GAME_STANZA_OK) {
 		return result;
