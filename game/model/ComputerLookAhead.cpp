@@ -45,8 +45,9 @@ public:
 	}
 
 	// The other player's best reply with this rack (an equal sign and the symbols), and with
-	// outGain added to a reply that lays every other tile.
-	bool BestReply(const array<int> &rack, bool withEquals, double outGain, const FinderOptions &options, double &best)
+	// outGain added to a reply that lays every other tile; complete: the search ran to the end.
+	bool BestReply(const array<int> &rack, bool withEquals, double outGain, const FinderOptions &options, double &best,
+		bool &complete)
 	{
 		Player &player = game.GetPlayer(other);
 		player.ClearHand();
@@ -60,6 +61,7 @@ public:
 		if (!FindPlays(game, options, found)) {
 			return false;
 		}
+		complete = found.exhaustive;
 		best = 0.0;
 		for (const FoundPlay &play : found.plays) {
 			unsigned laid = 0;
@@ -124,7 +126,7 @@ void CountUnseenTiles(const Game &game, const Player &player, int counts[SYMBOL_
 }
 
 bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, const array<array<int>> &kept,
-	const ReplyOptions &options, array<double> &replies)
+	const ReplyOptions &options, array<WeighedReply> &replies)
 {
 	replies.clear();
 	const int mover = game.GetCurrentPlayer();
@@ -173,21 +175,23 @@ bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, 
 		}
 		const double outGain = known ? 2.0 * KeptPoints(kept[c]) : 0.0;
 		ReplyPosition position(game, *candidates[c], mover);
-		double sum = 0.0;
+		WeighedReply reply;
 		for (const array<int> &rack : racks) {
 			const double left = std::chrono::duration<double, std::milli>(options.deadline - std::chrono::steady_clock::now()).count();
 			finder.budgetMs = (uint32_t)(left < 1.0 ? 1.0 : left);
 			finder.budgetMs = options.searchMs && options.searchMs < finder.budgetMs ? options.searchMs : finder.budgetMs;
 			double best = 0.0;
-			if (!position.BestReply(rack, withEquals, outGain, finder, best)) {
+			bool complete = false;
+			if (!position.BestReply(rack, withEquals, outGain, finder, best, complete)) {
 				return false;
 			}
-			sum += best;
+			reply.mean += best / racks.length();
+			reply.complete = reply.complete && complete;
 		}
 		if (options.cancel && options.cancel->load()) {
 			return false;
 		}
-		replies.add(racks.length() ? sum / racks.length() : 0.0);
+		replies.add(reply);
 	}
 	return true;
 }

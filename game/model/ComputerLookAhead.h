@@ -38,12 +38,22 @@ struct ReplyOptions
 	const std::atomic<bool> *cancel = nullptr;
 };
 
+// What a candidate leaves the other player.
+struct WeighedReply
+{
+	// Its best reply's points, meaned over the racks.
+	double mean = 0.0;
+	// Every search of it ran to the end. A search cut by its limit has seen only part of the board
+	// and found less than there is: the mean is then too low to be compared with others.
+	bool complete = true;
+};
+
 // For each candidate play of the player to move, in order: the other player's best reply on the
 // board after it, meaned over racks drawn from the unseen tiles (the same racks for every
 // candidate); once the bags are empty its one rack, and a reply that goes out also wins the points
 // of what the candidate keeps (kept: the symbols each candidate keeps, -1 for a laid slot), twice.
-// Candidates are weighed in order until the deadline: replies receives one value per candidate
+// Candidates are weighed in order until the deadline: replies receives one entry per candidate
 // weighed, so it may be shorter than candidates. Reads game only; the boards searched are scratch
 // copies on this thread. False when cancelled.
 bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, const array<array<int>> &kept,
-	const ReplyOptions &options, array<double> &replies);
+	const ReplyOptions &options, array<WeighedReply> &replies);

@@ -268,16 +268,20 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 	if (picked.length() == 1) {
 		return (int)picked[0];
 	}
-	array<double> replies;
+	array<WeighedReply> replies;
 	if (!WeighReplies(game, candidates, candidateKept, replyOptions, replies)) {
 		return -1;
 	}
 	int chosen = (int)picked[0];
 	double best = 0.0;
 	for (unsigned c = 0; c < replies.length(); ++c) {
-		// Going out with the bags empty ends the game: there is no reply.
+		// Going out with the bags empty ends the game: there is no reply. A reply that was cut
+		// short looks weaker than it is: such a play does not replace the best by equity.
 		const bool out = known && !KeepsTiles(candidateKept[c]);
-		const double value = equity[picked[c]] - (out ? 0.0 : replies[c]);
+		if (c > 0 && !out && !replies[c].complete) {
+			continue;
+		}
+		const double value = equity[picked[c]] - (out ? 0.0 : replies[c].mean);
 		if (c == 0 || value > best) {
 			best = value;
 			chosen = (int)picked[c];

@@ -260,12 +260,13 @@ TEST_F(ComputerTest, OnceTheBagsAreEmptyExpertWeighsTheKnownReply)
 		keeps.add(kept);
 		ReplyOptions options;
 		options.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
-		array<double> replies;
+		array<WeighedReply> replies;
 		ASSERT_TRUE(WeighReplies(game, candidates, keeps, options, replies));
 		ASSERT_EQ(replies.length(), 1u);
+		EXPECT_TRUE(replies[0].complete);
 		const double truth = ReplyOnACopy(game, play);
 		if (truth >= 0.0) {
-			EXPECT_DOUBLE_EQ(replies[0], truth) << Describe(KeyOf(play));
+			EXPECT_DOUBLE_EQ(replies[0].mean, truth) << Describe(KeyOf(play));
 			++compared;
 		}
 	}
