@@ -14,8 +14,11 @@ enum { MAX_SWAP_TILES = 9 };
 // How many plays of each length Expert weighs, and how many lengths below the longest best play.
 enum { kExpertPlays = 16, kExpertShorterLengths = 4 };
 // Of those, how many of the best by equity it weighs against the other player's reply, on how many
-// racks drawn for it; once the bags are empty the other rack is known and more candidates fit.
-enum { kReplyCandidates = 3, kReplyRacks = 2, kEndgameReplyCandidates = 8 };
+// racks drawn for it; once the bags are empty the other rack is known and more candidates fit. It
+// does so only near the end, when the bags hold at most a rack's worth of tiles: earlier, racks
+// drawn from the many unseen tiles say too little of the real reply to beat equity alone (in
+// matches against Hard the look-ahead on every turn won no more than equity did).
+enum { kReplyCandidates = 3, kReplyRacks = 2, kEndgameReplyCandidates = 8, kReplyBagTiles = 10 };
 
 // How many of the best plays each level looks at, and the most tiles it lays.
 struct LevelSearch
@@ -246,7 +249,7 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 		order.insert(i, at);
 	}
 	const bool known = BagCount(game) == 0;
-	const unsigned wanted = known ? kEndgameReplyCandidates : kReplyCandidates;
+	const unsigned wanted = known ? kEndgameReplyCandidates : BagCount(game) <= kReplyBagTiles ? kReplyCandidates : 1;
 	array<unsigned> picked;
 	array<const FoundPlay *> candidates;
 	array<array<int>> candidateKept;

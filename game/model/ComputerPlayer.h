@@ -46,9 +46,10 @@ uint32_t GetComputerBudget(ComputerLevel level);
 // can know: the board, its own rack and how many tiles the bags still hold — never the other
 // player's rack or the order of the bags. Easy picks among the weaker short plays, Medium the
 // highest score of at most 7 tiles (a longer play only when there is no such play), Hard the
-// highest score, Expert the highest equity with leaves less the other player's expected reply
-// (WeighReplies: on racks drawn from the tiles it has not seen, or once the bags are empty on the
-// other rack, which those tiles then are), among its few best plays by equity; it swaps when keeping
+// highest score, Expert the highest equity with leaves, and near the end (the bags holding a rack's
+// worth at most) that less the other player's expected reply (WeighReplies: on racks drawn from the
+// tiles it has not seen, or once the bags are empty on the other rack, which those tiles then are),
+// among its few best plays by equity; it swaps when keeping
 // the best part of the rack is worth more than any play. Leaves may be null or empty: every leave
 // is then worth 0. Without a play it swaps (when the bags hold tiles) or passes.
 // The same position always gives the same decision. Only reads game, so it may run on another

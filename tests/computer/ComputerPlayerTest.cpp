@@ -297,24 +297,42 @@ TEST_F(ComputerTest, WithoutAPlayItSwapsOrPasses)
 	}
 }
 
-// What the other player holds and the order of the bags never change the decision.
+// What the other player holds and the order of the bags never change the decision, also near the
+// end, where Expert draws racks for the other player from the tiles it has not seen.
 TEST_F(ComputerTest, DecidesFromWhatItsSeatCanKnow)
 {
-	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {
-		SCOPED_TRACE(GetComputerLevelName(level));
+	struct Case
+	{
+		ComputerLevel level;
+		int leftInBags;
+	};
+	const Case cases[] = {
+		{ ComputerLevel::Easy, -1 },
+		{ ComputerLevel::Medium, -1 },
+		{ ComputerLevel::Hard, -1 },
+		{ ComputerLevel::Expert, -1 },
+		{ ComputerLevel::Expert, 6 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(GetComputerLevelName(c.level) + std::string(c.leftInBags < 0 ? ", bags full" : ", bags nearly empty"));
 		PlayKey first;
 		for (unsigned seed = 1; seed <= 3; ++seed) {
 			srand(seed);
 			Game &game = Position("original", kBoard, kRack);
 			Player &other = game.GetPlayer(1);
-			array<Tile> hand = other.GetHand();
 			other.ClearHand();
-			game.GetTileSet().ReturnTiles(array<int>());
+			TileSet &bags = game.GetTileSet();
 			array<Tile> drawn;
-			game.GetTileSet().DrawTiles(9, drawn);
+			if (c.leftInBags >= 0) {
+				// Gone to the board in other turns, as far as the seat can tell: which ones, the
+				// seed decides.
+				bags.DrawTiles(bags.OperatorsLeft() + bags.NumbersLeft() - 9 - c.leftInBags, drawn);
+			}
+			bags.DrawTiles(9, drawn);
 			other.AddTile(Tile(SYMBOL_EQUALS));
 			other.AddTiles(drawn);
-			PlayKey key = KeyOf(Choose(game, level).play);
+			ASSERT_TRUE(c.leftInBags < 0 || bags.OperatorsLeft() + bags.NumbersLeft() == c.leftInBags);
+			PlayKey key = KeyOf(Choose(game, c.level).play);
 			if (seed == 1) {
 				first = key;
 			}
