@@ -236,6 +236,8 @@ TEST_F(GamePanelLayoutTest, TheTopBarTextsKeepApartForEveryKindOfGame)
 			game->GetPlayer(1).SetName(kind.otherName);
 			game->GetPlayer(1).AddScore(kind.otherScore);
 		}
+		// The game before it is closed and deleted.
+		MakeCurrentGame(game);
 		Present(game);
 		if (screen->IsHandOverShown()) {
 			ASSERT_TRUE(AnswerMessage("Okay"));
