@@ -173,6 +173,11 @@ bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, 
 		if (std::chrono::steady_clock::now() >= options.deadline) {
 			break;
 		}
+		if (known && !KeepsTiles(kept[c])) {
+			// Going out with the bags empty ends the game: there is no reply.
+			replies.add(WeighedReply());
+			continue;
+		}
 		const double outGain = known ? 2.0 * KeptPoints(kept[c]) : 0.0;
 		ReplyPosition position(game, *candidates[c], mover);
 		WeighedReply reply;

@@ -51,7 +51,8 @@ struct WeighedReply
 // For each candidate play of the player to move, in order: the other player's best reply on the
 // board after it, meaned over racks drawn from the unseen tiles (the same racks for every
 // candidate); once the bags are empty its one rack, and a reply that goes out also wins the points
-// of what the candidate keeps (kept: the symbols each candidate keeps, -1 for a laid slot), twice.
+// of what the candidate keeps (kept: the symbols each candidate keeps, -1 for a laid slot), twice;
+// a candidate that goes out then has no reply (0).
 // Candidates are weighed in order until the deadline: replies receives one entry per candidate
 // weighed, so it may be shorter than candidates. Reads game only; the boards searched are scratch
 // copies on this thread. False when cancelled.

@@ -278,13 +278,12 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 	int chosen = (int)picked[0];
 	double best = 0.0;
 	for (unsigned c = 0; c < replies.length(); ++c) {
-		// Going out with the bags empty ends the game: there is no reply. A reply that was cut
-		// short looks weaker than it is: such a play does not replace the best by equity.
-		const bool out = known && !KeepsTiles(candidateKept[c]);
-		if (c > 0 && !out && !replies[c].complete) {
+		// A reply that was cut short looks weaker than it is: such a play does not replace the best
+		// by equity.
+		if (c > 0 && !replies[c].complete) {
 			continue;
 		}
-		const double value = equity[picked[c]] - (out ? 0.0 : replies[c].mean);
+		const double value = equity[picked[c]] - replies[c].mean;
 		if (c == 0 || value > best) {
 			best = value;
 			chosen = (int)picked[c];
