@@ -4,7 +4,8 @@
 // made the same way on every run: a fixed seed, and moves chosen among plays of at most four tiles, a
 // limit that does not depend on the clock. Listings hand their plays to a visitor that keeps none, as
 // a caller that wants them all would. --fingerprints lists the positions to the end instead and
-// prints what two builds of the finder must agree on (PrintFingerprints).
+// prints what two builds of the finder must agree on (PrintFingerprints); --misses lists the
+// positions whose best play a search of 100 ms misses (PrintMisses).
 
 #include <benchmark/benchmark.h>
 #include <physfs.h>
@@ -169,9 +170,12 @@ void Activate(const Game &game)
 // The best score of a middle position, searched to the end once (on kReferenceThreads, within
 // kReferenceMs) for every thread count; false when that search did not end.
 const unsigned kReferenceThreads = 4;
+// How many games' middle positions the best-play figures are taken over.
+const unsigned kMiddlePositions = 100;
 const uint32_t kReferenceMs = 5000;
 struct Reference
 {
+	bool made = false;
 	bool exhaustive = false;
 	int best = 0;
 	double elapsedMs = 0.0;
@@ -190,6 +194,7 @@ Reference BestOf(int tileSet, unsigned game, const Game &position)
 	FinderResult exhaustive;
 	FindPlays(position, all, exhaustive);
 	Reference reference;
+	reference.made = true;
 	reference.exhaustive = exhaustive.exhaustive;
 	reference.best = exhaustive.plays.length() ? exhaustive.plays[0].score : 0;
 	reference.elapsedMs = exhaustive.elapsedMs;
@@ -283,17 +288,39 @@ void BM_ListEveryPlayMedian(benchmark::State &state)
 	state.counters["peak_MB"] = PeakMemoryMB();
 }
 
+// The best score of a search of 100 ms on a middle position, with that position's best; false
+// when the set has no such position (reference.made false) or its search to the end did not end.
+bool BestWithin100Ms(int tileSet, unsigned game, unsigned threads, Reference &reference, int &found)
+{
+	const Game *position = Position(tileSet, kPhaseTurns[1], game);
+	if (!position) {
+		return false;
+	}
+	Activate(*position);
+	reference = BestOf(tileSet, game, *position);
+	if (!reference.exhaustive) {
+		return false;
+	}
+	FinderOptions budget;
+	budget.maxPlays = 1;
+	budget.budgetMs = 100;
+	budget.threads = threads;
+	FinderResult limited;
+	FindPlays(*position, budget, limited);
+	found = limited.plays.length() ? limited.plays[0].score : 0;
+	return true;
+}
+
 // Over many middle-game positions of a set: how often the best play found within 100 ms is worth
 // as much as the best play of a search to the end (BestOf; positions whose search does not end are
 // counted apart), and the median and slowest of those searches.
 void BM_BestWithinBudget(benchmark::State &state)
 {
 	int tileSet = (int)state.range(0);
-	const unsigned kPositions = 100;
 	std::vector<double> times;
 	unsigned positions = 0, bestFound = 0, tooLong = 0;
 	// The searches to the end are made before the peak is set back: they are not this figure's.
-	for (unsigned game = 0; game < kPositions; ++game) {
+	for (unsigned game = 0; game < kMiddlePositions; ++game) {
 		if (const Game *position = Position(tileSet, kPhaseTurns[1], game)) {
 			Activate(*position);
 			BestOf(tileSet, game, *position);
@@ -303,24 +330,13 @@ void BM_BestWithinBudget(benchmark::State &state)
 	for (auto _ : state) {
 		times.clear();
 		positions = bestFound = tooLong = 0;
-		for (unsigned game = 0; game < kPositions; ++game) {
-			const Game *position = Position(tileSet, kPhaseTurns[1], game);
-			if (!position) {
+		for (unsigned game = 0; game < kMiddlePositions; ++game) {
+			Reference reference;
+			int found = 0;
+			if (!BestWithin100Ms(tileSet, game, (unsigned)state.range(1), reference, found)) {
+				tooLong += reference.made ? 1 : 0;
 				continue;
 			}
-			Activate(*position);
-			Reference reference = BestOf(tileSet, game, *position);
-			if (!reference.exhaustive) {
-				++tooLong;
-				continue;
-			}
-			FinderOptions budget;
-			budget.maxPlays = 1;
-			budget.budgetMs = 100;
-			budget.threads = (unsigned)state.range(1);
-			FinderResult limited;
-			FindPlays(*position, budget, limited);
-			int found = limited.plays.length() ? limited.plays[0].score : 0;
 			++positions;
 			bestFound += found == reference.best ? 1 : 0;
 			times.push_back(reference.elapsedMs);
@@ -435,6 +451,37 @@ int PrintFingerprints(unsigned threads, const char *only, int onlyGame)
 	return 0;
 }
 
+// --misses SET [GAME]: the middle positions of BM_BestWithinBudget whose best play a search of 100 ms
+// does not find, one line each: game, the best score, the score found, and the search to the end's
+// time. What a change to the search order is measured on, position by position.
+int PrintMisses(unsigned threads, const char *setName, int onlyGame)
+{
+	int tileSet = 0;
+	while (tileSet < 3 && strcmp(setName, kTileSets[tileSet]) != 0) {
+		++tileSet;
+	}
+	if (tileSet == 3) {
+		fprintf(stderr, "bench_finder: no tile set \"%s\"\n", setName);
+		return 1;
+	}
+	unsigned positions = 0, missed = 0;
+	for (unsigned game = 0; game < kMiddlePositions; ++game) {
+		Reference reference;
+		int found = 0;
+		if ((onlyGame >= 0 && (int)game != onlyGame) || !BestWithin100Ms(tileSet, game, threads, reference, found)) {
+			continue;
+		}
+		++positions;
+		if (found != reference.best) {
+			++missed;
+			printf("%s %u: best %d, found %d, %.0f ms to the end\n", setName, game, reference.best, found,
+				reference.elapsedMs);
+		}
+	}
+	printf("%s: %u of %u missed\n", setName, missed, positions);
+	return 0;
+}
+
 // Takes "--threads N" out of the arguments: the thread counts to measure (by default 1, 2 and 4).
 std::vector<int64_t> TakeThreadCounts(int &argc, char **argv)
 {
@@ -469,6 +516,9 @@ int main(int argc, char **argv)
 	std::vector<int64_t> threads = TakeThreadCounts(argc, argv);
 	if (argc >= 2 && argc <= 4 && strcmp(argv[1], "--fingerprints") == 0) {
 		return PrintFingerprints((unsigned)threads.back(), argc >= 3 ? argv[2] : nullptr, argc == 4 ? atoi(argv[3]) : -1);
+	}
+	if ((argc == 3 || argc == 4) && strcmp(argv[1], "--misses") == 0) {
+		return PrintMisses((unsigned)threads.back(), argv[2], argc == 4 ? atoi(argv[3]) : -1);
 	}
 	benchmark::RegisterBenchmark("BM_ListEveryPlay", BM_ListEveryPlay)
 		->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 }, threads })

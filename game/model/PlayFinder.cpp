@@ -2054,8 +2054,15 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		return;
 	}
 	// The left sides of the tiles this one leaves: none has about its value.
-	int leftTiles = std::min(rackLeft, passTiles - laidCount - (equalsLaid ? 1 : 0));
+	int laidHere = laidCount + (equalsLaid ? 1 : 0);
+	int leftTiles = std::min(rackLeft, passTiles - laidHere);
 	if (!ShortLeftNear(leftTiles, entry.value, entry.error)) {
+		return;
+	}
+	// Ended here, the side can gain points only from a left side; the bound on the way here also
+	// counted squares beyond its end. Sides dropped now are not sorted, held or met by every left.
+	if (Bounded() && !tallyLater &&
+		Bound(tally + equalsTally, equalsAt, -1, leftTiles, laidHere + leftTiles) < Threshold()) {
 		return;
 	}
 	entry.used = used;
