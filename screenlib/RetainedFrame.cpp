@@ -40,46 +40,65 @@ void RetainedFrame::Execute(unsigned from, unsigned to, const PixelMapping &mapp
 	ExecuteDrawCommands(m_renderer, m_frame, from, to, mapping);
 }
 
-bool RetainedFrame::SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement)
+void RetainedFrame::DropLayer()
 {
-	const size_t size = (size_t)surface->pitch * surface->h;
-	if (size != m_layerSize) {
+	m_layerLength = 0;
+	SDL_free(m_layer);
+	m_layer = nullptr;
+	m_layerSize = 0;
+}
+
+void RetainedFrame::SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement)
+{
+	m_layerLength = 0;
+	m_saved.Clear();
+	for (unsigned i = length; i < m_frame.length(); ++i) {
+		m_saved.Add(CommandBounds(m_frame[i], placement.mapping));
+	}
+	const size_t size = (size_t)m_saved.Area() * surface->format->BytesPerPixel;
+	// Grown when more is needed; given back when far less is, so that one large rest (a dialog
+	// that moves in) is not held for the little ones after it.
+	if (size > m_layerSize || size * 4 < m_layerSize) {
 		SDL_free(m_layer);
-		m_layer = (Uint8 *)SDL_malloc(size);
+		m_layer = size > 0 ? (Uint8 *)SDL_malloc(size) : nullptr;
 		m_layerSize = m_layer ? size : 0;
-		if (!m_layer) {
-			m_layerLength = 0;
-			return false;
+		if (size > 0 && !m_layer) {
+			return;
 		}
 	}
 	SDL_RenderFlush(m_renderer);
 	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0) {
-		m_layerLength = 0;
-		return false;
+		return;
 	}
-	SDL_memcpy(m_layer, surface->pixels, size);
+	CopySaved(surface, false);
 	if (SDL_MUSTLOCK(surface)) {
 		SDL_UnlockSurface(surface);
 	}
 	m_layerList = m_frame;
 	m_layerLength = length;
 	m_layerPlacement = placement;
-	return true;
 }
 
-void RetainedFrame::RestoreLayer(SDL_Surface *surface, const DamageRegion &region)
+void RetainedFrame::CopySaved(SDL_Surface *surface, bool toWindow)
+{
+	const int bytes = surface->format->BytesPerPixel;
+	Uint8 *layer = m_layer;
+	for (int i = 0; i < m_saved.Count(); ++i) {
+		const SDL_Rect &rect = m_saved.Rects()[i];
+		const size_t row = (size_t)rect.w * bytes;
+		for (int y = rect.y; y < rect.y + rect.h; ++y, layer += row) {
+			Uint8 *window = (Uint8 *)surface->pixels + (size_t)y * surface->pitch + (size_t)rect.x * bytes;
+			SDL_memcpy(toWindow ? window : layer, toWindow ? layer : window, row);
+		}
+	}
+}
+
+void RetainedFrame::RestoreLayer(SDL_Surface *surface)
 {
 	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0) {
 		return;
 	}
-	const int bytes = surface->format->BytesPerPixel;
-	for (int i = 0; i < region.Count(); ++i) {
-		const SDL_Rect &rect = region.Rects()[i];
-		for (int y = rect.y; y < rect.y + rect.h; ++y) {
-			const size_t offset = (size_t)y * surface->pitch + (size_t)rect.x * bytes;
-			SDL_memcpy((Uint8 *)surface->pixels + offset, m_layer + offset, (size_t)rect.w * bytes);
-		}
-	}
+	CopySaved(surface, true);
 	if (SDL_MUSTLOCK(surface)) {
 		SDL_UnlockSurface(surface);
 	}
@@ -132,34 +151,45 @@ void RetainedFrame::Present()
 	const long long window = (long long)surface->w * surface->h;
 	const unsigned stable = known ? CommonPrefix(m_frame, m_previous, count) : 0;
 	const long long restOfStable = stable > 0 && stable < count ? AreaFrom(stable, placement.mapping) : window;
-	const bool layerFits = m_layerLength > 0 && placement == m_layerPlacement &&
+	// The saved pixels are those under the previous frame's rest: only a window that still shows
+	// the previous frame can start from them.
+	const bool layerFits = known && m_layerLength > 0 && placement == m_layerPlacement &&
 		CommonPrefix(m_frame, m_layerList, m_layerLength) == m_layerLength;
-	// A layer made when more changed than now is made again, once, when that spares much.
+	// A layer made when more changed than now takes in what stayed since, when that spares much.
 	const bool layerGrows = layerFits && stable > m_layerLength && restOfStable * 4 < window * 3 &&
 		AreaFrom(m_layerLength, placement.mapping) - restOfStable > window / 16;
-	m_usedLayer = layerFits && !layerGrows;
+	m_usedLayer = layerFits;
 	if (m_usedLayer) {
-		// The rest of the frame draws over the layer's pixels wherever it draws; elsewhere the
-		// window still shows the previous frame, which is right outside the damage.
-		for (unsigned i = m_layerLength; i < count; ++i) {
-			m_presented.Add(CommandBounds(m_frame[i], placement.mapping));
+		// Where the previous rest drew, the layer comes back; the rest of this frame draws over
+		// it, and elsewhere the window shows the previous frame, which is right outside the damage.
+		// Commands that join the layer drew in the previous rest too, so within the saved pixels.
+		for (int i = 0; i < m_saved.Count(); ++i) {
+			m_presented.Add(m_saved.Rects()[i]);
 		}
-		RestoreLayer(surface, m_presented);
-		Execute(m_layerLength, count, placement.mapping);
+		RestoreLayer(surface);
+		const unsigned length = layerGrows ? stable : m_layerLength;
+		Execute(m_layerLength, length, placement.mapping);
+		SaveLayer(surface, length, placement);
+		for (int i = 0; i < m_saved.Count(); ++i) {
+			m_presented.Add(m_saved.Rects()[i]);
+		}
+		Execute(length, count, placement.mapping);
 	} else {
-		Execute(0, stable, placement.mapping);
-		// Only a change at the same place twice in a row, as when something moves, pays for a
-		// layer (the whole window's pixels once more); a change here and there keeps none.
+		// Only a change at the same place twice in a row, as when something moves, makes a
+		// layer; a change here and there keeps none.
 		const bool moving = known && stable == m_changedAt;
 		m_changedAt = known ? stable : count;
 		if (moving && restOfStable * 4 < window * 3) {
-			if (!SaveLayer(surface, stable, placement)) {
-				m_layerLength = 0;
-			}
-		} else if (!layerFits) {
-			m_layerLength = 0;
+			Execute(0, stable, placement.mapping);
+			SaveLayer(surface, stable, placement);
+			Execute(stable, count, placement.mapping);
+		} else {
+			// The window gets the whole of this frame: the saved pixels no longer lie under it.
+			DropLayer();
+			// In one go, so that what the rest of the frame covers is not drawn below it (a large
+			// blended stretch under the board costs a temporary surface of its size).
+			Execute(0, count, placement.mapping);
 		}
-		Execute(stable, count, placement.mapping);
 	}
 	SDL_RenderFlush(m_renderer);
 	if (!m_presented.IsEmpty()) {

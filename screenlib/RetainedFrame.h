@@ -7,11 +7,12 @@
 
 // Frames of SDL's software renderer drawn into the window's own surface, at the cost of what
 // changed. A frame is recorded first and drawn when it is presented: the leading commands that
-// stay the same from frame to frame (the screen below whatever moves) are kept as a copy of their
-// pixels, the layer; a frame that starts the same way puts the layer back where the rest of the
-// frame draws or where the previous frame differed, draws the rest over it, and hands only the
-// changed part of the window to the window system. Every pixel comes out as drawing the whole
-// frame would have made it.
+// stay the same from frame to frame (the screen below whatever moves) make the layer. Before the
+// rest of the frame draws, the layer's pixels where it will draw are saved; the next frame that
+// starts the same way puts them back, which leaves the window showing the layer alone, saves
+// what lies under its own rest, draws the rest, and hands only the changed part of the window to
+// the window system. Every pixel comes out as drawing the whole frame would have made it, and
+// only the pixels under what moves are kept, never a window of them.
 class RetainedFrame
 {
 public:
@@ -33,6 +34,8 @@ public:
 	const DamageRegion &GetPresented() const { return m_presented; }
 	// Whether the last Present started from the layer.
 	bool UsedLayer() const { return m_usedLayer; }
+	// The bytes held for the layer's pixels (for tests and figures).
+	size_t LayerBytes() const { return m_layerSize; }
 
 private:
 	// What places a frame's pixels: if any of it changes, earlier frames say nothing about the next.
@@ -51,9 +54,12 @@ private:
 	DrawList m_previous;
 	Placement m_previousPlacement;
 	bool m_windowKnown = false;
-	// The layer: the pixels of the first m_layerLength commands of m_layerList.
+	// The layer: the first m_layerLength commands of m_layerList. The window shows their pixels
+	// everywhere but in m_saved, where the pixels they give are in m_layer, row after row of
+	// each rectangle in turn.
 	Uint8 *m_layer = nullptr;
 	size_t m_layerSize = 0;
+	DamageRegion m_saved;
 	DrawList m_layerList;
 	unsigned m_layerLength = 0;
 	Placement m_layerPlacement;
@@ -66,6 +72,13 @@ private:
 	void Execute(unsigned from, unsigned to, const PixelMapping &mapping);
 	// The window pixels the commands from index from on may draw.
 	long long AreaFrom(unsigned from, const PixelMapping &mapping) const;
-	bool SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement);
-	void RestoreLayer(SDL_Surface *surface, const DamageRegion &region);
+	// Keeps the window's pixels where the commands from index length on may draw, as those of
+	// the layer of the first length commands, and m_saved as where they may draw; without memory
+	// or access to the window's pixels there is no layer.
+	void SaveLayer(SDL_Surface *surface, unsigned length, const Placement &placement);
+	void DropLayer();
+	// Puts the saved pixels back: the window shows the layer alone.
+	void RestoreLayer(SDL_Surface *surface);
+	// Copies between the window and the layer's pixels, in the order of m_saved.
+	void CopySaved(SDL_Surface *surface, bool toWindow);
 };

@@ -253,6 +253,9 @@ TEST_F(CoreRetainedFrameTest, OnlyWhatChangedIsHandedToTheWindowSystem)
 	EXPECT_TRUE(Frames()->UsedLayer());
 	// The sprite's old and new places, 19 x 17 each and overlapping, with a small margin.
 	EXPECT_LT(presented.Area(), 30 * 24);
+	// Only what lies under the sprite is kept, never a window of pixels.
+	EXPECT_GT(Frames()->LayerBytes(), 0u);
+	EXPECT_LE(Frames()->LayerBytes(), 4u * 30 * 24);
 	const SDL_Rect spriteBefore = { 12, 10, 19, 17 }, spriteAfter = { 14, 10, 19, 17 };
 	for (const SDL_Rect &sprite : { spriteBefore, spriteAfter }) {
 		SDL_Rect bounds = presented.Rects()[0];
