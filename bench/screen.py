@@ -8,7 +8,8 @@ at high density) and each renderer asked for:
   - idle CPU, in % of one core, over --seconds at the main menu and at a mid-game board;
   - CPU per frame while a tile is dragged around the board (xdotool moves the pointer 60 times a
     second), from the CPU time and the frames presented meanwhile;
-  - peak memory (VmHWM, the resident peak) of the mid-game run.
+  - peak memory (VmHWM, the resident peak) of the mid-game run, and of the dragging run, which ends
+    with the tile dropped on the board.
 With --reference COMMAND (default: gnome-mahjongg when installed) the idle CPU and peak memory of
 that program are printed beside them.
 
@@ -152,7 +153,8 @@ def window_origin(pid, env):
 
 
 def drag_run(program, size, renderer, env, seconds, game_file, settled_frames):
-    """CPU milliseconds per frame presented while a tile is dragged in circles over the board."""
+    """CPU milliseconds per frame presented while a tile is dragged in circles over the board, the
+    frames, and the peak memory of the run, whose tile is dropped on the board at the end."""
     game = Game(program, size, renderer, env, game_file)
     time.sleep(SETTLE_SECONDS)
     origin = window_origin(game.process.pid, env)
@@ -176,13 +178,14 @@ def drag_run(program, size, renderer, env, seconds, game_file, settled_frames):
         step += 1
         time.sleep(1 / 60)
     cpu = cpu_seconds(game.process.pid) - cpu
-    # Back to the hand: the tile goes home.
-    move(*HAND_TILE)
+    # Dropped where it was carried, so that the board is drawn again with the tile on it.
+    move(*BOARD_MIDDLE)
     xdotool(env, "mouseup", 1)
-    time.sleep(0.5)
+    time.sleep(1.0)
+    memory = peak_memory_mb(game.process.pid)
     frames, _ = game.finish()
     dragged = (frames or 0) - settled_frames
-    return 1000.0 * cpu / dragged if dragged > 0 else None, dragged
+    return 1000.0 * cpu / dragged if dragged > 0 else None, dragged, memory
 
 
 def start_xvfb():
@@ -251,7 +254,7 @@ def main():
 
     try:
         print(f"{'scale':5} {'renderer':9} {'first frame':>12} {'in a window':>12} {'idle menu':>10} "
-              f"{'idle game':>10} {'drag/frame':>11} {'frames':>7} {'peak mem':>9}")
+              f"{'idle game':>10} {'drag/frame':>11} {'frames':>7} {'peak mem':>9} {'drag peak':>10}")
         for scale in options.scales.split(","):
             size = SCALES[scale]
             for renderer in options.renderers.split(","):
@@ -263,16 +266,17 @@ def main():
                     menu_cpu, _, _ = idle_run(program, size, renderer, windowed, options.seconds)
                     game_cpu, memory, settled = idle_run(program, size, renderer, windowed, options.seconds,
                                                          game_file)
-                    drag, frames = (None, None)
+                    drag, frames, drag_memory = (None, None, None)
                     if shutil.which("xdotool"):
                         result = drag_run(program, size, renderer, windowed, options.drag_seconds, game_file,
                                           settled or 0)
-                        drag, frames = result if result else (None, None)
-                    row.update(menu=menu_cpu, game=game_cpu, drag=drag, frames=frames, memory=memory)
+                        drag, frames, drag_memory = result if result else (None, None, None)
+                    row.update(menu=menu_cpu, game=game_cpu, drag=drag, frames=frames, memory=memory,
+                               drag_memory=drag_memory)
                 print(f"{scale:5} {renderer:9} {show(row.get('first'), 'ms'):>12} {show(row.get('window'), 'ms'):>12} "
                       f"{show(row.get('menu'), '%', 2):>10} {show(row.get('game'), '%', 2):>10} "
                       f"{show(row.get('drag'), 'ms', 2):>11} {str(row.get('frames') or '—'):>7} "
-                      f"{show(row.get('memory'), 'MiB'):>9}", flush=True)
+                      f"{show(row.get('memory'), 'MiB'):>9} {show(row.get('drag_memory'), 'MiB'):>10}", flush=True)
         if options.reference and windowed:
             result = reference_run(options.reference, windowed, options.seconds)
             if result:
