@@ -146,8 +146,8 @@ void RetainedFrame::Present()
 	}
 
 	// The commands this frame shares with the previous one, up to the first that changed, are
-	// likely to stay while the rest moves: they make the layer, unless the rest covers most of
-	// the window anyway.
+	// likely to stay while the rest moves: they make the layer, unless the rest covers more than
+	// a small part of the window.
 	const long long window = (long long)surface->w * surface->h;
 	const unsigned stable = known ? CommonPrefix(m_frame, m_previous, count) : 0;
 	const long long restOfStable = stable > 0 && stable < count ? AreaFrom(stable, placement.mapping) : window;
@@ -156,9 +156,14 @@ void RetainedFrame::Present()
 	const bool layerFits = known && m_layerLength > 0 && placement == m_layerPlacement &&
 		CommonPrefix(m_frame, m_layerList, m_layerLength) == m_layerLength;
 	// A layer made when more changed than now takes in what stayed since, when that spares much.
-	const bool layerGrows = layerFits && stable > m_layerLength && restOfStable * 4 < window * 3 &&
-		AreaFrom(m_layerLength, placement.mapping) - restOfStable > window / 16;
-	m_usedLayer = layerFits;
+	// The pixels under the rest are kept only while the rest is small, as a tile carried about
+	// is: a dialog growing in is drawn whole, which costs a few frames more, not a window's
+	// share of memory.
+	const long long smallRest = window / 8;
+	const long long restOfLayer = layerFits ? AreaFrom(m_layerLength, placement.mapping) : window;
+	const bool layerGrows = layerFits && stable > m_layerLength && restOfStable <= smallRest &&
+		restOfLayer - restOfStable > window / 16;
+	m_usedLayer = layerFits && (layerGrows || restOfLayer <= smallRest);
 	if (m_usedLayer) {
 		// Where the previous rest drew, the layer comes back; the rest of this frame draws over
 		// it, and elsewhere the window shows the previous frame, which is right outside the damage.
@@ -179,7 +184,7 @@ void RetainedFrame::Present()
 		// layer; a change here and there keeps none.
 		const bool moving = known && stable == m_changedAt;
 		m_changedAt = known ? stable : count;
-		if (moving && restOfStable * 4 < window * 3) {
+		if (moving && restOfStable <= smallRest) {
 			Execute(0, stable, placement.mapping);
 			SaveLayer(surface, stable, placement);
 			Execute(stable, count, placement.mapping);

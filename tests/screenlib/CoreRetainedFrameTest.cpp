@@ -179,11 +179,12 @@ protected:
 
 TEST_F(CoreRetainedFrameTest, EveryFrameShowsWhatDrawingItWholeShows)
 {
-	// Scales 1 and 2, a fractional one, and a logical size letter-boxed into its window.
+	// Scales 1 and 2, a fractional one, and a logical size letter-boxed into its window; windows
+	// large enough that what moves is the small part of them a layer is kept for.
 	const struct {
 		int width, height;
 		float scale;
-	} layouts[] = { { 160, 120, 1.0f }, { 160, 120, 2.0f }, { 170, 110, 1.37f }, { 150, 130, -1.0f } };
+	} layouts[] = { { 160, 120, 1.0f }, { 320, 240, 2.0f }, { 240, 160, 1.37f }, { 300, 260, -1.0f } };
 	const Step steps[] = {
 		{ 10.0f, 10.0f, 255, false, false, false, 0x336699 },
 		{ 12.0f, 11.0f, 255, false, false, false, 0x336699 },
