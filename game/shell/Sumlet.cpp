@@ -26,6 +26,9 @@
 
 #include <stdlib.h>
 #include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 bool StartUp(const CommandLine &commandLine)
 {
@@ -122,8 +125,20 @@ static void OpenFirstGame(const CommandLine &commandLine)
 	}
 }
 
+// Pixel buffers of a screen's size come and go (a board drawn again, the pixels under a dialog
+// that grows in). The C library would raise the size it serves from the system on its own after
+// the first of them is freed, and serve the next ones from a heap that keeps the memory once it
+// is freed: fixed at its default, each goes back to the system when it is freed.
+static void ReturnLargeBuffersToTheSystem()
+{
+#ifdef __GLIBC__
+	mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 int RunSumlet(int argc, char *argv[])
 {
+	ReturnLargeBuffersToTheSystem();
 	// The command line comes first, so "--help" and "--version" answer even without the data.
 	CommandLine commandLine;
 	if (!ParseCommandLine(argc, argv, commandLine)) {
