@@ -9,7 +9,6 @@ static const char kOptions[] =
 	"\t-fullscreen\t\t# Run Sumlet in full-screen mode\n"
 	"\t-windowed\t\t# Run Sumlet in windowed mode\n"
 	"\t-geometry WxH\t\t# Run Sumlet in a window of that size\n"
-	"\t-network\t\t# Offer network play (sign in with an XMPP account)\n"
 	"\t--verbose\t\t# Print developers' traces on standard error\n"
 	"\t--help\t\t\t# Print this text and exit\n"
 	"\t--version\t\t# Print the version and exit\n"
@@ -47,8 +46,6 @@ bool ParseCommandLine(int argc, char *argv[], CommandLine &commandLine)
 			return true;
 		} else if (SDL_strcmp(arg, "--verbose") == 0) {
 			commandLine.verbose = true;
-		} else if (SDL_strcmp(arg, "-network") == 0) {
-			commandLine.network = true;
 		} else if (SDL_strncmp(arg, "-geo", 4) == 0) {
 			if (i + 1 < argc) {
 				++i;

@@ -13,7 +13,6 @@ struct CommandLine
 	const char *gameFile = nullptr;		// saved game to open, or null
 	bool answered = false;			// "--help" or "--version" printed its text: exit with 0
 	bool verbose = false;			// "--verbose": developers' traces (SDL debug log, standard error)
-	bool network = false;			// "-network": offer the network sign-in before any account
 };
 
 // Reads the options after the program name into commandLine. Returns false after reporting the

@@ -2,7 +2,6 @@
 
 #include "game/model/Game.h"
 #include "game/services/AchievementManagerLocal.h"
-#include "game/services/NetworkManagerSimple.h"
 #include "game/services/NetworkManagerXMPP.h"
 #include "game/services/ScoreList.h"
 #include "game/shell/CommandLine.h"
@@ -96,14 +95,9 @@ bool StartUp(const CommandLine &commandLine)
 	if (!gAtlas->Load()) {
 		return false;
 	}
-	// Network play over XMPP once the player has signed in (or asked to); the platform's none
-	// otherwise.
-	const char *account = gPrefs->GetString("Network.Account", "");
-	if (commandLine.network || (account && *account)) {
-		gNetwork = new NetworkManagerXMPP(gUI, commandLine.network);
-	} else {
-		gNetwork = new NetworkManagerSimple(gUI);
-	}
+	// Network play over XMPP, offered from the first start: a player who starts the game from the
+	// desktop's menu finds it there.
+	gNetwork = new NetworkManagerXMPP(gUI, true);
 	AchievementManagerLocal *achievements = new AchievementManagerLocal(gUI);
 	gAchievements = achievements;
 	achievements->Load();

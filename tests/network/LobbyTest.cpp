@@ -107,6 +107,7 @@ TEST_F(LobbyTest, ListsInvitationsAndTurnsAndOpensTheGame)
 	NetworkManagerXMPP *network = process.Network();
 	EXPECT_STREQ(lobbyPanel->GetElement<UIElement>("status")->GetText(), "Signed in as alice@localhost");
 	EXPECT_FALSE(Shown(lobbyPanel->GetElement<UIElement>("signin")));
+	EXPECT_TRUE(Shown(lobbyPanel->GetElement<UIElement>("top_bar"))) << "the rule heads the list";
 
 	Game game(GameKind::Network);
 	ASSERT_TRUE(game.StartGame("junior"));
@@ -145,6 +146,7 @@ TEST_F(LobbyTest, SignOutForgetsTheAccountAndOffersTheSignIn)
 	ASSERT_TRUE(process.RunUntil([type] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) == 0; }));
 	EXPECT_STREQ(gPrefs->GetString("Network.Account", ""), "");
 	EXPECT_TRUE(Shown(lobbyPanel->GetElement<UIElement>("signin")));
+	EXPECT_FALSE(Shown(lobbyPanel->GetElement<UIElement>("top_bar"))) << "no rule across the sign-in form";
 	EXPECT_FALSE(Shown(lobbyPanel->GetElement<UIElement>("newgame")));
 	EXPECT_STREQ(lobbyPanel->GetElement<UIElement>("status")->GetText(), "Sign in with your XMPP account");
 	EXPECT_FALSE(process.Network()->IsAvailable()) << "the menu hides the network button again";

@@ -82,15 +82,6 @@ TEST(CommandLine, OptionsTable)
 	}
 }
 
-TEST(CommandLine, NetworkOffersTheSignIn)
-{
-	EXPECT_FALSE(Parse({ "-fullscreen" }).commandLine.network);
-	Parsed parsed = Parse({ "-network", "-fullscreen", "a.sumlet" });
-	EXPECT_TRUE(parsed.ok);
-	EXPECT_TRUE(parsed.commandLine.network);
-	EXPECT_STREQ("a.sumlet", parsed.commandLine.gameFile);
-}
-
 TEST(CommandLine, VerboseAsksForTheTraces)
 {
 	EXPECT_FALSE(Parse({ "a.sumlet" }).commandLine.verbose);

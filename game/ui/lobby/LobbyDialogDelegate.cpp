@@ -134,6 +134,8 @@ void LobbyDialogDelegate::Refresh()
 	SetElementText(m_status, status.c_str());
 	SetElementShown(m_signIn, signedOut);
 	SetElementShown(m_newGame, !signedOut);
+	// The rule heads the list of games, which the sign-in form takes the place of.
+	SetElementShown(m_topBar, !signedOut);
 	SetElementShown(m_signOut, signIn != NetworkSignIn::SignedOut);
 	if (m_done) {
 		m_done->SetDefault(!signedOut);
