@@ -32,6 +32,18 @@ void SetUpMessage(void *data, UIDialog *dialog)
 	if (message) {
 		message->SetText(record->message);
 	}
+	// A long text makes the box taller, never shorter than the file makes it: below the text a
+	// gap, then the buttons with their margin, as the file lays them out.
+	static const UIDialog *sized = nullptr;
+	static int fileHeight = 0;
+	if (dialog != sized) {
+		// The box's first showing: it is still as the file made it.
+		sized = dialog;
+		fileHeight = dialog->Height();
+	}
+	const int kBelowText = 16 + 38 + 26;
+	const int needed = message ? message->Y() - dialog->Y() + message->Height() + kBelowText : 0;
+	dialog->SetSize(dialog->Width(), SDL_max(fileHeight, needed));
 	for (int i = 0; i < MessageRecord::BUTTON_COUNT; ++i) {
 		char name[] = "button1";
 		name[6] = (char)('1' + i);

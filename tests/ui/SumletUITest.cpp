@@ -17,6 +17,8 @@
 #include "screenlib/UITexture.h"
 #include "utils/ReportError.h"
 
+#include <string>
+
 namespace {
 
 template <class Delegate>
@@ -412,6 +414,24 @@ TEST_F(MessageBoxTest, ShowsTheButtonsThatHaveLabels)
 
 	HideMessage();
 	EXPECT_FALSE(gUI->IsPanelShown(message));
+}
+
+TEST_F(MessageBoxTest, ALongTextMakesTheBoxTallerAndAShortOneAsTheFileMadeIt)
+{
+	ShowMessage("Saved.", "Okay");
+	const int fileHeight = message->Height();
+	std::string longText;
+	for (int i = 0; i < 12; ++i) {
+		longText += "A sentence long enough to take most of a line in the box. ";
+	}
+	ShowMessage(longText.c_str(), "Okay");
+	UIElement *text = Element("message");
+	UIElement *button = Element("button1");
+	EXPECT_GT(message->Height(), fileHeight);
+	EXPECT_LE(text->Y() + text->Height(), button->Y()) << "the text ends above the buttons";
+	EXPECT_LE(button->Y() + button->Height(), message->Y() + message->Height()) << "the buttons stay in the box";
+	ShowMessage("Saved.", "Okay");
+	EXPECT_EQ(fileHeight, message->Height());
 }
 
 TEST_F(MessageBoxTest, ReportErrorShowsItsTextWithOkay)
