@@ -254,7 +254,6 @@ struct RackGroup
 	uint16_t bit;
 };
 
-
 const uint64_t kHighBits = 0x8080808080808080ULL;
 
 // Every byte of a + b is at most the byte of limit (all bytes below 128).
@@ -284,7 +283,6 @@ struct Tally
 	bool mainEquals = false;
 };
 
-// One square of the line under search.
 // What a square adds under a laid tile, read once from the board's rule (which is linear in the
 // tile's score): the symbol bonus as a multiple of that score, and what the equation's multiplier
 // gains.
@@ -301,6 +299,7 @@ SquareBonus BonusOf(SquareType type)
 	return bonus;
 }
 
+// One square of the line under search.
 struct LineSquare
 {
 	int row;

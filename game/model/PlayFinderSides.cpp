@@ -345,7 +345,6 @@ double LeftSide::LeastSize(const SideSupply &rest) const
 	return ::LeastSize(suffix, term, shrink ? 0.0 : term, most, earlier);
 }
 
-
 double LeftSide::LeastSizeCeiling() const
 {
 	if (length == 0 || numberTiles == 0) {
