@@ -14,11 +14,6 @@ uint32_t NextRandom(uint32_t &state)
 	return state;
 }
 
-int BagCount(const Game &game)
-{
-	return game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft();
-}
-
 // The position after a candidate play with the other player to move: the board's tiles of earlier
 // turns and the candidate's, as one game on this thread that nothing else sees.
 class ReplyPosition
@@ -80,6 +75,11 @@ private:
 };
 
 } // namespace
+
+int BagCount(const Game &game)
+{
+	return game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft();
+}
 
 bool KeepsTiles(const array<int> &kept)
 {

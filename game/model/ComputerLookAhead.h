@@ -12,6 +12,8 @@
 class Game;
 class Player;
 
+// How many tiles the bags still hold.
+int BagCount(const Game &game);
 // Whether kept symbols (as in a rack: -1 for an empty slot) hold a tile other than the equal sign;
 // without one, a player whose bags are empty is out.
 bool KeepsTiles(const array<int> &kept);

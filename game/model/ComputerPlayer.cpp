@@ -91,11 +91,6 @@ array<int> KeptAfter(const array<int> &rack, const FoundPlay &play)
 	return kept;
 }
 
-int BagCount(const Game &game)
-{
-	return game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft();
-}
-
 // The points of the tiles the player to move has not seen. Once the bags are empty, that is the
 // other rack, as a player who counts the tiles knows it.
 int UnseenPoints(const Game &game, const Player &player)
