@@ -64,33 +64,6 @@ uint32_t HashPosition(const Game &game, const Player &player)
 	return hash;
 }
 
-// The rack's symbols as they are in the hand, one per occupied slot.
-array<int> RackSymbols(const Player &player)
-{
-	array<int> symbols;
-	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
-		if (player.GetTileSymbol(slot) != SYMBOL_NONE) {
-			symbols.add(player.GetTileSymbol(slot));
-		}
-	}
-	return symbols;
-}
-
-// The rack's symbols the play does not lay.
-array<int> KeptAfter(const array<int> &rack, const FoundPlay &play)
-{
-	array<int> kept = rack;
-	for (unsigned i = 0; i < play.count; ++i) {
-		for (unsigned k = 0; k < kept.length(); ++k) {
-			if (kept[k] == play.tiles[i].handSymbol) {
-				kept[k] = SYMBOL_NONE;
-				break;
-			}
-		}
-	}
-	return kept;
-}
-
 // The points of the tiles the player to move has not seen. Once the bags are empty, that is the
 // other rack, as a player who counts the tiles knows it.
 int UnseenPoints(const Game &game, const Player &player)

@@ -1,5 +1,7 @@
 #include "game/model/LeaveTable.h"
 
+#include "game/model/PlayFinder.h"
+
 #include <SDL.h>
 #include <physfs.h>
 
@@ -12,18 +14,21 @@ const char kLeaveFile[] = "Game/leaves.xml";
 
 namespace {
 
-// The largest worth a leave file may give one entry.
+// The largest worth a leave file may give one entry, and the largest weight of a set's values.
 const double kMostValue = 1000.0;
+const double kMostWeight = 10.0;
+
+bool ReadNumber(rapidxml::xml_attribute<> *attribute, double most, double &value)
+{
+	char *end = nullptr;
+	value = SDL_strtod(attribute->value(), &end);
+	return end != attribute->value() && *end == '\0' && isfinite(value) && fabs(value) <= most;
+}
 
 bool ReadValue(rapidxml::xml_node<> *node, const char *name, double &value)
 {
 	rapidxml::xml_attribute<> *attribute = node->first_attribute(name, 0, false);
-	if (!attribute) {
-		return false;
-	}
-	char *end = nullptr;
-	value = SDL_strtod(attribute->value(), &end);
-	return end != attribute->value() && *end == '\0' && isfinite(value) && fabs(value) <= kMostValue;
+	return attribute && ReadNumber(attribute, kMostValue, value);
 }
 
 bool ReadIndex(rapidxml::xml_node<> *node, const char *name, int limit, int &index)
@@ -88,6 +93,12 @@ bool LeaveTable::Parse(char *text, const char *tileSetName)
 	if (!set) {
 		return false;
 	}
+	// A weight scales every value of the set; files without one weigh them as they are.
+	double weight = 1.0;
+	rapidxml::xml_attribute<> *weightAttribute = set->first_attribute("weight", 0, false);
+	if (weightAttribute && (!ReadNumber(weightAttribute, kMostWeight, weight) || weight < 0.0)) {
+		return false;
+	}
 	LeaveTable read;
 	for (rapidxml::xml_node<> *node = set->first_node(); node; node = node->next_sibling()) {
 		if (node->type() != rapidxml::node_element) {
@@ -106,6 +117,14 @@ bool LeaveTable::Parse(char *text, const char *tileSetName)
 		if (!ok) {
 			return false;
 		}
+	}
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		read.first[symbol] *= weight;
+		read.more[symbol] *= weight;
+	}
+	for (int count = 0; count <= HAND_SIZE; ++count) {
+		read.operators[count] *= weight;
+		read.numbers[count] *= weight;
 	}
 	read.loaded = true;
 	*this = read;
@@ -128,4 +147,29 @@ double LeaveTable::Value(const array<int> &kept) const
 	value += operators[operatorCount > HAND_SIZE ? HAND_SIZE : operatorCount];
 	value += numbers[numberCount > HAND_SIZE ? HAND_SIZE : numberCount];
 	return value;
+}
+
+array<int> RackSymbols(const Player &player)
+{
+	array<int> symbols;
+	for (int slot = 0; slot < player.GetSlotCount(); ++slot) {
+		if (player.GetTileSymbol(slot) != SYMBOL_NONE) {
+			symbols.add(player.GetTileSymbol(slot));
+		}
+	}
+	return symbols;
+}
+
+array<int> KeptAfter(const array<int> &rack, const FoundPlay &play)
+{
+	array<int> kept = rack;
+	for (unsigned i = 0; i < play.count; ++i) {
+		for (unsigned k = 0; k < kept.length(); ++k) {
+			if (kept[k] == play.tiles[i].handSymbol) {
+				kept[k] = SYMBOL_NONE;
+				break;
+			}
+		}
+	}
+	return kept;
 }

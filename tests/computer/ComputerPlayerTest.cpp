@@ -478,18 +478,23 @@ TEST_F(ComputerTest, LeaveFilesAreReadStrictly)
 		const char *what;
 		const char *text;
 		bool ok;
+		double value;
 	} cases[] = {
 		{ "values", "<Leaves><Set name='original'><Tile symbol='54' first='2.5' more='-1'/>"
-					"<Operators count='3' value='-4'/><Numbers count='10' value='1e1'/></Set></Leaves>", true },
-		{ "another set only", "<Leaves><Set name='junior'><Tile symbol='1' first='1' more='1'/></Set></Leaves>", false },
-		{ "symbol 59", "<Leaves><Set name='original'><Tile symbol='59' first='1' more='1'/></Set></Leaves>", false },
-		{ "count 11", "<Leaves><Set name='original'><Operators count='11' value='1'/></Set></Leaves>", false },
-		{ "not a number", "<Leaves><Set name='original'><Tile symbol='1' first='x' more='1'/></Set></Leaves>", false },
-		{ "too large", "<Leaves><Set name='original'><Tile symbol='1' first='1e9' more='1'/></Set></Leaves>", false },
-		{ "not finite", "<Leaves><Set name='original'><Tile symbol='1' first='nan' more='1'/></Set></Leaves>", false },
-		{ "missing value", "<Leaves><Set name='original'><Tile symbol='1' first='1'/></Set></Leaves>", false },
-		{ "unknown element", "<Leaves><Set name='original'><Rack value='1'/></Set></Leaves>", false },
-		{ "malformed", "<Leaves><Set name='original'>", false },
+					"<Operators count='3' value='-4'/><Numbers count='10' value='1e1'/></Set></Leaves>", true, 1.5 },
+		{ "weighed", "<Leaves><Set name='original' weight='2'><Tile symbol='54' first='2.5' more='-1'/>"
+					 "<Operators count='2' value='0.25'/></Set></Leaves>", true, 2.0 * (2.5 - 1.0 + 0.25) },
+		{ "weight not a number", "<Leaves><Set name='original' weight='2x'><Tile symbol='54' first='1' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "negative weight", "<Leaves><Set name='original' weight='-1'><Tile symbol='54' first='1' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "another set only", "<Leaves><Set name='junior'><Tile symbol='1' first='1' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "symbol 59", "<Leaves><Set name='original'><Tile symbol='59' first='1' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "count 11", "<Leaves><Set name='original'><Operators count='11' value='1'/></Set></Leaves>", false, 0.0 },
+		{ "not a number", "<Leaves><Set name='original'><Tile symbol='1' first='x' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "too large", "<Leaves><Set name='original'><Tile symbol='1' first='1e9' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "not finite", "<Leaves><Set name='original'><Tile symbol='1' first='nan' more='1'/></Set></Leaves>", false, 0.0 },
+		{ "missing value", "<Leaves><Set name='original'><Tile symbol='1' first='1'/></Set></Leaves>", false, 0.0 },
+		{ "unknown element", "<Leaves><Set name='original'><Rack value='1'/></Set></Leaves>", false, 0.0 },
+		{ "malformed", "<Leaves><Set name='original'>", false, 0.0 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
@@ -501,7 +506,7 @@ TEST_F(ComputerTest, LeaveFilesAreReadStrictly)
 		kept.add(SYMBOL_MULTIPLY);
 		kept.add(SYMBOL_MULTIPLY);
 		kept.add(SYMBOL_EQUALS);
-		EXPECT_DOUBLE_EQ(table.Value(kept), c.ok ? 2.5 - 1.0 : 0.0);
+		EXPECT_DOUBLE_EQ(table.Value(kept), c.ok ? c.value : 0.0);
 	}
 }
 

@@ -4,13 +4,14 @@
 // Game/tilesets.xml.
 //
 // Self-play games (both seats at the Hard level) give the positions. In each one, while the bags
-// can refill a rack, a random part of the mover's rack is kept, the rack is refilled from the bags
-// on a copy of the game, and the best score of that rack there is one sample. A ridge regression of
-// those scores on the kept tiles (first and further tiles of each symbol, how many operators and
-// how many numbers) gives the leave values; the constant it also fits is what any rack scores and
-// is dropped. The kept tiles are drawn at random, not those a player chose to keep: what Hard
-// leaves is what it could not use, and a leave learned from that only tells how poor such racks
-// were.
+// can refill a rack, several leaves are tried: those of the mover's best plays (the choices a
+// player weighs) and a few random parts of the rack (so that rarer leaves are seen too). Each is
+// kept on a copy of the game, the rack is refilled from the bags with the same draws for every
+// leave of the position, and the best score of that rack there is one sample. A ridge regression
+// of those scores on the kept tiles (first and further tiles of each symbol, how many operators
+// and how many numbers), each taken as its difference from the mean of its position, gives the
+// leave values: what the board offers any rack cancels out, and only what sets one leave apart
+// from the others of the same position is learned.
 
 #include "game/model/ComputerPlayer.h"
 #include "game/model/Game.h"
@@ -23,30 +24,47 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Features: first[s], more[s], operators[k], numbers[k], then the constant.
+// Features: first[s], more[s], operators[k], numbers[k].
 enum
 {
 	FIRST = 0,
 	MORE = FIRST + SYMBOL_COUNT,
 	OPERATORS = MORE + SYMBOL_COUNT,
 	NUMBERS = OPERATORS + HAND_SIZE + 1,
-	CONSTANT = NUMBERS + HAND_SIZE + 1,
-	FEATURES = CONSTANT + 1
+	FEATURES = NUMBERS + HAND_SIZE + 1
 };
 
 // Pulls the values toward 0: few samples must not give a rare tile a large worth.
 const double kRidge = 4.0;
 // A think per move short enough for a build, long enough for sound play.
 const uint32_t kBudgetMs = 40;
+// Of how many best plays the leaves are tried, at most how many distinct ones, and how many random
+// leaves join them in each position.
+const unsigned kChoicePlays = 16;
+const size_t kChoiceLeaves = 4;
+const int kRandomLeaves = 2;
+// How much the leave counts beside a play's points, written as each set's weight: the values are
+// learned from the next turn alone, and a leave also shapes the turns after it.
+const double kWeight = 1.0;
+// How many times the values are fitted: the first fit values a leave by the next turn's score
+// alone, each further one adds the worth (by the fit before) of what that turn keeps in turn.
+const int kPasses = 6;
+// The self-play games' seeds start here, apart from the seeds matches are measured with.
+const unsigned kFirstSeed = 100000;
 
 struct Sample
 {
 	std::vector<double> x;
 	double y;
+	// What that rack's best play keeps: its worth is added to y once leave values are known.
+	std::vector<double> next;
+	// The position it was drawn in: samples of one position are compared with each other.
+	unsigned position;
 };
 
 std::vector<double> Features(const array<int> &kept)
@@ -64,53 +82,112 @@ std::vector<double> Features(const array<int> &kept)
 	}
 	x[OPERATORS + SDL_min(operators, (int)HAND_SIZE)] = 1.0;
 	x[NUMBERS + SDL_min(numbers, (int)HAND_SIZE)] = 1.0;
-	x[CONSTANT] = 1.0;
 	return x;
 }
 
-// One sample in the position of the player to move: a random part of its rack kept (each tile but
-// the equal sign with an even chance), the rest given up as if played and the rack refilled from
-// the bags, on a copy of the game; and the best score of that rack there. False when the copy
-// cannot be made.
-bool SampleLeave(Game &game, uint32_t &random, std::vector<Sample> &samples)
+// What the play keeps of the rack, sorted.
+array<int> LeaveOf(const array<int> &rack, const FoundPlay &play)
+{
+	array<int> leave;
+	for (int symbol : KeptAfter(rack, play)) {
+		if (symbol != SYMBOL_NONE) {
+			leave.add(symbol);
+		}
+	}
+	std::sort(leave.begin(), leave.end());
+	return leave;
+}
+
+// The distinct leaves of the best plays the finder lists; those that keep a wildcard are passed
+// over (see RandomLeave).
+void ChoiceLeaves(const Game &game, const array<int> &rack, std::vector<array<int>> &leaves)
+{
+	FinderOptions options;
+	options.maxPlays = kChoicePlays;
+	options.budgetMs = kBudgetMs;
+	options.threads = 1;
+	FinderResult found;
+	if (!FindPlays(game, options, found)) {
+		return;
+	}
+	for (const FoundPlay &play : found.plays) {
+		array<int> leave = LeaveOf(rack, play);
+		bool seen = false;
+		for (int symbol : leave) {
+			seen = seen || IsWildcardSymbol(symbol);
+		}
+		for (const array<int> &other : leaves) {
+			seen = seen || (other.length() == leave.length() && std::equal(leave.begin(), leave.end(), other.begin()));
+		}
+		if (!seen && leaves.size() < kChoiceLeaves) {
+			leaves.push_back(leave);
+		}
+	}
+}
+
+// A random part of the rack: each tile but the equal sign kept with an even chance. A wildcard is
+// given up: the search with one takes many times longer, so the sample's short time limit would
+// make keeping one look poor.
+array<int> RandomLeave(const array<int> &rack, uint32_t &random)
+{
+	array<int> leave;
+	for (int symbol : rack) {
+		random = random * 1664525u + 1013904223u;
+		if (symbol != SYMBOL_NONE && !IsWildcardSymbol(symbol) && (symbol == SYMBOL_EQUALS || (random >> 31) != 0)) {
+			leave.add(symbol);
+		}
+	}
+	return leave;
+}
+
+// The samples of the position of the player to move, one per leave: the leaves of its best plays
+// and a few random ones, each kept on a copy of the game while the rest is given up as if played,
+// the rack refilled from the bags with the same draws for every leave, and the best score of that
+// rack there. False when a copy cannot be made.
+bool SamplePosition(Game &game, uint32_t &random, std::vector<Sample> &samples)
 {
 	if (!game.Serialize()) {
 		return false;
 	}
-	Game copy(kPlaceholderGameKind);
-	if (copy.Deserialize(game.GetBuffer(), game.GetSize(), true) != Ok) {
-		return false;
+	const array<int> rack = RackSymbols(game.GetPlayer(game.GetCurrentPlayer()));
+	std::vector<array<int>> leaves;
+	ChoiceLeaves(game, rack, leaves);
+	for (int i = 0; i < kRandomLeaves; ++i) {
+		leaves.push_back(RandomLeave(rack, random));
 	}
-	const int seat = copy.GetCurrentPlayer();
-	Player &player = copy.GetPlayer(seat);
-	array<int> kept;
-	array<Tile> hand = player.GetHand();
-	player.ClearHand();
-	for (const Tile &tile : hand) {
-		random = random * 1664525u + 1013904223u;
-		if (IsWildcardSymbol(tile.GetSymbol())) {
-			// Its value is not learned: the search with a wildcard takes many times longer, so the
-			// sample's short time limit would make keeping one look poor. It is given up.
-			continue;
+	random = random * 1664525u + 1013904223u;
+	const unsigned draws = random;
+	const unsigned position = (unsigned)samples.size();
+	for (const array<int> &leave : leaves) {
+		Game copy(kPlaceholderGameKind);
+		if (copy.Deserialize(game.GetBuffer(), game.GetSize(), true) != Ok) {
+			return false;
 		}
-		if (tile.GetSymbol() == SYMBOL_EQUALS || (random >> 31) != 0) {
-			player.AddTile(tile);
-			kept.add(tile.GetSymbol());
+		const int seat = copy.GetCurrentPlayer();
+		Player &player = copy.GetPlayer(seat);
+		player.ClearHand();
+		for (int symbol : leave) {
+			player.AddTile(Tile(symbol));
 		}
+		srand(draws);
+		copy.RefillHand(seat);
+		FinderOptions options;
+		options.maxPlays = 1;
+		options.budgetMs = kBudgetMs;
+		options.threads = 1;
+		FinderResult found;
+		if (!FindPlays(copy, options, found)) {
+			return false;
+		}
+		const bool play = found.plays.length() > 0;
+		const array<int> refilled = RackSymbols(player);
+		samples.push_back(Sample{ Features(leave), play ? (double)found.plays[0].score : 0.0,
+			Features(play ? LeaveOf(refilled, found.plays[0]) : refilled), position });
 	}
-	copy.RefillHand(seat);
-	FinderOptions options;
-	options.maxPlays = 1;
-	options.budgetMs = kBudgetMs;
-	FinderResult found;
-	if (!FindPlays(copy, options, found)) {
-		return false;
-	}
-	samples.push_back(Sample{ Features(kept), found.plays.length() > 0 ? (double)found.plays[0].score : 0.0 });
 	return true;
 }
 
-// Plays one game and adds a sample in each position whose bags could refill a rack.
+// Plays one game and samples each position whose bags could refill a rack.
 void PlayGame(const char *set, unsigned seed, std::vector<Sample> &samples)
 {
 	srand(seed);
@@ -121,11 +198,16 @@ void PlayGame(const char *set, unsigned seed, std::vector<Sample> &samples)
 	uint32_t random = seed;
 	ComputerOptions options;
 	options.budgetMs = kBudgetMs;
+	options.threads = 1;
 	unsigned idle = 0;
 	while (game.IsInProgress() && idle < 24) {
-		if (game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft() >= HAND_SIZE &&
-			!SampleLeave(game, random, samples)) {
-			break;
+		if (game.GetTileSet().OperatorsLeft() + game.GetTileSet().NumbersLeft() >= HAND_SIZE) {
+			if (!SamplePosition(game, random, samples)) {
+				break;
+			}
+			// The samples' draws reseeded the generator; the game's own go on from the game's seed.
+			random = random * 1664525u + 1013904223u;
+			srand(random);
 		}
 		ComputerMove move;
 		if (!ChooseComputerMove(game, ComputerLevel::Hard, nullptr, options, move)) {
@@ -139,25 +221,56 @@ void PlayGame(const char *set, unsigned seed, std::vector<Sample> &samples)
 	}
 }
 
-// Solves (X'X + ridge) w = X'y by elimination with partial pivoting; the constant is not pulled.
-std::vector<double> Fit(const std::vector<Sample> &samples)
+// What a sample's leave was worth: the score its rack made, and once values are known (earlier,
+// else all 0) the worth of what that play kept in turn.
+double Target(const Sample &sample, const std::vector<double> &earlier)
+{
+	double y = sample.y;
+	for (int i = 0; i < FEATURES; ++i) {
+		y += earlier[i] * sample.next[i];
+	}
+	return y;
+}
+
+// Solves (X'X + ridge) w = X'y by elimination with partial pivoting, each sample taken as its
+// difference from the mean of its position's samples.
+std::vector<double> Fit(const std::vector<Sample> &samples, const std::vector<double> &earlier)
 {
 	std::vector<std::vector<double>> a(FEATURES, std::vector<double>(FEATURES + 1, 0.0));
-	for (const Sample &sample : samples) {
+	for (size_t first = 0, end = 0; first < samples.size(); first = end) {
+		std::vector<double> meanX(FEATURES, 0.0);
+		double meanY = 0.0;
+		for (end = first; end < samples.size() && samples[end].position == samples[first].position; ++end) {
+			for (int i = 0; i < FEATURES; ++i) {
+				meanX[i] += samples[end].x[i];
+			}
+			meanY += Target(samples[end], earlier);
+		}
+		const double count = (double)(end - first);
 		for (int i = 0; i < FEATURES; ++i) {
-			if (sample.x[i] == 0.0) {
-				continue;
+			meanX[i] /= count;
+		}
+		meanY /= count;
+		for (size_t s = first; s < end; ++s) {
+			std::vector<double> x(FEATURES);
+			for (int i = 0; i < FEATURES; ++i) {
+				x[i] = samples[s].x[i] - meanX[i];
 			}
-			for (int j = 0; j < FEATURES; ++j) {
-				a[i][j] += sample.x[i] * sample.x[j];
+			const double y = Target(samples[s], earlier) - meanY;
+			for (int i = 0; i < FEATURES; ++i) {
+				if (x[i] == 0.0) {
+					continue;
+				}
+				for (int j = 0; j < FEATURES; ++j) {
+					a[i][j] += x[i] * x[j];
+				}
+				a[i][FEATURES] += x[i] * y;
 			}
-			a[i][FEATURES] += sample.x[i] * sample.y;
 		}
 	}
-	for (int i = 0; i < CONSTANT; ++i) {
+	for (int i = 0; i < FEATURES; ++i) {
 		a[i][i] += kRidge;
 	}
-	a[CONSTANT][CONSTANT] += 1e-9;
 	for (int column = 0; column < FEATURES; ++column) {
 		int pivot = column;
 		for (int row = column + 1; row < FEATURES; ++row) {
@@ -192,6 +305,25 @@ double Clamp(double value)
 	return value > 999.0 ? 999.0 : value < -999.0 ? -999.0 : value;
 }
 
+// The values of one set, as the leave file keeps them.
+void WriteSet(FILE *out, const char *set, int games, unsigned samples, const std::vector<double> &w)
+{
+	fprintf(out, "\t<Set name=\"%s\" games=\"%d\" samples=\"%u\" weight=\"%.2f\">\n", set, games, samples, kWeight);
+	for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
+		if (symbol != SYMBOL_EQUALS && (w[FIRST + symbol] != 0.0 || w[MORE + symbol] != 0.0)) {
+			fprintf(out, "\t\t<Tile symbol=\"%d\" first=\"%.2f\" more=\"%.2f\"/>\n", symbol,
+				Clamp(w[FIRST + symbol]), Clamp(w[MORE + symbol]));
+		}
+	}
+	for (int count = 0; count <= HAND_SIZE; ++count) {
+		fprintf(out, "\t\t<Operators count=\"%d\" value=\"%.2f\"/>\n", count, Clamp(w[OPERATORS + count]));
+	}
+	for (int count = 0; count <= HAND_SIZE; ++count) {
+		fprintf(out, "\t\t<Numbers count=\"%d\" value=\"%.2f\"/>\n", count, Clamp(w[NUMBERS + count]));
+	}
+	fprintf(out, "\t</Set>\n");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -219,28 +351,18 @@ int main(int argc, char *argv[])
 		const char *set = argv[i];
 		std::vector<Sample> samples;
 		for (int game = 0; game < games; ++game) {
-			PlayGame(set, 1000u + (unsigned)game, samples);
+			PlayGame(set, kFirstSeed + (unsigned)game, samples);
 		}
 		if (samples.empty()) {
 			fprintf(stderr, "%s: no samples from the set '%s'\n", argv[0], set);
 			status = 1;
 			break;
 		}
-		std::vector<double> w = Fit(samples);
-		fprintf(out, "\t<Set name=\"%s\" games=\"%d\" samples=\"%u\">\n", set, games, (unsigned)samples.size());
-		for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
-			if (symbol != SYMBOL_EQUALS && (w[FIRST + symbol] != 0.0 || w[MORE + symbol] != 0.0)) {
-				fprintf(out, "\t\t<Tile symbol=\"%d\" first=\"%.2f\" more=\"%.2f\"/>\n", symbol,
-					Clamp(w[FIRST + symbol]), Clamp(w[MORE + symbol]));
-			}
+		std::vector<double> w(FEATURES, 0.0);
+		for (int pass = 0; pass < kPasses; ++pass) {
+			w = Fit(samples, w);
 		}
-		for (int count = 0; count <= HAND_SIZE; ++count) {
-			fprintf(out, "\t\t<Operators count=\"%d\" value=\"%.2f\"/>\n", count, Clamp(w[OPERATORS + count]));
-		}
-		for (int count = 0; count <= HAND_SIZE; ++count) {
-			fprintf(out, "\t\t<Numbers count=\"%d\" value=\"%.2f\"/>\n", count, Clamp(w[NUMBERS + count]));
-		}
-		fprintf(out, "\t</Set>\n");
+		WriteSet(out, set, games, (unsigned)samples.size(), w);
 	}
 	fprintf(out, "</Leaves>\n");
 	if (fclose(out) != 0) {
