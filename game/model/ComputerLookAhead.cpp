@@ -14,12 +14,34 @@ uint32_t NextRandom(uint32_t &state)
 	return state;
 }
 
-// The position after a candidate play with the other player to move: the board's tiles of earlier
-// turns and the candidate's, as one game on this thread that nothing else sees.
-class ReplyPosition
+// Points of a rack's symbols (an equal sign is not among them).
+int RackPoints(const array<int> &rack)
+{
+	int points = 0;
+	for (int symbol : rack) {
+		points += Tile(symbol).GetScore();
+	}
+	return points;
+}
+
+// Every rack holds ten tiles when the bags can fill it, one of them the equal sign.
+enum { RACK_SYMBOLS = 9 };
+
+// Fills a rack's symbols from the bags, which are drawn in order (drawn of them already are).
+void Refill(array<int> &rack, const array<int> &bag, unsigned &drawn)
+{
+	while (rack.length() < RACK_SYMBOLS && drawn < bag.length()) {
+		rack.add(bag[drawn++]);
+	}
+}
+
+// One deal played out from the position after a candidate: the board's tiles of earlier turns and
+// the candidate's, as one game on this thread that nothing else sees, each rack as its symbols
+// other than the equal sign, which every rack holds one of at the start of its turn.
+class PlayOutGame
 {
 public:
-	ReplyPosition(const Game &source, const FoundPlay &play, int mover) : game(GameKind::Hotseat), other(1 - mover)
+	PlayOutGame(const Game &source, const FoundPlay &play) : game(GameKind::Hotseat)
 	{
 		const Board &from = source.GetBoard();
 		Board &board = game.GetBoard();
@@ -31,47 +53,78 @@ public:
 				}
 			}
 		}
-		for (unsigned i = 0; i < play.count; ++i) {
-			board.LayEarlierTile(play.GetTile(i), play.tiles[i].row, play.tiles[i].column);
-		}
+		Lay(play);
 		board.SetFirstPlay(false);
 		board.GetEvaluator().SetAllowNegative(from.GetEvaluator().GetAllowNegative());
-		game.SetTurn((uint32_t)other);
 	}
 
-	// The other player's best reply with this rack (an equal sign and the symbols), and with
-	// outGain added to a reply that lays every other tile; complete: the search ran to the end.
-	bool BestReply(const array<int> &rack, bool withEquals, double outGain, const FinderOptions &options, double &best,
-		bool &complete)
+	// Plays the game on from the candidate, made by seat 0 of racks, until it ends or maxMoves
+	// moves were made. The margin is seat 0's; complete: every search ran to the end.
+	bool Run(array<int> racks[2], const array<int> &bag, unsigned drawn, const PlayOutOptions &options,
+		FinderOptions &finder, double &margin, bool &complete)
 	{
-		Player &player = game.GetPlayer(other);
-		player.ClearHand();
-		if (withEquals) {
+		margin = 0.0;
+		complete = true;
+		const int equalsPoints = Tile(SYMBOL_EQUALS).GetScore();
+		if (drawn >= bag.length() && racks[0].length() == 0) {
+			// The candidate went out.
+			margin = 2.0 * (RackPoints(racks[1]) + equalsPoints);
+			return true;
+		}
+		unsigned passes = 0;
+		for (unsigned move = 0; move < options.maxMoves; ++move) {
+			const int seat = (int)((move + 1) % 2);
+			const double sign = seat == 0 ? 1.0 : -1.0;
+			const bool bagsEmpty = drawn >= bag.length();
+			Player &player = game.GetPlayer(seat);
+			player.ClearHand();
 			player.AddTile(Tile(SYMBOL_EQUALS));
-		}
-		for (int symbol : rack) {
-			player.AddTile(Tile(symbol));
-		}
-		FinderResult found;
-		if (!FindPlays(game, options, found)) {
-			return false;
-		}
-		complete = found.exhaustive;
-		best = 0.0;
-		for (const FoundPlay &play : found.plays) {
-			unsigned laid = 0;
-			for (unsigned i = 0; i < play.count; ++i) {
-				laid += play.tiles[i].handSymbol == SYMBOL_EQUALS ? 0 : 1;
+			for (int symbol : racks[seat]) {
+				player.AddTile(Tile(symbol));
 			}
-			const double value = play.score + (laid == rack.length() ? outGain : 0.0);
-			best = value > best ? value : best;
+			game.SetTurn((uint32_t)seat);
+			const double left =
+				std::chrono::duration<double, std::milli>(options.deadline - std::chrono::steady_clock::now()).count();
+			finder.budgetMs = (uint32_t)(left < 1.0 ? 1.0 : left);
+			finder.budgetMs = options.searchMs && options.searchMs < finder.budgetMs ? options.searchMs : finder.budgetMs;
+			FinderResult found;
+			if (!FindPlays(game, finder, found)) {
+				return false;
+			}
+			complete = complete && found.exhaustive;
+			if (found.plays.length() == 0) {
+				// No play: a pass (a swap while the bags hold tiles changes little of the score).
+				if (bagsEmpty && ++passes >= 2) {
+					margin -= RackPoints(racks[0]) - RackPoints(racks[1]);
+					return true;
+				}
+				continue;
+			}
+			passes = 0;
+			const FoundPlay &play = found.plays[0];
+			Lay(play);
+			margin += sign * play.score;
+			for (unsigned i = 0; i < play.count; ++i) {
+				racks[seat].remove(play.tiles[i].handSymbol);
+			}
+			Refill(racks[seat], bag, drawn);
+			if (bagsEmpty && racks[seat].length() == 0) {
+				margin += sign * 2.0 * (RackPoints(racks[1 - seat]) + equalsPoints);
+				return true;
+			}
 		}
 		return true;
 	}
 
 private:
+	void Lay(const FoundPlay &play)
+	{
+		for (unsigned i = 0; i < play.count; ++i) {
+			game.GetBoard().LayEarlierTile(play.GetTile(i), play.tiles[i].row, play.tiles[i].column);
+		}
+	}
+
 	Game game;
-	int other;
 };
 
 } // namespace
@@ -125,10 +178,10 @@ void CountUnseenTiles(const Game &game, const Player &player, int counts[SYMBOL_
 	}
 }
 
-bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, const array<array<int>> &kept,
-	const ReplyOptions &options, array<WeighedReply> &replies)
+bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const PlayOutOptions &options,
+	array<PlayedOut> &results)
 {
-	replies.clear();
+	results.clear();
 	const int mover = game.GetCurrentPlayer();
 	if (mover == NO_PLAYER) {
 		return false;
@@ -144,59 +197,68 @@ bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, 
 		}
 	}
 	const bool known = BagCount(game) == 0;
-	const bool withEquals = other.HasEqualsTile();
-	const unsigned held = (unsigned)(other.GetTileCount() - (withEquals ? 1 : 0));
+	const unsigned held = (unsigned)(other.GetTileCount() - (other.HasEqualsTile() ? 1 : 0));
 	const unsigned size = held < unseen.length() ? held : unseen.length();
-
-	// The racks, drawn once for every candidate.
-	array<array<int>> racks;
-	uint32_t state = options.seed | 1u;
-	for (unsigned r = 0; r < (known ? 1u : options.racks); ++r) {
-		array<int> pool = unseen;
-		array<int> rack;
-		for (unsigned i = 0; i < size; ++i) {
-			const unsigned pick = i + NextRandom(state) % (pool.length() - i);
-			const int symbol = pool[pick];
-			pool[pick] = pool[i];
-			pool[i] = symbol;
-			rack.add(symbol);
+	array<int> rack;
+	for (const Tile &tile : me.GetHand()) {
+		if (tile.GetSymbol() != SYMBOL_EQUALS) {
+			rack.add(tile.GetSymbol());
 		}
-		racks.add(rack);
+	}
+
+	// The deals, the same for every candidate: the tiles not seen in an order drawn once, of which
+	// the other rack holds the first.
+	array<array<int>> deals;
+	uint32_t state = options.seed | 1u;
+	for (unsigned d = 0; d < (known ? 1u : options.deals); ++d) {
+		array<int> deal = unseen;
+		for (unsigned i = 0; i + 1 < deal.length(); ++i) {
+			const unsigned pick = i + NextRandom(state) % (deal.length() - i);
+			const int symbol = deal[pick];
+			deal[pick] = deal[i];
+			deal[i] = symbol;
+		}
+		deals.add(deal);
 	}
 
 	FinderOptions finder;
-	// Once the bags are empty, a reply that goes out may beat the top score: look at more.
-	finder.maxPlays = known ? 16 : 1;
+	finder.maxPlays = 1;
 	finder.threads = options.threads;
 	finder.cancel = options.cancel;
-	for (unsigned c = 0; c < candidates.length(); ++c) {
+	for (const FoundPlay *candidate : candidates) {
 		if (std::chrono::steady_clock::now() >= options.deadline) {
 			break;
 		}
-		if (known && !KeepsTiles(kept[c])) {
-			// Going out with the bags empty ends the game: there is no reply.
-			replies.add(WeighedReply());
-			continue;
+		array<int> kept = rack;
+		for (unsigned i = 0; i < candidate->count; ++i) {
+			kept.remove(candidate->tiles[i].handSymbol);
 		}
-		const double outGain = known ? 2.0 * KeptPoints(kept[c]) : 0.0;
-		ReplyPosition position(game, *candidates[c], mover);
-		WeighedReply reply;
-		for (const array<int> &rack : racks) {
-			const double left = std::chrono::duration<double, std::milli>(options.deadline - std::chrono::steady_clock::now()).count();
-			finder.budgetMs = (uint32_t)(left < 1.0 ? 1.0 : left);
-			finder.budgetMs = options.searchMs && options.searchMs < finder.budgetMs ? options.searchMs : finder.budgetMs;
-			double best = 0.0;
-			bool complete = false;
-			if (!position.BestReply(rack, withEquals, outGain, finder, best, complete)) {
+		PlayedOut result;
+		for (const array<int> &deal : deals) {
+			array<int> racks[2] = { kept, array<int>() };
+			for (unsigned i = 0; i < size; ++i) {
+				racks[1].add(deal[i]);
+			}
+			array<int> bag;
+			for (unsigned i = size; i < deal.length(); ++i) {
+				bag.add(deal[i]);
+			}
+			// The mover's refill after the candidate comes first from the bags.
+			unsigned drawn = 0;
+			Refill(racks[0], bag, drawn);
+			PlayOutGame played(game, *candidate);
+			double margin = 0.0;
+			bool complete = true;
+			if (!played.Run(racks, bag, drawn, options, finder, margin, complete)) {
 				return false;
 			}
-			reply.mean += best / racks.length();
-			reply.complete = reply.complete && complete;
+			result.margin += margin / deals.length();
+			result.complete = result.complete && complete;
 		}
 		if (options.cancel && options.cancel->load()) {
 			return false;
 		}
-		replies.add(reply);
+		results.add(result);
 	}
 	return true;
 }

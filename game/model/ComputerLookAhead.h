@@ -25,38 +25,42 @@ int KeptPoints(const array<int> &kept);
 // rack holds one). Once the bags are empty, these are exactly the other player's rack.
 void CountUnseenTiles(const Game &game, const Player &player, int counts[SYMBOL_COUNT]);
 
-struct ReplyOptions
+struct PlayOutOptions
 {
-	// How many racks of the other player are drawn from the unseen tiles while the bags hold tiles;
-	// once they are empty its rack is known and one suffices.
-	unsigned racks = 2;
-	// Seeds the draws, so that the same position always weighs the same racks.
+	// How many deals of the tiles not seen (the other rack, then the bags' order) each candidate is
+	// played out on while the bags hold tiles; once they are empty the other rack is known and one
+	// suffices.
+	unsigned deals = 2;
+	// Seeds the deals, so that the same position always plays out the same way.
 	uint32_t seed = 0;
-	// Finder threads and the limit of one reply search in milliseconds (0: none).
+	// The most moves played after the candidate; a game not over by then counts as it stands.
+	unsigned maxMoves = 6;
+	// Finder threads and the limit of one search in milliseconds (0: none).
 	unsigned threads = 0;
 	uint32_t searchMs = 0;
-	// No reply search starts after this moment.
+	// No search starts after this moment.
 	std::chrono::steady_clock::time_point deadline;
 	const std::atomic<bool> *cancel = nullptr;
 };
 
-// What a candidate leaves the other player.
-struct WeighedReply
+// How a candidate's game went on.
+struct PlayedOut
 {
-	// Its best reply's points, meaned over the racks.
-	double mean = 0.0;
-	// Every search of it ran to the end. A search cut by its limit has seen only part of the board
-	// and found less than there is: the mean is then too low to be compared with others.
+	// The mover's points less the other player's from the move after the candidate to the end of
+	// the game (the end's settlement included), meaned over the deals.
+	double margin = 0.0;
+	// Every search ran to the end. A search cut by its limit has seen only part of the board and
+	// found less than there is: such a margin cannot be compared with others.
 	bool complete = true;
 };
 
-// For each candidate play of the player to move, in order: the other player's best reply on the
-// board after it, meaned over racks drawn from the unseen tiles (the same racks for every
-// candidate); once the bags are empty its one rack, and a reply that goes out also wins the points
-// of what the candidate keeps (kept: the symbols each candidate keeps, -1 for a laid slot), twice;
-// a candidate that goes out then has no reply (0).
-// Candidates are weighed in order until the deadline: replies receives one entry per candidate
-// weighed, so it may be shorter than candidates. Reads game only; the boards searched are scratch
-// copies on this thread. False when cancelled.
-bool WeighReplies(const Game &game, const array<const FoundPlay *> &candidates, const array<array<int>> &kept,
-	const ReplyOptions &options, array<WeighedReply> &replies);
+// For each candidate play of the player to move, in order: the rest of the game after it, with
+// both players making their highest-scoring play every move (the mover's rack refilled from the
+// bags), on deals of the tiles the mover has not seen (the same deals for every candidate): the
+// other rack first, then the bags in order. Going out with the bags empty wins the other rack's
+// points from its holder; two passes in a row with the bags empty cost each its own.
+// Candidates are played out in order until the deadline: results receives one entry per candidate
+// played out, so it may be shorter than candidates. Reads game only; the boards searched are
+// scratch copies on this thread. False when cancelled.
+bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const PlayOutOptions &options,
+	array<PlayedOut> &results);

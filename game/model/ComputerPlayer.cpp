@@ -13,12 +13,13 @@ enum { MAX_SWAP_TILES = 9 };
 
 // How many plays of each length Expert weighs, and how many lengths below the longest best play.
 enum { kExpertPlays = 16, kExpertShorterLengths = 4 };
-// Of those, how many of the best by equity it weighs against the other player's reply, on how many
-// racks drawn for it; once the bags are empty the other rack is known and more candidates fit. It
-// does so only near the end, when the bags hold at most a rack's worth of tiles: earlier, racks
-// drawn from the many unseen tiles say too little of the real reply to beat equity alone (in
-// matches against Hard the look-ahead on every turn won no more than equity did).
-enum { kReplyCandidates = 3, kReplyRacks = 2, kEndgameReplyCandidates = 8, kReplyBagTiles = 10 };
+// Of those, how many of the best by equity it plays out to the end of the game, on how many deals
+// of the tiles it has not seen; once the bags are empty the other rack is known and more
+// candidates fit. It does so only near the end, when the bags hold at most this many tiles: there
+// who empties the bags and who then goes out first decides a move's worth of points, which no
+// leave value sees; earlier, deals drawn from the many unseen tiles say too little of the game's
+// course to beat equity alone.
+enum { kPlayOutCandidates = 4, kPlayOutDeals = 2, kEndgamePlayOutCandidates = 8, kPlayOutBagTiles = 10 };
 
 // How many of the best plays each level looks at, and the most tiles it lays.
 struct LevelSearch
@@ -196,11 +197,32 @@ bool SamePlayShape(const FoundPlay &a, const array<int> &keptA, const FoundPlay 
 	return true;
 }
 
-// Expert: the play of the highest equity (score plus the worth of what it keeps) less the other
-// player's expected reply on the board it leaves, among the few distinct plays of the best equity.
-// The index of the play; -1 when cancelled.
+// Picks up to wanted distinct plays (SamePlayShape) in order: first the best of each length,
+// so that plays which empty the bags and plays which do not are both among them, then the next
+// best.
+void PickCandidates(const array<FoundPlay> &plays, const array<array<int>> &kept, const array<unsigned> &order,
+	unsigned wanted, array<unsigned> &picked)
+{
+	for (int pass = 0; pass < 2; ++pass) {
+		for (unsigned i = 0; i < order.length() && picked.length() < wanted; ++i) {
+			const unsigned index = order[i];
+			bool seen = false;
+			for (unsigned p = 0; p < picked.length() && !seen; ++p) {
+				seen = picked[p] == index || SamePlayShape(plays[picked[p]], kept[picked[p]], plays[index], kept[index]) ||
+					(pass == 0 && plays[picked[p]].count == plays[index].count);
+			}
+			if (!seen) {
+				picked.add(index);
+			}
+		}
+	}
+}
+
+// Expert: the play of the highest equity (score plus the worth of what it keeps); near the end,
+// among a few distinct plays of the best equity, the one whose game played out to the end gains
+// the most. The index of the play; -1 when cancelled.
 int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<FoundPlay> &plays, int unseen,
-	const ReplyOptions &replyOptions)
+	const PlayOutOptions &playOut)
 {
 	const array<int> rack = RackSymbols(game.GetPlayer(game.GetCurrentPlayer()));
 	array<double> equity;
@@ -216,42 +238,33 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 		}
 		order.insert(i, at);
 	}
-	const bool known = BagCount(game) == 0;
-	const unsigned wanted = known ? kEndgameReplyCandidates : BagCount(game) <= kReplyBagTiles ? kReplyCandidates : 1;
-	array<unsigned> picked;
-	array<const FoundPlay *> candidates;
-	array<array<int>> candidateKept;
-	for (unsigned i = 0; i < order.length() && picked.length() < wanted; ++i) {
-		const unsigned index = order[i];
-		bool seen = false;
-		for (unsigned p = 0; p < picked.length() && !seen; ++p) {
-			seen = SamePlayShape(plays[picked[p]], kept[picked[p]], plays[index], kept[index]);
-		}
-		if (!seen) {
-			picked.add(index);
-			candidates.add(&plays[index]);
-			candidateKept.add(kept[index]);
-		}
-	}
-	if (picked.length() == 0) {
+	if (order.length() == 0) {
 		return -1;
 	}
+	const int bag = BagCount(game);
+	const unsigned wanted = bag == 0 ? kEndgamePlayOutCandidates : bag <= kPlayOutBagTiles ? kPlayOutCandidates : 1;
+	array<unsigned> picked;
+	PickCandidates(plays, kept, order, wanted, picked);
 	if (picked.length() == 1) {
 		return (int)picked[0];
 	}
-	array<WeighedReply> replies;
-	if (!WeighReplies(game, candidates, candidateKept, replyOptions, replies)) {
+	array<const FoundPlay *> candidates;
+	for (unsigned index : picked) {
+		candidates.add(&plays[index]);
+	}
+	array<PlayedOut> results;
+	if (!PlayOut(game, candidates, playOut, results)) {
 		return -1;
 	}
 	int chosen = (int)picked[0];
 	double best = 0.0;
-	for (unsigned c = 0; c < replies.length(); ++c) {
-		// A reply that was cut short looks weaker than it is: such a play does not replace the best
-		// by equity.
-		if (c > 0 && !replies[c].complete) {
+	for (unsigned c = 0; c < results.length(); ++c) {
+		// A game played out with searches cut short looks other than it is: such a play does not
+		// replace the best by equity.
+		if (c > 0 && !results[c].complete) {
 			continue;
 		}
-		const double value = equity[picked[c]] - replies[c].mean;
+		const double value = plays[picked[c]].score + results[c].margin;
 		if (c == 0 || value > best) {
 			best = value;
 			chosen = (int)picked[c];
@@ -317,16 +330,16 @@ bool ChooseComputerMove(const Game &game, ComputerLevel level, const LeaveTable 
 			chosen = 0;
 			break;
 		case ComputerLevel::Expert: {
-			// The replies get a share of the level's time on top of the search for its own plays,
-			// and a short limit each: a reply cut short is still the best the other finds soon.
-			ReplyOptions replies;
-			replies.racks = kReplyRacks;
-			replies.seed = hash;
-			replies.threads = options.threads;
-			replies.searchMs = finder.budgetMs / 10;
-			replies.deadline = start + std::chrono::milliseconds(finder.budgetMs / 5 * 6);
-			replies.cancel = options.cancel;
-			chosen = ChooseExpertPlay(game, leaves, found.plays, unseen, replies);
+			// The play-outs get a share of the level's time on top of the search for its own plays,
+			// and a short limit for each search.
+			PlayOutOptions playOut;
+			playOut.deals = kPlayOutDeals;
+			playOut.seed = hash;
+			playOut.threads = options.threads;
+			playOut.searchMs = finder.budgetMs / 10;
+			playOut.deadline = start + std::chrono::milliseconds(finder.budgetMs / 5 * 6);
+			playOut.cancel = options.cancel;
+			chosen = ChooseExpertPlay(game, leaves, found.plays, unseen, playOut);
 			if (chosen < 0) {
 				return false;
 			}

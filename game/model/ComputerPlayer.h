@@ -18,7 +18,7 @@ struct ComputerOptions
 	// Threads of the finder; 0: one per processor.
 	unsigned threads = 0;
 	// The finder's time limit in milliseconds; 0: the level's own (GetComputerBudget). Expert's
-	// look at the other player's replies takes up to a fifth of it more.
+	// play-out of the game's end takes up to a fifth of it more.
 	uint32_t budgetMs = 0;
 	// Set by another thread to give the decision up soon (ChooseComputerMove then fails); null: never.
 	const std::atomic<bool> *cancel = nullptr;
@@ -47,10 +47,10 @@ uint32_t GetComputerBudget(ComputerLevel level);
 // player's rack or the order of the bags. Easy picks among the weaker short plays, Medium the
 // highest score of at most 7 tiles (a longer play only when there is no such play), Hard the
 // highest score, Expert the highest equity with leaves, and near the end (the bags holding a rack's
-// worth at most) that less the other player's expected reply (WeighReplies: on racks drawn from the
-// tiles it has not seen, or once the bags are empty on the other rack, which those tiles then are),
-// among its few best plays by equity; it swaps when keeping
-// the best part of the rack is worth more than any play. Leaves may be null or empty: every leave
+// worth at most) the play whose game goes on best when played out to its end (PlayOut: on deals of
+// the tiles it has not seen, or once the bags are empty on the other rack, which those tiles then
+// are), among its few best plays by equity; it swaps when keeping the best part of the rack is
+// worth more than any play. Leaves may be null or empty: every leave
 // is then worth 0. Without a play it swaps (when the bags hold tiles) or passes.
 // The same position always gives the same decision. Only reads game, so it may run on another
 // thread while nothing changes the game. False when nobody is to move or it was cancelled.

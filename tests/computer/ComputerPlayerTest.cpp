@@ -151,25 +151,6 @@ TEST_F(ComputerTest, ExpertWeighsWhatAPlayKeeps)
 	EXPECT_EQ(poor.GetPlayer(0).GetTileCount(), 10);
 }
 
-// Once the bags are empty the unseen tiles are the other rack: going out wins their points twice
-// over (added to its score, taken from the other's), far more than these plays score.
-TEST_F(ComputerTest, ExpertGoesOutOnceTheBagsAreEmpty)
-{
-	for (const char *rack : { "1 + 1 = 2", "3 x 2 = 6" }) {
-		SCOPED_TRACE(rack);
-		Game &game = Position("original", kBoard, rack);
-		array<Tile> drawn;
-		game.GetTileSet().DrawTiles(1000, drawn);
-		const FinderResult all = Best(game, 0);
-		ComputerMove expert = Choose(game, ComputerLevel::Expert);
-		ASSERT_EQ(expert.kind, FinderTurnKind::Play);
-		int score = 0;
-		ASSERT_EQ(MakeComputerMove(game, expert, score), ERROR_NONE);
-		EXPECT_FALSE(game.IsInProgress()) << "it went out";
-		EXPECT_GT(expert.equity, 2.0 * all.plays[0].score);
-	}
-}
-
 // Hard against Hard on the set from the seed's deal, up to the first turn with the bags empty (the
 // game is gGame); false when the game ends before.
 static bool PlayUntilTheBagsAreEmpty(const char *tileSet, unsigned seed, unsigned extraTurns = 0)
@@ -198,83 +179,78 @@ static bool PlayUntilTheBagsAreEmpty(const char *tileSet, unsigned seed, unsigne
 	return false;
 }
 
-// The other player's best reply to the play, found on a copy of the game where it was made: with
-// the bags empty that copy's other rack is the one a player counting the tiles infers. -1 when
-// the play ends the game.
-static double ReplyOnACopy(Game &game, const FoundPlay &play)
+// Once the bags are empty the unseen tiles are the other rack: going out wins their points from
+// the other player and ends the game before its reply. In this endgame of a real game that is
+// worth more than the top score (17), which does not go out.
+TEST_F(ComputerTest, ExpertGoesOutOnceTheBagsAreEmpty)
+{
+	ASSERT_TRUE(PlayUntilTheBagsAreEmpty("debug", 30, 1));
+	Game &game = *gGame;
+	const FinderResult best = Best(game, 1);
+	ASSERT_EQ(best.plays.length(), 1u);
+	ComputerMove expert = Choose(game, ComputerLevel::Expert);
+	ASSERT_EQ(expert.kind, FinderTurnKind::Play);
+	EXPECT_LT(expert.play.score, best.plays[0].score);
+	int score = 0;
+	ASSERT_EQ(MakeComputerMove(game, expert, score), ERROR_NONE);
+	EXPECT_FALSE(game.IsInProgress()) << "it went out";
+}
+
+// The rest of the game after the play, made on a copy of the game where both players then make
+// Hard's move (the highest score) until the game ends or maxMoves moves were made: the mover's
+// points less the other's from there on, the end's settlement included. With the bags empty the
+// copy's other rack is the one a player counting the tiles infers.
+static double PlayedOutOnACopy(Game &game, const FoundPlay &play, unsigned maxMoves)
 {
 	EXPECT_TRUE(game.Serialize());
 	Game copy(kPlaceholderGameKind);
 	EXPECT_EQ(copy.Deserialize(game.GetBuffer(), game.GetSize(), true), Ok);
-	const Player &mover = copy.GetPlayer(copy.GetCurrentPlayer());
+	const int mover = copy.GetCurrentPlayer();
 	ComputerMove move;
 	move.kind = FinderTurnKind::Play;
 	move.play = play;
 	int score = 0;
 	EXPECT_EQ(MakeComputerMove(copy, move, score), ERROR_NONE);
-	if (!copy.IsInProgress()) {
-		return -1.0;
+	const int before = copy.GetPlayer(mover).GetScore() - copy.GetPlayer(1 - mover).GetScore();
+	ComputerOptions exact;
+	exact.budgetMs = 1000000;
+	for (unsigned moves = 0; moves < maxMoves && copy.IsInProgress(); ++moves) {
+		EXPECT_TRUE(ChooseComputerMove(copy, ComputerLevel::Hard, nullptr, exact, move));
+		EXPECT_EQ(MakeComputerMove(copy, move, score), ERROR_NONE);
 	}
-	int kept = 0;
-	for (const Tile &tile : mover.GetHand()) {
-		kept += tile.IsEmpty() || tile.GetSymbol() == SYMBOL_EQUALS ? 0 : tile.GetScore();
-	}
-	const Player &other = copy.GetPlayer(copy.GetCurrentPlayer());
-	FinderOptions options;
-	FinderResult all;
-	EXPECT_TRUE(FindPlays(copy, options, all));
-	double best = 0.0;
-	for (const FoundPlay &reply : all.plays) {
-		unsigned laid = 0;
-		for (unsigned i = 0; i < reply.count; ++i) {
-			laid += reply.tiles[i].handSymbol == SYMBOL_EQUALS ? 0 : 1;
-		}
-		const bool out = (int)laid == other.GetTileCount() - (other.HasEqualsTile() ? 1 : 0);
-		best = std::max(best, reply.score + (out ? 2.0 * kept : 0.0));
-	}
-	return best;
+	return copy.GetPlayer(mover).GetScore() - copy.GetPlayer(1 - mover).GetScore() - before;
 }
 
-// Once the bags are empty the other rack is known, and Expert weighs the other player's real best
-// reply (with what going out would win) against each candidate; in this endgame that turns it from
-// the top score (28, which leaves a reply of 18) to a play of 26 that leaves 12.
-TEST_F(ComputerTest, OnceTheBagsAreEmptyExpertWeighsTheKnownReply)
+// Once the bags are empty the other rack is known, and Expert plays each candidate's game out to
+// its end, as it goes when both then make the highest-scoring play: the play-out must be that
+// game exactly, and in this endgame it turns Expert from its best play by equity to one whose
+// game ends better.
+TEST_F(ComputerTest, OnceTheBagsAreEmptyExpertPlaysTheGameOut)
 {
 	ASSERT_TRUE(PlayUntilTheBagsAreEmpty("debug", 5));
 	Game &game = *gGame;
-	const Player &mover = game.GetPlayer(game.GetCurrentPlayer());
 	const FinderResult best = Best(game, 4);
 	ASSERT_EQ(best.plays.length(), 4u);
-	unsigned compared = 0;
+	array<const FoundPlay *> candidates;
 	for (const FoundPlay &play : best.plays) {
-		array<int> kept;
-		for (const Tile &tile : mover.GetHand()) {
-			kept.add(tile.GetSymbol());
-		}
-		for (unsigned i = 0; i < play.count; ++i) {
-			kept[(unsigned)kept.find(play.tiles[i].handSymbol)] = SYMBOL_NONE;
-		}
-		array<const FoundPlay *> candidates;
 		candidates.add(&play);
-		array<array<int>> keeps;
-		keeps.add(kept);
-		ReplyOptions options;
-		options.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
-		array<WeighedReply> replies;
-		ASSERT_TRUE(WeighReplies(game, candidates, keeps, options, replies));
-		ASSERT_EQ(replies.length(), 1u);
-		EXPECT_TRUE(replies[0].complete);
-		const double truth = ReplyOnACopy(game, play);
-		if (truth >= 0.0) {
-			EXPECT_DOUBLE_EQ(replies[0].mean, truth) << Describe(KeyOf(play));
-			++compared;
-		}
 	}
-	EXPECT_GT(compared, 0u) << "some play leaves a reply";
+	PlayOutOptions options;
+	options.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
+	array<PlayedOut> results;
+	ASSERT_TRUE(PlayOut(game, candidates, options, results));
+	ASSERT_EQ(results.length(), 4u);
+	for (unsigned c = 0; c < 4; ++c) {
+		EXPECT_TRUE(results[c].complete);
+		EXPECT_DOUBLE_EQ(results[c].margin, PlayedOutOnACopy(game, best.plays[c], options.maxMoves))
+			<< Describe(KeyOf(best.plays[c]));
+	}
 	const ComputerMove expert = Choose(game, ComputerLevel::Expert);
 	ASSERT_EQ(expert.kind, FinderTurnKind::Play);
+	// The top score (28) ends 17 behind; a play of 12 ends 4 ahead.
 	EXPECT_NE(KeyOf(expert.play), KeyOf(best.plays[0]));
-	EXPECT_GT(expert.play.score - ReplyOnACopy(game, expert.play), best.plays[0].score - ReplyOnACopy(game, best.plays[0]));
+	EXPECT_GT(expert.play.score + PlayedOutOnACopy(game, expert.play, options.maxMoves),
+		best.plays[0].score + PlayedOutOnACopy(game, best.plays[0], options.maxMoves));
 }
 
 TEST_F(ComputerTest, WithoutAPlayItSwapsOrPasses)
