@@ -28,7 +28,10 @@
 //   built and matched with the right sides of about its value, so that left times right is never
 //   walked. (Each side alone still grows with the permutations of the rack: an open line and a
 //   full rack with a wildcard remain the slow case.) Listing every play, equal signs whose right
-//   sides would be the same (the same squares and symbols within reach) build them once.
+//   sides would be the same (the same squares and symbols within reach) build them once. Searching
+//   for the best plays only, the short left sides are held with their tiles and each right side
+//   meets them as it is built, so that plays come before the right sides are all built; the right
+//   sides are then built again as far as longer left sides can complete them.
 // - Other lines (numbers and expressions, and a lone equal sign): walked square by square. Unless
 //   plays worth 0 are wanted, such a line scores only through a cross line that holds an equal sign,
 //   so the walk only starts where it can reach such a square.
@@ -168,6 +171,17 @@ int ErrorClass(double value, double error)
 		++errorClass;
 	}
 	return errorClass;
+}
+
+// How far from a side of this value and error bound the sides of each class that may equal it
+// can be, the last class's error bounds being at most largest.
+void ClassReaches(double value, double error, double largest, double reach[ERROR_CLASSES])
+{
+	double base = kSideTolerance + error + kRoundingShare * (2.0 * fabs(value) + 1.0);
+	for (int errorClass = 0; errorClass < ERROR_CLASSES - 1; ++errorClass) {
+		reach[errorClass] = (base + ClassError(errorClass, fabs(value))) * kClassReach[errorClass];
+	}
+	reach[ERROR_CLASSES - 1] = base + largest;
 }
 
 // Counts what a tile of the symbol offers a side, its number aside.
@@ -344,11 +358,80 @@ struct RestList
 	uint32_t count;
 };
 
-struct RightKey
+struct SideKey
 {
 	double value;
 	unsigned index;
 };
+
+bool ByValue(const SideKey &a, const SideKey &b)
+{
+	return a.value < b.value;
+}
+
+// Keys to the items (their values), counted into buckets (bucketOf: 0 to buckets - 1) and placed
+// bucket by bucket, to be sorted by value within each; start gets where each bucket begins, and
+// the end.
+template <class Item, class BucketOf>
+void KeysByBucket(const array<Item> &items, int buckets, BucketOf bucketOf, array<SideKey> &keys, unsigned *start)
+{
+	for (int bucket = 0; bucket <= buckets; ++bucket) {
+		start[bucket] = 0;
+	}
+	for (const Item &item : items) {
+		++start[bucketOf(item) + 1];
+	}
+	for (int bucket = 0; bucket < buckets; ++bucket) {
+		start[bucket + 1] += start[bucket];
+	}
+	keys.clear();
+	for (unsigned i = 0; i < items.length(); ++i) {
+		keys.add(SideKey{ 0.0, 0 });
+	}
+	// Each bucket's next place, as start[bucket] will be when the bucket is full.
+	for (unsigned i = 0; i < items.length(); ++i) {
+		keys[start[bucketOf(items[i])]++] = SideKey{ items[i].value, i };
+	}
+	for (int bucket = buckets; bucket > 0; --bucket) {
+		start[bucket] = start[bucket - 1];
+	}
+	start[0] = 0;
+}
+
+// A short left side held to meet the right sides as they are built (Search::CollectShortLefts).
+struct ShortLeft
+{
+	double value;
+	double error;
+	Usage used;				// with a laid equal sign
+	Tally tally;
+	uint32_t firstTile;		// in shortLeftTiles, from the equal sign outward
+	uint16_t groups;		// Usage::Groups of used, the equal sign aside
+	uint8_t tiles;			// rack tiles
+	uint8_t errorClass;
+	uint8_t start;			// the side's first square
+	bool covered;
+	bool wild;				// too large to tell apart: it pairs with every right side
+};
+
+// A left side to pair: the one being built (held null: laid and leftTiles hold its tiles) or a
+// short one held (held: its tiles, from the equal sign outward).
+struct LeftPart
+{
+	Tally tally;
+	Usage used;
+	int tiles;
+	int start;
+	bool covered;
+	const SideTile *held;
+};
+
+// Whether a left and a right side may be equal, as the board rounds them.
+bool SidesMeet(double left, double leftError, double right, double rightError)
+{
+	double tolerance = kSideTolerance + leftError + rightError + kRoundingShare * (fabs(left) + fabs(right));
+	return fabs(left - right) <= tolerance;
+}
 
 int RightBucket(const RightEntry &entry)
 {
@@ -686,13 +769,21 @@ private:
 	// squares they reach, the longer side most.
 	int32_t EquationWork() const;
 	void SearchEquation();
+	// Builds the right sides of the equation set up and matches every left side with them, a share
+	// of them at a time when they would take too much memory.
+	void MatchRightChunks(const LineSquare &square);
 	// Lists the short left sides of the equation set up (its equal sign out of the rack), by the
 	// rack tiles they lay, and adds them to its shape: right sides kept depend on them.
 	void CollectShortLefts(bool covered);
-	void NoteShortLeft(const LeftSide &side);
+	void NoteShortLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
+	// Makes the keys to the short left sides held (shortLeftKeys).
+	void SortShortLefts();
 	// Some left side of at most tiles rack tiles may pair with a right side of this value and
-	// error bound (always so for tiles beyond SHORT_LEFT_TILES).
+	// error bound (always so for tiles beyond SHORT_LEFT_TILES, unless pairAsBuilt).
 	bool ShortLeftNear(int tiles, double value, double error) const;
+	// Pairs a right side just built with every short left side held about its value, of at most
+	// leftTiles rack tiles.
+	void MeetShortLefts(const RightEntry &right, int leftTiles);
 	// Builds the right sides of the share rightChunk of rightChunks and matches every left side
 	// with them; rightsFull tells that they did not fit and nothing was matched.
 	void MatchRightChunk(const LineSquare &square);
@@ -731,9 +822,9 @@ private:
 	const struct RestList *RestSides(bool after, int at);
 	void NoteRestSide(double value, double error);
 	// Pairs the left side with the right sides of the bucket of needed tiles about its value.
-	void MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp, const Tally &tally,
-		bool covered, int start);
-	void TryPair(const Tally &left, bool covered, int start, const RightEntry &right);
+	void MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp,
+		const LeftPart &left);
+	void TryPair(const LeftPart &left, const RightEntry &right);
 
 	const Game &game;
 	const Board &board;
@@ -742,6 +833,11 @@ private:
 	// Listing every play, no bound needs the points of a side as it grows: a right side's are
 	// counted when it is kept, a left side's when it pairs.
 	const bool tallyLater;
+	// Only the best plays wanted, an equation whose left sides are all short is searched the
+	// other way round: its left sides are listed with their tiles, and each right side meets them
+	// as soon as it is built, none held, so that plays, and with them the threshold that bounds
+	// the rest, come early.
+	bool pairAsBuilt = false;
 	// This search's own share of the counts, and the plays of a listing it found and has not yet
 	// handed on: taking the lock for each one would keep the other searches waiting.
 	uint64_t playsFound = 0;
@@ -819,7 +915,7 @@ private:
 	int rightChunk = 0;
 	int rightChunks = 1;
 	int rightPath[CHUNK_TILES];	// the choices of the right side's first tiles, as laid
-	array<RightKey> rightKeys;
+	array<SideKey> rightKeys;
 	array<SideTile> rightTiles;
 	array<unsigned> wildRights;
 	unsigned bucketStart[RIGHT_BUCKETS + 1];	// by tile count, then error class
@@ -861,6 +957,15 @@ private:
 	CountedValues rightRange;
 	bool rightRangeMade = false;
 	array<double> shortLeftValues[SHORT_LEFT_TILES + 1];
+	array<double> mergedValues;
+	// With pairAsBuilt, the short left sides themselves, and keys to them in buckets by the rack
+	// tiles they lay, then by error class, each sorted by value, the wild ones last
+	// (shortLeftStart: where each bucket begins, then the wild ones).
+	enum { SHORT_LEFT_BUCKETS = (SHORT_LEFT_TILES + 1) * ERROR_CLASSES };
+	array<ShortLeft> shortLefts;
+	array<SideTile> shortLeftTiles;
+	array<SideKey> shortLeftKeys;
+	unsigned shortLeftStart[SHORT_LEFT_BUCKETS + 2];
 	double shortLeftError[SHORT_LEFT_TILES + 1];
 	double shortLeftLargest[SHORT_LEFT_TILES + 1];
 	double shortLeftLeast[SHORT_LEFT_TILES + 1];
@@ -1590,39 +1695,21 @@ int32_t Search::EquationBound() const
 
 void Search::SortRights()
 {
-	// Counted into their buckets, then sorted by value within each as small keys: the entries
-	// themselves move once.
-	unsigned next[RIGHT_BUCKETS + 1] = {};
-	for (const RightEntry &entry : rights) {
-		++next[RightBucket(entry) + 1];
-	}
-	for (int bucket = 0; bucket < RIGHT_BUCKETS; ++bucket) {
-		next[bucket + 1] += next[bucket];
-	}
-	for (int bucket = 0; bucket <= RIGHT_BUCKETS; ++bucket) {
-		bucketStart[bucket] = next[bucket];
-	}
+	// Sorted as small keys: the entries themselves move once.
+	KeysByBucket(rights, RIGHT_BUCKETS, RightBucket, rightKeys, bucketStart);
 	for (int count = 0; count <= MAX_PLAY_TILES; ++count) {
 		bucketClasses[count] = 0;
 		for (int errorClass = 0; errorClass < ERROR_CLASSES; ++errorClass) {
 			int bucket = count * ERROR_CLASSES + errorClass;
-			bucketClasses[count] |= (uint8_t)(next[bucket + 1] > next[bucket] ? 1 << errorClass : 0);
+			bucketClasses[count] |= (uint8_t)(bucketStart[bucket + 1] > bucketStart[bucket] ? 1 << errorClass : 0);
 		}
-	}
-	rightKeys.clear();
-	for (unsigned i = 0; i < rights.length(); ++i) {
-		rightKeys.add(RightKey{ 0.0, 0 });
-	}
-	for (unsigned i = 0; i < rights.length(); ++i) {
-		rightKeys[next[RightBucket(rights[i])]++] = RightKey{ rights[i].value, i };
 	}
 	for (int bucket = 0; bucket < RIGHT_BUCKETS; ++bucket) {
 		// A large bucket takes a while: the time limit may pass meanwhile.
 		if (OutOfTime(bucketStart[bucket + 1] - bucketStart[bucket] > 4096)) {
 			return;
 		}
-		std::sort(rightKeys.begin() + bucketStart[bucket], rightKeys.begin() + bucketStart[bucket + 1],
-			[](const RightKey &a, const RightKey &b) { return a.value < b.value; });
+		std::sort(rightKeys.begin() + bucketStart[bucket], rightKeys.begin() + bucketStart[bucket + 1], ByValue);
 	}
 	if (rights.length() > 4096 && OutOfTime(true)) {
 		return;
@@ -1664,7 +1751,29 @@ void Search::SearchEquation()
 		TakeRackTile(equalsGroup);
 		used += groups[equalsGroup].one;
 	}
+	int tiles = std::min(rackLeft, passTiles - (equalsLaid ? 1 : 0));
+	pairAsBuilt = options.maxPlays != 0 && reach.FreeSquares(reach.Start(equalsAt, tiles), equalsAt) <= SHORT_LEFT_TILES;
 	CollectShortLefts(equalsLaid && square.required);
+	if (pairAsBuilt) {
+		if (shortLefts.length() > 0) {
+			rightChunk = 0;
+			rightChunks = 1;
+			rightsFull = false;
+			rightTiles.clear();
+			BuildRight(equalsAt + 1, RightSide(), Tally(), false);
+		}
+		pairAsBuilt = false;
+	} else {
+		MatchRightChunks(square);
+	}
+	if (equalsLaid) {
+		PutBackRackTile(equalsGroup);
+		used -= groups[equalsGroup].one;
+	}
+}
+
+void Search::MatchRightChunks(const LineSquare &square)
+{
 	// The right sides are built and matched a share at a time when they would take too much
 	// memory at once (InRightChunk tells the shares apart); a share too large is split in four.
 	struct Chunk
@@ -1695,10 +1804,6 @@ void Search::SearchEquation()
 			waiting.add(Chunk{ next.chunk + share * next.chunks, 4 * next.chunks });
 		}
 	}
-	if (equalsLaid) {
-		PutBackRackTile(equalsGroup);
-		used -= groups[equalsGroup].one;
-	}
 }
 
 void Search::CollectShortLefts(bool covered)
@@ -1712,6 +1817,8 @@ void Search::CollectShortLefts(bool covered)
 	}
 	leftLargestWithin.clear();
 	leftLeastWithin.clear();
+	shortLefts.clear();
+	shortLeftTiles.clear();
 	for (unsigned i = 0; i < restChoices; ++i) {
 		leftLargestWithin.add(-1.0);
 		leftLeastWithin.add(HUGE_VAL);
@@ -1719,22 +1826,28 @@ void Search::CollectShortLefts(bool covered)
 	collectingLefts = true;
 	BuildLeft(equalsAt - 1, LeftSide(), Tally(), covered);
 	collectingLefts = false;
+	SortShortLefts();
 	SpreadToMoreTiles(leftLargestWithin, [](double a, double b) { return std::max(a, b); });
 	SpreadToMoreTiles(leftLeastWithin, [](double a, double b) { return std::min(a, b); });
 	// Listed by the tiles each lays; a side of fewer tiles counts for more.
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		array<double> &values = shortLeftValues[tiles];
+		std::sort(values.begin(), values.end());
 		if (tiles > 0) {
+			// Sorted already: merged, not sorted again.
 			const array<double> &fewer = shortLeftValues[tiles - 1];
-			for (double value : fewer) {
-				values.add(value);
+			mergedValues.clear();
+			const double *a = fewer.begin();
+			const double *b = values.begin();
+			while (a < fewer.end() || b < values.end()) {
+				mergedValues.add(b == values.end() || (a < fewer.end() && *a < *b) ? *a++ : *b++);
 			}
+			values.swap(mergedValues);
 			shortLeftError[tiles] = std::max(shortLeftError[tiles], shortLeftError[tiles - 1]);
 			shortLeftLargest[tiles] = std::max(shortLeftLargest[tiles], shortLeftLargest[tiles - 1]);
 			shortLeftLeast[tiles] = std::min(shortLeftLeast[tiles], shortLeftLeast[tiles - 1]);
 			shortLeftWild[tiles] = shortLeftWild[tiles] || shortLeftWild[tiles - 1];
 		}
-		std::sort(values.begin(), values.end());
 	}
 	// Only a listing of every play takes over right sides by their shape.
 	if (options.maxPlays != 0) {
@@ -1758,7 +1871,18 @@ void Search::CollectShortLefts(bool covered)
 	}
 }
 
-void Search::NoteShortLeft(const LeftSide &side)
+void Search::SortShortLefts()
+{
+	// The wild ones in a bucket of their own, which is not sorted.
+	KeysByBucket(shortLefts, SHORT_LEFT_BUCKETS + 1, [](const ShortLeft &left) {
+		return left.wild ? (int)SHORT_LEFT_BUCKETS : left.tiles * ERROR_CLASSES + left.errorClass;
+	}, shortLeftKeys, shortLeftStart);
+	for (int b = 0; b < SHORT_LEFT_BUCKETS; ++b) {
+		std::sort(shortLeftKeys.begin() + shortLeftStart[b], shortLeftKeys.begin() + shortLeftStart[b + 1], ByValue);
+	}
+}
+
+void Search::NoteShortLeft(const LeftSide &side, const Tally &tally, bool covered, int start)
 {
 	double error = 0.0;
 	double value = side.Value(error);
@@ -1766,6 +1890,19 @@ void Search::NoteShortLeft(const LeftSide &side)
 		return;
 	}
 	bool wild = !(fabs(value) < kWildValue);
+	if (pairAsBuilt) {
+		Usage own = used;
+		if (equalsLaid) {
+			own -= groups[equalsGroup].one;
+		}
+		shortLefts.add(ShortLeft{ value, error, used, tally, shortLeftTiles.length(), own.Groups(), (uint8_t)laidCount,
+			(uint8_t)(wild ? 0 : ErrorClass(value, error)), (uint8_t)start, covered, wild });
+		for (int i = 0; i < laidCount; ++i) {
+			const FoundTile &tile = laid[i];
+			int square = vertical ? tile.row : tile.column;
+			shortLeftTiles.add(SideTile{ (uint8_t)(equalsAt - square), laidGroup[i], (uint8_t)tile.symbol });
+		}
+	}
 	if (restChoices != 0) {
 		// The equal sign the rack gave is no tile of the side's.
 		unsigned index = RestIndex(used) - (equalsLaid ? restStride[equalsGroup] : 0);
@@ -1787,16 +1924,57 @@ bool Search::ShortLeftNear(int tiles, double value, double error) const
 	if (tiles < 0) {
 		return false;
 	}
+	// No other left side counts.
+	if (pairAsBuilt) {
+		tiles = std::min(tiles, (int)SHORT_LEFT_TILES);
+	}
 	if (tiles > SHORT_LEFT_TILES || shortLeftWild[tiles] || !(fabs(value) < kWildValue)) {
 		return true;
 	}
-	// As MatchBucket pairs them: within the tolerance, their errors and single precision's share
+	// As SidesMeet pairs them: within the tolerance, their errors and single precision's share
 	// of both sizes (the left side's no larger than this side's and the distance).
 	double reach = (kSideTolerance + error + shortLeftError[tiles] + 2.0 * kRoundingShare * fabs(value)) /
 		(1.0 - kRoundingShare) * (1.0 + 1e-12);
 	const array<double> &values = shortLeftValues[tiles];
 	const double *first = std::lower_bound(values.begin(), values.end(), value - reach);
 	return first != values.end() && *first <= value + reach;
+}
+
+void Search::MeetShortLefts(const RightEntry &right, int leftTiles)
+{
+	auto pair = [&](const ShortLeft &left) {
+		TryPair(LeftPart{ left.tally, left.used, left.tiles, left.start, left.covered,
+					shortLeftTiles.begin() + left.firstTile },
+			right);
+	};
+	// Only left sides that bring the play to the pass's counts, of tiles this side left in the
+	// rack (groups it used up are none of theirs).
+	int laidHere = laidCount + (equalsLaid ? 1 : 0);
+	bool wild = !(fabs(right.value) < kWildValue);
+	double reach[ERROR_CLASSES] = {};
+	if (!wild) {
+		ClassReaches(right.value, right.error, shortLeftError[SHORT_LEFT_TILES], reach);
+	}
+	uint16_t usedUp = emptyGroups;
+	int firstBucket = std::max(0, passLow - laidHere) * ERROR_CLASSES;
+	for (int b = firstBucket; b < (leftTiles + 1) * ERROR_CLASSES && !stopped; ++b) {
+		const SideKey *first = shortLeftKeys.begin() + shortLeftStart[b];
+		const SideKey *end = shortLeftKeys.begin() + shortLeftStart[b + 1];
+		double most = right.value + reach[b % ERROR_CLASSES];
+		if (!wild) {
+			first = std::lower_bound(first, end, right.value - reach[b % ERROR_CLASSES],
+				[](const SideKey &key, double value) { return key.value < value; });
+		}
+		for (const SideKey *key = first; key < end && (wild || key->value <= most) && !OutOfTime(); ++key) {
+			const ShortLeft &left = shortLefts[key->index];
+			if (!(left.groups & usedUp) && (wild || SidesMeet(left.value, left.error, right.value, right.error))) {
+				pair(left);
+			}
+		}
+	}
+	for (unsigned k = shortLeftStart[SHORT_LEFT_BUCKETS]; k < shortLeftKeys.length() && !stopped; ++k) {
+		pair(shortLefts[shortLeftKeys[k].index]);
+	}
 }
 
 void Search::FindLargestWithin()
@@ -1978,15 +2156,17 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	double leftLargest = LargestSide(left.numbers, left.exponent);
 	double leftLeast = LeastLeftSize(left, leftFrom);
 	// The left sides that can still complete this one are few and known.
-	if (tiles <= SHORT_LEFT_TILES && !shortLeftWild[tiles]) {
-		if (shortLeftValues[tiles].length() == 0) {
+	int shortTiles = pairAsBuilt ? std::min(tiles, (int)SHORT_LEFT_TILES) : tiles;
+	if (shortTiles <= SHORT_LEFT_TILES && !shortLeftWild[shortTiles]) {
+		if (shortLeftValues[shortTiles].length() == 0) {
 			return;
 		}
-		leftLargest = std::min(leftLargest, shortLeftLargest[tiles]);
-		leftLeast = std::max(leftLeast, shortLeftLeast[tiles]);
+		leftLargest = std::min(leftLargest, shortLeftLargest[shortTiles]);
+		leftLeast = std::max(leftLeast, shortLeftLeast[shortTiles]);
 	}
-	// So are those the tiles the rack has left can make, when they are few.
-	if (restChoices != 0 && rackLeft <= SHORT_LEFT_TILES) {
+	// So are those the tiles the rack has left can make, when they are few (or when only short left
+	// sides count).
+	if (restChoices != 0 && (rackLeft <= SHORT_LEFT_TILES || pairAsBuilt)) {
 		double within = leftLargestWithin[(unsigned)restIndex];
 		if (within < 0.0) {
 			return;
@@ -2041,7 +2221,7 @@ bool Search::InRightChunk(int tiles) const
 
 void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, int end)
 {
-	if (rights.length() >= rightsLimit) {
+	if (!pairAsBuilt && rights.length() >= rightsLimit) {
 		rightsFull = true;
 		return;
 	}
@@ -2057,6 +2237,9 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	int leftTiles = std::min(rackLeft, passTiles - laidHere);
 	if (!ShortLeftNear(leftTiles, entry.value, entry.error)) {
 		return;
+	}
+	if (pairAsBuilt) {
+		leftTiles = std::min(leftTiles, (int)SHORT_LEFT_TILES);
 	}
 	// Ended here, the side can gain points only from a left side; the bound on the way here also
 	// counted squares beyond its end. Sides dropped now are not sorted, held or met by every left.
@@ -2079,6 +2262,13 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		rightTiles.add(SideTile{ (uint8_t)(square - equalsAt), laidGroup[i], (uint8_t)tile.symbol });
 	}
 	entry.tally = tallyLater ? TallyOfRight(entry) : tally;
+	if (pairAsBuilt) {
+		MeetShortLefts(entry, leftTiles);
+		while (rightTiles.length() > entry.firstTile) {
+			rightTiles.removeAt(rightTiles.length() - 1);
+		}
+		return;
+	}
 	largestRightError = std::max(largestRightError, entry.error);
 	// Each count's best is carried to the larger counts once the sides are built.
 	Tally &best = rightBest[laidCount];
@@ -2121,7 +2311,7 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 		}
 	} else if (collectingLefts) {
 		if (side.CanStart()) {
-			NoteShortLeft(side);
+			NoteShortLeft(side, tally, covered, at + 1);
 		}
 		tiles = std::min(tiles, SHORT_LEFT_TILES - laidCount);
 	} else {
@@ -2157,6 +2347,7 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	LayEachRackTile(at, side, tally, [](LeftSide &grown, int symbol) { return grown.PrependNeighbour(symbol); },
 		[&](int group, int symbol, const LeftSide &grown, const Tally &next, bool required) {
 			leftTiles[at] = &groups[group].shown[symbol];
+			laidGroup[laidCount - 1] = (uint8_t)group;
 			BuildLeft(at - 1, grown, next, covered || required);
 		});
 }
@@ -2271,9 +2462,10 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	if (!evaluator.GetAllowNegative() && value < -error) {
 		return;
 	}
+	LeftPart left{ tally, used, laidCount, start, covered, nullptr };
 	if (!(fabs(value) < kWildValue)) {
 		for (const RightEntry &right : rights) {
-			TryPair(tally, covered, start, right);
+			TryPair(left, right);
 		}
 		return;
 	}
@@ -2286,23 +2478,19 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	// A right side of a class within reach is at most reach larger than this one, and so is its
 	// error.
 	double reach[ERROR_CLASSES];
-	double base = kSideTolerance + error + kRoundingShare * (2.0 * fabs(value) + 1.0);
-	for (int errorClass = 0; errorClass < ERROR_CLASSES - 1; ++errorClass) {
-		reach[errorClass] = (base + ClassError(errorClass, fabs(value))) * kClassReach[errorClass];
-	}
-	reach[ERROR_CLASSES - 1] = base + largestRightError;
+	ClassReaches(value, error, largestRightError, reach);
 	for (int needed = std::max(0, passLow - laidHere); needed <= most; ++needed) {
 		if (bucketClasses[needed]) {
-			MatchBucket(needed, reach, value, error, usedUp, tally, covered, start);
+			MatchBucket(needed, reach, value, error, usedUp, left);
 		}
 	}
 	for (unsigned index : wildRights) {
-		TryPair(tally, covered, start, rights[index]);
+		TryPair(left, rights[index]);
 	}
 }
 
 void Search::MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp,
-	const Tally &tally, bool covered, int start)
+	const LeftPart &left)
 {
 	const unsigned *bucket = bucketStart + needed * ERROR_CLASSES;
 	const double *values = rightValues.begin();
@@ -2331,24 +2519,22 @@ void Search::MatchBucket(int needed, const double *reach, double value, double e
 			if (right->groups & usedUp) {
 				continue;
 			}
-			double tolerance = kSideTolerance + error + right->error +
-				kRoundingShare * (fabs(value) + fabs(right->value));
-			if (fabs(value - right->value) <= tolerance) {
-				TryPair(tally, covered, start, *right);
+			if (SidesMeet(value, error, right->value, right->error)) {
+				TryPair(left, *right);
 			}
 		}
 	}
 }
 
-void Search::TryPair(const Tally &left, bool covered, int start, const RightEntry &right)
+void Search::TryPair(const LeftPart &left, const RightEntry &right)
 {
-	int laidLeft = laidCount;
+	int laidLeft = left.tiles;
 	int count = laidLeft + right.tileCount + (equalsLaid ? 1 : 0);
-	if (count < passLow || count > passTiles || !(covered || right.covered) || count < minimumTiles ||
-		!FitsIn(used, right.used, rackUsage)) {
+	if (count < passLow || count > passTiles || !(left.covered || right.covered) || count < minimumTiles ||
+		!FitsIn(left.used, right.used, rackUsage)) {
 		return;
 	}
-	Tally tally = (tallyLater ? TallyOfLeft(start) : left) + equalsTally + right.tally;
+	Tally tally = (tallyLater ? TallyOfLeft(left.start) : left.tally) + equalsTally + right.tally;
 	tally.mainEquals = true;
 	int32_t score = tally.crossPoints + MainPoints(tally, count, equalsLaid);
 	// Known before the line is read: whether the play could be kept at all.
@@ -2356,8 +2542,23 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 		return;
 	}
 	++linesExamined;
+	// A short left side held goes where the one being built keeps its tiles (no left side is
+	// being built meanwhile).
+	const FoundTile *leftLaid = laid;
+	FoundTile heldLaid[SHORT_LEFT_TILES];
+	if (left.held) {
+		for (int i = left.start; i < equalsAt; ++i) {
+			leftTiles[i] = squares[i].tile;
+		}
+		for (int i = 0; i < laidLeft; ++i) {
+			const SideTile &tile = left.held[i];
+			heldLaid[i] = MakeTile(equalsAt - tile.offset, tile.group, tile.symbol);
+			leftTiles[equalsAt - tile.offset] = &groups[tile.group].shown[tile.symbol];
+		}
+		leftLaid = heldLaid;
+	}
 	mainLine.clear();
-	for (int i = start; i < equalsAt; ++i) {
+	for (int i = left.start; i < equalsAt; ++i) {
 		mainLine.add(*leftTiles[i]);
 	}
 	mainLine.add(*equalsTile);
@@ -2380,7 +2581,7 @@ void Search::TryPair(const Tally &left, bool covered, int start, const RightEntr
 	int n = 0;
 	// The left side was laid from the equal sign outward.
 	for (int i = laidLeft - 1; i >= 0; --i) {
-		play.tiles[n++] = laid[i];
+		play.tiles[n++] = leftLaid[i];
 	}
 	if (equalsLaid) {
 		play.tiles[n++] = MakeTile(equalsAt, equalsGroup, SYMBOL_EQUALS);
