@@ -331,6 +331,10 @@ void GamePanelDelegate::UpdateStatus()
 {
 	Game *game = gGame;
 	const bool popup = (m_popupPhase != 0);
+	// In a hotseat game the hand follows the turn at once; while the pop-up celebrates a play,
+	// the player who made it stays "this" player. Elsewhere the pop-up may celebrate the other
+	// player's play (the computer's), and the turn has already come to this one.
+	const bool swapped = popup && game->GetKind() == GameKind::Hotseat;
 	char text[128];
 
 	if (game->GetKind() == GameKind::Solo) {
@@ -345,9 +349,6 @@ void GamePanelDelegate::UpdateStatus()
 		SetElementText(m_otherScore, text);
 		ShowElement(m_otherTurn, false);
 	} else {
-		// In a hotseat game the hand follows the turn at once; while the pop-up celebrates a play,
-		// the player who made it stays "this" player.
-		const bool swapped = popup && game->GetKind() == GameKind::Hotseat;
 		int thisIndex = game->GetLocalPlayer();
 		if (swapped) {
 			thisIndex = (thisIndex + 1) % 2;
@@ -400,7 +401,7 @@ void GamePanelDelegate::UpdateStatus()
 		if (best >= 0 && length + 1 < sizeof(text)) {
 			SDL_snprintf(text + length, sizeof(text) - length, " (best: %d)", (int)best);
 		}
-	} else if (game->GetKind() != GameKind::Solo && IsLocalTurn(game) && !popup) {
+	} else if (game->GetKind() != GameKind::Solo && IsLocalTurn(game) && !swapped) {
 		char name[256];
 		SDL_snprintf(text, sizeof(text), "%s scored %d points last turn",
 			GetShownPlayerName(*game, (game->GetLocalPlayer() + 1) % 2, name, sizeof(name)), lastScore);

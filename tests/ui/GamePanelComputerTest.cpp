@@ -70,6 +70,9 @@ TEST_F(GamePanelComputerTest, TheComputerThinksBesideTheScreenThenItsPlayFliesIn
 	EXPECT_EQ(game->GetCurrentPlayer(), 0);
 	EXPECT_EQ(game->GetLocalPlayer(), 0);
 	EXPECT_EQ(game->GetBoard().GetHistory()->GetMovePlayer(1), 1);
+	Frame();
+	EXPECT_EQ("Computer (Hard) scored " + std::to_string(game->GetPlayer(1).GetScore()) + " points last turn",
+		PreviousMove()) << "its pop-up celebrates the computer's play, not the player's";
 
 	screen->LandAllFlights();
 	screen->FinishScorePopup();
