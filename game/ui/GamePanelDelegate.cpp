@@ -464,7 +464,7 @@ void GamePanelDelegate::UpdateButtons()
 	SetButtonState("recall_button", true, layable && mine && placed);
 	SetButtonState("swap_button", layable, mine && !placed && open && game->GetSwapLimit(game->GetCurrentPlayer()) > 0);
 	SetButtonState("shuffle_button", layable, playing);
-	SetButtonState("hint_button", AreHintsAllowed(game), mine && !m_historyMode && !m_hintSearching);
+	SetButtonState("hint_button", AreHintsAllowed(game) && !m_historyMode, mine && !m_hintSearching);
 	SetButtonState("resign_button", !tutorial, playing);
 	SetButtonState("bug_button", gNetwork && gNetwork->CanSendMail(), true);
 	SetButtonState("zoom_in_button", ready, CanZoomIn());

@@ -128,3 +128,21 @@ TEST_F(GamePanelHintTest, WithoutAPlayItAdvisesOnlyWhatIsPossible)
 		MakeCurrentGame(nullptr);
 	}
 }
+
+// The history bar lies over the turn buttons but not over the hint's, above them: browsing the
+// moves hides it, and it comes back with the game.
+TEST_F(GamePanelHintTest, BrowsingTheHistoryHidesTheHint)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	Present(game);
+	UIElement *button = panel->GetElement<UIElement>("hint_button");
+	ASSERT_NE(nullptr, button);
+	EXPECT_TRUE(button->IsShown());
+	ASSERT_TRUE(ClickButton("action_button"));
+	Frame();
+	EXPECT_FALSE(button->IsShown());
+	ASSERT_TRUE(ClickButton("history_done"));
+	Frame();
+	EXPECT_TRUE(button->IsShown());
+}
