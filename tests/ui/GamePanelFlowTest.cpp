@@ -465,6 +465,22 @@ TEST_F(GamePanelFlowTest, GameWithoutTileSetAsksForOneAndOffersNoTurn)
 	EXPECT_FALSE(IsElementShown("status_area"));
 }
 
+// Escape on the choice of tiles goes back as its Back button does: the new game is left, and the
+// choice does not come straight back for a game that still has no tiles.
+TEST_F(GamePanelFlowTest, EscapeFromTheChoiceOfTilesLeavesTheNewGame)
+{
+	StartScreen();
+	Present(new Game(GameKind::Hotseat));
+	Frame();
+	ASSERT_TRUE(IsShown("tileset_select"));
+	SendKey(SDLK_ESCAPE);
+	Frame();
+	Frame();
+	EXPECT_FALSE(IsShown("tileset_select"));
+	EXPECT_EQ(nullptr, gGame);
+	EXPECT_TRUE(IsShown("main"));
+}
+
 TEST_F(GamePanelFlowTest, TutorialBoxShowsTheStepsAndLeavesToTheMenu)
 {
 	StartScreen();
