@@ -159,6 +159,26 @@ TEST_F(GamePanelKeyboardTest, ReturnPlaysWithTheUsualConfirmationsAndHelpShowsTh
 	EXPECT_NE(std::string(list->GetText()).find("Arrow keys move the cursor"), std::string::npos);
 }
 
+// Tiles laid (by hand, or a hint laid from its button) are played by Return, as the keys' help
+// says, also while the ring shows on a button: it would otherwise press that button instead.
+TEST_F(GamePanelKeyboardTest, ReturnPlaysLaidTilesWhileTheRingIsUp)
+{
+	Game *game = StartWithHand({ "1", "+", "2", "=", "3", "4", "5", "6", "7", "8" });
+	Key(SDLK_LEFT);
+	Key(SDLK_LEFT);
+	Key(SDLK_LEFT);
+	Type("1+2=3");
+	screen->LandAllFlights();
+	Key(SDLK_TAB, KMOD_LCTRL);
+	ASSERT_NE(Focus(), "");
+	ASSERT_TRUE(Key(SDLK_RETURN));
+	screen->FinishScorePopup();
+	Frame();
+	EXPECT_GT(game->GetPlayer(0).GetScore(), 0);
+	EXPECT_FALSE(game->GetBoard().IsFirstPlay());
+	EXPECT_EQ(Focus(), "");
+}
+
 // A name dialog's edit box stops the text input as it closes: the screen starts it again, or no
 // typed face would ever arrive.
 TEST_F(GamePanelKeyboardTest, TextInputIsOnWhileTilesMayBeTyped)
