@@ -152,6 +152,21 @@ const struct ClassReach
 	double operator[](int errorClass) const { return factor[errorClass]; }
 } kClassReach;
 
+// Sets of values for a quick test whether any lies near a value: each value marks one bit, the
+// hash of its cell (kCellsPerUnit cells to the unit); a value near none of the marked cells is not
+// in the set. Values of kCellLimit or more in size are left out: a test near them always passes.
+struct ValueCells
+{
+	uint64_t bits[4];
+};
+const double kCellsPerUnit = 8.0;
+const double kCellLimit = 2048.0;
+
+unsigned CellBit(double cell)
+{
+	return (unsigned)(((uint64_t)(int64_t)cell * 0x9E3779B97F4A7C15ULL) >> 56);
+}
+
 // The error bound a side of this size may have in the class (the last class: any).
 double ClassError(int errorClass, double size)
 {
@@ -789,12 +804,15 @@ private:
 	void MatchRightChunk(const LineSquare &square);
 	// The right side laid so far (of tiles tiles, at most CHUNK_TILES) is in the share searched.
 	bool InRightChunk(int tiles) const;
-	// Fills largestWithin from the right sides held.
+	// Fills largestWithin and rightCells from the right sides held.
 	void FindLargestWithin();
+	// Some right side of the first error class that the rack's tiles left can make may pair with
+	// a left side of this value and error bound (always so when the cells cannot tell).
+	bool CellsMayPair(double value, double error) const;
 	// A side that some tiles can make, tiles more can make too: carries every entry of a table by
 	// the rack's tiles (RestIndex) to the entries of tiles that hold its own, combined so.
-	template <class Combine>
-	void SpreadToMoreTiles(array<double> &table, Combine combine) const;
+	template <class Entry, class Combine>
+	void SpreadToMoreTiles(array<Entry> &table, Combine combine) const;
 	// Puts the right sides in order: by bucket, by value within one (bucketStart tells where each
 	// bucket begins).
 	void SortRights();
@@ -805,6 +823,16 @@ private:
 	// Builds the sides that go on from side at square at: the board's tiles there are part of it,
 	// then ExtendRight lays rack tiles (the sides are passed by reference: copying them costs).
 	void BuildRight(int at, const RightSide &side, const Tally &tally, bool covered);
+	// The largest and least size of a left side that may complete a right side that leaves tiles
+	// tiles for it (largest -1: none can), as the rack is: within one equation, the same for the
+	// same tiles left (kept by RestIndex).
+	struct LeftSizes
+	{
+		double largest;
+		double least;
+		uint32_t stamp;
+	};
+	LeftSizes LeftSizesLeft(int tiles);
 	void ExtendRight(int at, const RightSide &side, const Tally &tally, bool covered);
 	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
 	void BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
@@ -821,8 +849,9 @@ private:
 	// back (before), listed when first asked for; null when there would be too many to keep.
 	const struct RestList *RestSides(bool after, int at);
 	void NoteRestSide(double value, double error);
-	// Pairs the left side with the right sides of the bucket of needed tiles about its value.
-	void MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp,
+	// Pairs the left side with the right sides of the bucket of needed tiles about its value, in the
+	// error classes of the mask.
+	void MatchBucket(int needed, uint8_t classes, const double *reach, double value, double error, uint16_t usedUp,
 		const LeftPart &left);
 	void TryPair(const LeftPart &left, const RightEntry &right);
 
@@ -929,6 +958,9 @@ private:
 	// that the tiles of each choice of the rack's can make (RestIndex; -1: none).
 	double largestRight[MAX_PLAY_TILES + 1];
 	array<double> largestWithin;
+	// By the same choices, the values of the right sides of the first error class below
+	// kCellLimit in size that those tiles can make, as a set of hashed cells.
+	array<ValueCells> rightCells;
 	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 	// The short left sides (CollectShortLefts): while they are listed, then, by the most rack tiles
@@ -974,6 +1006,9 @@ private:
 	// those tiles can make (-1 and infinity: none): exact when the rack has no more tiles left.
 	array<double> leftLargestWithin;
 	array<double> leftLeastWithin;
+	// LeftSizesLeft by the tiles left (RestIndex), for the equation whose stamp it has.
+	array<LeftSizes> leftSizesByRest;
+	uint32_t leftSizesStamp = 0;
 };
 
 Search::Search(const Game &game, const FinderOptions &options, Shared &shared)
@@ -1826,6 +1861,13 @@ void Search::CollectShortLefts(bool covered)
 	collectingLefts = true;
 	BuildLeft(equalsAt - 1, LeftSide(), Tally(), covered);
 	collectingLefts = false;
+	if (leftSizesByRest.length() != restChoices) {
+		leftSizesByRest.clear();
+		for (unsigned i = 0; i < restChoices; ++i) {
+			leftSizesByRest.add(LeftSizes{ 0.0, 0.0, 0 });
+		}
+	}
+	++leftSizesStamp;
 	SortShortLefts();
 	SpreadToMoreTiles(leftLargestWithin, [](double a, double b) { return std::max(a, b); });
 	SpreadToMoreTiles(leftLeastWithin, [](double a, double b) { return std::min(a, b); });
@@ -1980,24 +2022,61 @@ void Search::MeetShortLefts(const RightEntry &right, int leftTiles)
 void Search::FindLargestWithin()
 {
 	largestWithin.clear();
+	rightCells.clear();
 	for (unsigned i = 0; i < restChoices; ++i) {
 		largestWithin.add(-1.0);
+		rightCells.add(ValueCells{ { 0, 0, 0, 0 } });
 	}
 	for (const RightEntry &right : rights) {
-		double &largest = largestWithin[RestIndex(right.used)];
+		unsigned index = RestIndex(right.used);
+		double &largest = largestWithin[index];
 		largest = std::max(largest, fabs(right.value) < kWildValue ? fabs(right.value) + right.error : HUGE_VAL);
+		if (right.errorClass == 0 && fabs(right.value) < kCellLimit) {
+			unsigned bit = CellBit(floor(right.value * kCellsPerUnit));
+			rightCells[index].bits[bit >> 6] |= 1ULL << (bit & 63);
+		}
 	}
 	SpreadToMoreTiles(largestWithin, [](double a, double b) { return std::max(a, b); });
+	SpreadToMoreTiles(rightCells, [](ValueCells a, const ValueCells &b) {
+		for (int w = 0; w < 4; ++w) {
+			a.bits[w] |= b.bits[w];
+		}
+		return a;
+	});
 }
 
-template <class Combine>
-void Search::SpreadToMoreTiles(array<double> &table, Combine combine) const
+bool Search::CellsMayPair(double value, double error) const
+{
+	// As MatchBucket pairs them, for a right side of the first class below kCellLimit in size; a
+	// left side near that size may pair with the larger ones left out.
+	if (!(fabs(value) < kCellLimit - 1.0)) {
+		return true;
+	}
+	double reach = (kSideTolerance + error + ClassError(0, kCellLimit) + kRoundingShare * (fabs(value) + kCellLimit)) *
+		(1.0 + 1e-9) + 1e-12;
+	double low = floor((value - reach) * kCellsPerUnit);
+	double high = floor((value + reach) * kCellsPerUnit);
+	if (high - low > 2.0) {
+		return true;
+	}
+	const ValueCells &cells = rightCells[(unsigned)restIndex];
+	for (double cell = low; cell <= high; cell += 1.0) {
+		unsigned bit = CellBit(cell);
+		if (cells.bits[bit >> 6] & (1ULL << (bit & 63))) {
+			return true;
+		}
+	}
+	return false;
+}
+
+template <class Entry, class Combine>
+void Search::SpreadToMoreTiles(array<Entry> &table, Combine combine) const
 {
 	// Each group's count in turn: the entry with one tile fewer of it counts for the one with one
 	// more.
 	// The table runs through the choices of each group's count in blocks of (count + 1) * stride
 	// entries, one stride of them for each count from 0 up.
-	double *entries = table.begin();
+	Entry *entries = table.begin();
 	unsigned length = table.length();
 	for (int group = 0; group < groupCount; ++group) {
 		unsigned stride = restStride[group];
@@ -2076,6 +2155,9 @@ void Search::MatchRightChunk(const LineSquare &square)
 template <class Side, class Grow, class Carry>
 void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry)
 {
+	if (OutOfTime()) {
+		return;
+	}
 	const LineSquare &square = squares[at];
 	SymbolMask allowed = square.cross->allowed & ~kEquals & neighbours.MayGrow(side);
 	// Only the groups with tiles left; emptyGroups is as it was whenever the loop goes on.
@@ -2088,7 +2170,7 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 		while (choices && !stopped) {
 			int symbol = TakeSymbol(choices);
 			Side grown = side;
-			if (!grow(grown, symbol) || OutOfTime()) {
+			if (!grow(grown, symbol)) {
 				continue;
 			}
 			if (!taken) {
@@ -2096,12 +2178,15 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 				used += group.one;
 				taken = true;
 			}
-			Tally next = tally;
-			if (!tallyLater) {
-				CountLaid(next, square, symbol, group.score[symbol]);
-			}
 			laid[laidCount++] = MakeTile(at, g, symbol);
-			carry(g, symbol, grown, next, square.required);
+			// Listing every play, the points wait until a side is kept or pairs.
+			if (tallyLater) {
+				carry(g, symbol, grown, tally, square.required);
+			} else {
+				Tally next = tally;
+				CountLaid(next, square, symbol, group.score[symbol]);
+				carry(g, symbol, grown, next, square.required);
+			}
 			--laidCount;
 		}
 		if (taken) {
@@ -2130,6 +2215,37 @@ void Search::BuildRight(int at, const RightSide &side, const Tally &tally, bool 
 	ExtendRight(at, grown, more, covered);
 }
 
+Search::LeftSizes Search::LeftSizesLeft(int tiles)
+{
+	LeftSizes *known = nullptr;
+	if (restChoices != 0) {
+		known = &leftSizesByRest[(unsigned)restIndex];
+		if (known->stamp == leftSizesStamp) {
+			return *known;
+		}
+	}
+	int leftFrom = reach.Start(equalsAt, tiles);
+	SideSupply supply = Supply(tiles, leftFrom, equalsAt);
+	LeftSizes left{ LargestSide(supply.numbers, supply.exponent), LeastLeftSize(supply, leftFrom), leftSizesStamp };
+	// The left sides that can still complete this one are few and known.
+	int shortTiles = pairAsBuilt ? std::min(tiles, (int)SHORT_LEFT_TILES) : tiles;
+	if (shortTiles <= SHORT_LEFT_TILES && !shortLeftWild[shortTiles]) {
+		left.largest = shortLeftValues[shortTiles].length() == 0 ? -1.0 : std::min(left.largest, shortLeftLargest[shortTiles]);
+		left.least = std::max(left.least, shortLeftLeast[shortTiles]);
+	}
+	// So are those the tiles the rack has left can make, when they are few (or when only short left
+	// sides count).
+	if (restChoices != 0 && (rackLeft <= SHORT_LEFT_TILES || pairAsBuilt) && left.largest >= 0.0) {
+		double within = leftLargestWithin[(unsigned)restIndex];
+		left.largest = within < 0.0 ? -1.0 : std::min(left.largest, within);
+		left.least = std::max(left.least, leftLeastWithin[(unsigned)restIndex]);
+	}
+	if (known) {
+		*known = left;
+	}
+	return left;
+}
+
 void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool covered)
 {
 	// Whatever the left side: its tiles come out of the same rack.
@@ -2151,29 +2267,12 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 		return;
 	}
 	// No left side can be as large as what this side has become, or as small.
-	int leftFrom = reach.Start(equalsAt, tiles);
-	SideSupply left = Supply(tiles, leftFrom, equalsAt);
-	double leftLargest = LargestSide(left.numbers, left.exponent);
-	double leftLeast = LeastLeftSize(left, leftFrom);
-	// The left sides that can still complete this one are few and known.
-	int shortTiles = pairAsBuilt ? std::min(tiles, (int)SHORT_LEFT_TILES) : tiles;
-	if (shortTiles <= SHORT_LEFT_TILES && !shortLeftWild[shortTiles]) {
-		if (shortLeftValues[shortTiles].length() == 0) {
-			return;
-		}
-		leftLargest = std::min(leftLargest, shortLeftLargest[shortTiles]);
-		leftLeast = std::max(leftLeast, shortLeftLeast[shortTiles]);
+	LeftSizes left = LeftSizesLeft(tiles);
+	if (left.largest < 0.0) {
+		return;
 	}
-	// So are those the tiles the rack has left can make, when they are few (or when only short left
-	// sides count).
-	if (restChoices != 0 && (rackLeft <= SHORT_LEFT_TILES || pairAsBuilt)) {
-		double within = leftLargestWithin[(unsigned)restIndex];
-		if (within < 0.0) {
-			return;
-		}
-		leftLargest = std::min(leftLargest, within);
-		leftLeast = std::max(leftLeast, leftLeastWithin[(unsigned)restIndex]);
-	}
+	double leftLargest = left.largest;
+	double leftLeast = left.least;
 	// What the squares ahead offer is worked out only where the cheaper figures leave it open.
 	if (!(side.LeastSizeCeiling() <= leftLargest) || side.chainOp == SYMBOL_DIVIDE) {
 		SideSupply rest = Supply(tiles, at, reach.End(at, tiles));
@@ -2479,9 +2578,12 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	// error.
 	double reach[ERROR_CLASSES];
 	ClassReaches(value, error, largestRightError, reach);
+	// Most left sides are near no right side the tiles left can make: the first class, which holds
+	// most right sides, is searched only when the cells say it may hold one.
+	uint8_t classes = restChoices != 0 && !CellsMayPair(value, error) ? 0xFE : 0xFF;
 	for (int needed = std::max(0, passLow - laidHere); needed <= most; ++needed) {
-		if (bucketClasses[needed]) {
-			MatchBucket(needed, reach, value, error, usedUp, left);
+		if (bucketClasses[needed] & classes) {
+			MatchBucket(needed, classes, reach, value, error, usedUp, left);
 		}
 	}
 	for (unsigned index : wildRights) {
@@ -2489,12 +2591,12 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	}
 }
 
-void Search::MatchBucket(int needed, const double *reach, double value, double error, uint16_t usedUp,
-	const LeftPart &left)
+void Search::MatchBucket(int needed, uint8_t classes, const double *reach, double value, double error,
+	uint16_t usedUp, const LeftPart &left)
 {
 	const unsigned *bucket = bucketStart + needed * ERROR_CLASSES;
 	const double *values = rightValues.begin();
-	for (unsigned classes = bucketClasses[needed]; classes; classes &= classes - 1) {
+	for (classes &= bucketClasses[needed]; classes; classes &= classes - 1) {
 		int errorClass = __builtin_ctz(classes);
 		// The values alone, packed, make the search touch less memory; most buckets hold no value
 		// near this one at all.
