@@ -1,6 +1,7 @@
 #include "game/model/ComputerPlayer.h"
 
 #include <chrono>
+#include <functional>
 
 #include "game/model/ComputerLookAhead.h"
 #include "game/model/Game.h"
@@ -143,15 +144,24 @@ double BestSwap(const Game &game, const LeaveTable &leaves, const Player &player
 // The best plays of one length are mostly one equation written in its several orders, which keep
 // the same tiles. Plays that keep more of the rack come from searches limited to fewer tiles: for
 // each of a few lengths below the longest best play, its best plays join the list (within what is
-// left of the time limit).
+// left of the time limit). Near the end also the longest plays that leave tiles in the bags, which
+// the play-out needs to weigh against emptying them.
 void AddShorterPlays(const Game &game, const FinderOptions &options, FinderResult &found)
 {
 	unsigned longest = 0;
 	for (const FoundPlay &play : found.plays) {
 		longest = play.count > longest ? play.count : longest;
 	}
-	FinderOptions shorter = options;
+	array<int> lengths;
 	for (int tiles = (int)longest - 1; tiles >= 2 && tiles + kExpertShorterLengths >= (int)longest; --tiles) {
+		lengths.add(tiles);
+	}
+	const int bag = BagCount(game);
+	if (bag > 1 && bag <= kPlayOutBagTiles && bag - 1 + kExpertShorterLengths < (int)longest) {
+		lengths.add(bag - 1);
+	}
+	FinderOptions shorter = options;
+	for (int tiles : lengths) {
 		if (options.budgetMs != 0) {
 			if (found.elapsedMs >= options.budgetMs) {
 				break;
@@ -197,25 +207,40 @@ bool SamePlayShape(const FoundPlay &a, const array<int> &keptA, const FoundPlay 
 	return true;
 }
 
-// Picks up to wanted distinct plays (SamePlayShape) in order: first the best of each length,
-// so that plays which empty the bags and plays which do not are both among them, then the next
-// best.
+// Picks up to wanted distinct plays (SamePlayShape) in equity order: the best, the best that
+// leaves tiles in the bags (bag: how many they hold), the best of each other length, then the
+// next best; so that plays which empty the bags and plays which do not are both among them.
 void PickCandidates(const array<FoundPlay> &plays, const array<array<int>> &kept, const array<unsigned> &order,
-	unsigned wanted, array<unsigned> &picked)
+	int bag, unsigned wanted, array<unsigned> &picked)
 {
-	for (int pass = 0; pass < 2; ++pass) {
+	// Adds the plays that pass, in order, one only when once is set.
+	auto pick = [&](const std::function<bool(const FoundPlay &)> &passes, bool once) {
 		for (unsigned i = 0; i < order.length() && picked.length() < wanted; ++i) {
 			const unsigned index = order[i];
-			bool seen = false;
+			bool seen = !passes(plays[index]);
 			for (unsigned p = 0; p < picked.length() && !seen; ++p) {
-				seen = picked[p] == index || SamePlayShape(plays[picked[p]], kept[picked[p]], plays[index], kept[index]) ||
-					(pass == 0 && plays[picked[p]].count == plays[index].count);
+				seen = picked[p] == index || SamePlayShape(plays[picked[p]], kept[picked[p]], plays[index], kept[index]);
 			}
 			if (!seen) {
 				picked.add(index);
+				if (once) {
+					return;
+				}
 			}
 		}
-	}
+	};
+	auto any = [](const FoundPlay &) { return true; };
+	pick(any, true);
+	pick([bag](const FoundPlay &play) { return (int)play.count < bag; }, true);
+	pick([&](const FoundPlay &play) {
+		for (unsigned index : picked) {
+			if (plays[index].count == play.count) {
+				return false;
+			}
+		}
+		return true;
+	}, false);
+	pick(any, false);
 }
 
 // Expert: the play of the highest equity (score plus the worth of what it keeps); near the end,
@@ -244,7 +269,7 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 	const int bag = BagCount(game);
 	const unsigned wanted = bag == 0 ? kEndgamePlayOutCandidates : bag <= kPlayOutBagTiles ? kPlayOutCandidates : 1;
 	array<unsigned> picked;
-	PickCandidates(plays, kept, order, wanted, picked);
+	PickCandidates(plays, kept, order, bag, wanted, picked);
 	if (picked.length() == 1) {
 		return (int)picked[0];
 	}
