@@ -646,6 +646,9 @@ enum { RIGHTS_IN_MEMORY = 800000, MAX_CHUNKS = 1 << 16, CHUNK_TILES = 3 };
 // rack can make in front of them (RestMayMatch) when it has at most REST_TILES tiles left; all
 // searches together keep at most RESTS_IN_MEMORY such sides at once, 16 bytes each.
 enum { REST_TILES = 4, RESTS_IN_MEMORY = 2000000 };
+// Short left sides held with their tiles (about 100 bytes each), on all searches together: an
+// equation that has more is searched as the others are.
+enum { SHORT_LEFTS_IN_MEMORY = 200000 };
 // Left sides of at most this many rack tiles are listed before the right sides of an equation: most
 // right sides lay so many tiles that only such a short left side can complete them, and one that
 // none of those equals is never kept; their sizes also bound how far such a right side may grow.
@@ -982,6 +985,7 @@ private:
 	array<RestList> restLists;
 	uint32_t restStamp = 0;
 	unsigned restLimit = 0;	// the most rest sides this search keeps at once
+	unsigned shortLeftLimit = 0;	// the most short left sides held with their tiles at once
 	bool collectingRest = false;
 	bool restOverflow = false;
 	int restBase = 0;		// laidCount when the rest sides being listed began
@@ -1932,6 +1936,12 @@ void Search::NoteShortLeft(const LeftSide &side, const Tally &tally, bool covere
 		return;
 	}
 	bool wild = !(fabs(value) < kWildValue);
+	// Too many to hold, they are listed by their values only, as for the other equations.
+	if (pairAsBuilt && shortLefts.length() >= shortLeftLimit) {
+		pairAsBuilt = false;
+		shortLefts.clear();
+		shortLeftTiles.clear();
+	}
 	if (pairAsBuilt) {
 		Usage own = used;
 		if (equalsLaid) {
@@ -2711,6 +2721,7 @@ void Search::Run(FinderResult &result)
 	int workers = (int)std::min(wanted, (unsigned)MAX_WORKERS);
 	rightsLimit = std::max(1u, (options.sidesInMemory != 0 ? options.sidesInMemory : (unsigned)RIGHTS_IN_MEMORY) / workers);
 	restLimit = RESTS_IN_MEMORY / (unsigned)workers;
+	shortLeftLimit = SHORT_LEFTS_IN_MEMORY / (unsigned)workers;
 	Search *helpers[MAX_WORKERS] = {};
 	for (int i = 1; i < workers; ++i) {
 		helpers[i] = new Search(*this);
