@@ -440,6 +440,8 @@ private:
 	// GamePanelHints.cpp: the glow on the squares of the marked hint.
 	void DrawHintMarks(int size);
 	void LayHint();
+	// The marked hint's tiles from the hand onto their squares, as far as the hand still holds them.
+	void LayHintTiles();
 
 	// GamePanelFlow.cpp
 	// The current tutorial step's text (and title, when it has one) into the tutorial box.

@@ -9,7 +9,12 @@
 #include "game/ui/MessageBox.h"
 #include "game/ui/TileAtlas.h"
 #include "screenlib/UIElement.h"
+#include "screenlib/UIElementButton.h"
+#include "screenlib/UIFocusRing.h"
+#include "screenlib/UIPanel.h"
 #include "utils/Prefs.h"
+
+#include <string.h>
 
 bool GamePanelDelegate::AreHintsAllowed(const Game *game)
 {
@@ -83,9 +88,22 @@ void GamePanelDelegate::ClearHint()
 
 void GamePanelDelegate::LayHint()
 {
-	Game *game = gGame;
 	m_hintShown = false;
 	m_boardDirty = true;
+	// Pressed from the focus ring, the next press would take the hint back: the ring moves on to
+	// Play, which is what a player laying a hint means to do next.
+	UIFocusRing &ring = m_panel->GetFocusRing();
+	const bool ringOnHint = ring.GetFocus() && strcmp(ring.GetFocus()->GetName(), "hint_button") == 0;
+	LayHintTiles();
+	if (ringOnHint) {
+		UpdateButtons();
+		ring.SetFocus(m_panel->GetElement<UIElementButton>("play_button"));
+	}
+}
+
+void GamePanelDelegate::LayHintTiles()
+{
+	Game *game = gGame;
 	RecallTiles();
 	LandAllFlights();
 	Player &player = game->GetPlayer(game->GetLocalPlayer());

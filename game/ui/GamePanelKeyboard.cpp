@@ -447,10 +447,8 @@ bool GamePanelDelegate::HandleKey(const SDL_Event &event)
 	}
 	const SDL_Keycode key = event.key.keysym.sym;
 	UIFocusRing &ring = m_panel->GetFocusRing();
-	// While the ring is up, Space and Return press its button and Escape puts it away; but Return
-	// plays the tiles laid, as it does without the ring.
-	const bool playKey = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && gGame->GetBoard().GetPlaced().length() > 0;
-	if (ring.GetFocus() && (UIFocusRing::IsPressKey(key) || key == SDLK_ESCAPE) && !playKey) {
+	// While the ring is up, Space and Return press its button and Escape puts it away.
+	if (ring.GetFocus() && (UIFocusRing::IsPressKey(key) || key == SDLK_ESCAPE)) {
 		return false;
 	}
 	// Shift matters only with the arrows: it chooses a hand tile there.

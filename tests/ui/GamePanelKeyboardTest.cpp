@@ -159,24 +159,42 @@ TEST_F(GamePanelKeyboardTest, ReturnPlaysWithTheUsualConfirmationsAndHelpShowsTh
 	EXPECT_NE(std::string(list->GetText()).find("Arrow keys move the cursor"), std::string::npos);
 }
 
-// Tiles laid (by hand, or a hint laid from its button) are played by Return, as the keys' help
-// says, also while the ring shows on a button: it would otherwise press that button instead.
-TEST_F(GamePanelKeyboardTest, ReturnPlaysLaidTilesWhileTheRingIsUp)
+// Return presses the ring's button also with tiles laid; on Hint it marks, then lays, and the ring
+// moves to Play, so that the next Return plays the hint instead of taking it back.
+TEST_F(GamePanelKeyboardTest, ReturnOnTheRingsHintButtonMarksLaysThenPlays)
 {
 	Game *game = StartWithHand({ "1", "+", "2", "=", "3", "4", "5", "6", "7", "8" });
-	Key(SDLK_LEFT);
-	Key(SDLK_LEFT);
-	Key(SDLK_LEFT);
-	Type("1+2=3");
+	for (int i = 0; i < 20 && Focus() != "hint_button"; ++i) {
+		Key(SDLK_TAB, KMOD_LCTRL);
+	}
+	ASSERT_EQ(Focus(), "hint_button");
+	ASSERT_TRUE(Key(SDLK_RETURN));
+	while (screen->IsHintSearching()) {
+		SDL_Delay(2);
+		Frame();
+	}
+	ASSERT_TRUE(screen->IsHintShown());
+	const FoundPlay hint = screen->GetHint();
+	ASSERT_TRUE(Key(SDLK_RETURN));
+	EXPECT_EQ(hint.count, game->GetBoard().GetPlaced().length());
+	EXPECT_EQ(Focus(), "play_button");
 	screen->LandAllFlights();
-	Key(SDLK_TAB, KMOD_LCTRL);
-	ASSERT_NE(Focus(), "");
 	ASSERT_TRUE(Key(SDLK_RETURN));
 	screen->FinishScorePopup();
 	Frame();
-	EXPECT_GT(game->GetPlayer(0).GetScore(), 0);
-	EXPECT_FALSE(game->GetBoard().IsFirstPlay());
-	EXPECT_EQ(Focus(), "");
+	EXPECT_EQ(hint.score, game->GetPlayer(0).GetScore());
+
+	// With tiles laid, Return on Recall recalls them: the ring's button is what Return presses.
+	StartWithHand({ "1", "+", "2", "=", "3", "4", "5", "6", "7", "8" });
+	Key(SDLK_LEFT);
+	Type("1+2=3");
+	screen->LandAllFlights();
+	for (int i = 0; i < 20 && Focus() != "recall_button"; ++i) {
+		Key(SDLK_TAB, KMOD_LCTRL);
+	}
+	ASSERT_EQ(Focus(), "recall_button");
+	ASSERT_TRUE(Key(SDLK_RETURN));
+	EXPECT_EQ(0u, gGame->GetBoard().GetPlaced().length());
 }
 
 // A name dialog's edit box stops the text input as it closes: the screen starts it again, or no
