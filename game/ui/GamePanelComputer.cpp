@@ -7,6 +7,7 @@
 #include "game/model/Board.h"
 #include "game/model/ComputerThinker.h"
 #include "game/model/PlayFinder.h"
+#include "game/model/PlayObserver.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
 
@@ -82,7 +83,12 @@ void GamePanelDelegate::MakeComputerTurn(const ComputerMove &move)
 		return;
 	}
 	int score = 0;
-	if (LayComputerPlay(*game, move.play, score) != ERROR_NONE) {
+	// Achievements are the player's at this machine: the computer's play counts towards none.
+	PlayObserver *const observer = GetPlayObserver();
+	SetPlayObserver(nullptr);
+	const PlayError laid = LayComputerPlay(*game, move.play, score);
+	SetPlayObserver(observer);
+	if (laid != ERROR_NONE) {
 		// The game refused what its own finder found: the turn goes on as a pass rather than stop.
 		game->EndTurn(0, true, nullptr);
 		return;
