@@ -119,12 +119,14 @@ void MoveReviewer::TakeResult(Game &game)
 	m_running = Job();
 }
 
-void MoveReviewer::Poll(Game &game)
+bool MoveReviewer::Poll(Game &game)
 {
-	if (m_thread && SDL_AtomicGet(&m_done) != 0) {
+	const bool written = m_thread && SDL_AtomicGet(&m_done) != 0;
+	if (written) {
 		TakeResult(game);
 	}
 	StartNext();
+	return written;
 }
 
 void MoveReviewer::Finish(Game &game)

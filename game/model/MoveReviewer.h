@@ -30,7 +30,8 @@ public:
 	// (nothing when it gained none).
 	void QueueLastMove(const Game &game);
 	// Writes a finished review into game (Game::SetBestScore) and starts the next one queued.
-	void Poll(Game &game);
+	// True when a review was written.
+	bool Poll(Game &game);
 	// Waits for every queued review and writes them all (tests, and a game that is saved for good).
 	void Finish(Game &game);
 	bool IsBusy() const { return m_thread != nullptr || m_jobs.length() > 0; }

@@ -172,12 +172,16 @@ static bool HasLocalWinner(const Game *game)
 	return game->GetKind() == GameKind::Hotseat || game->GetStanding(game->GetLocalPlayer()) == STANDING_AHEAD;
 }
 
+bool GamePanelDelegate::IsQuickSaveWanted(const Game *game, bool fromGame) const
+{
+	// A game finished elsewhere and opened for review is nobody's quick-save.
+	return game && game->HasTileSet() && !game->IsRecorded() && !m_historyMode && (game->IsInProgress() || fromGame);
+}
+
 void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 {
 	Game *game = gGame;
-	// A game finished elsewhere and opened for review is nobody's quick-save.
-	m_quickSavePending = game && game->HasTileSet() && !game->IsRecorded() && !m_historyMode &&
-		(game->IsInProgress() || fromGame);
+	m_quickSavePending = IsQuickSaveWanted(game, fromGame);
 	m_boardDirty = true;
 	m_panel->GetUI()->RequestRedraw();
 	UpdateButtons();
@@ -321,8 +325,9 @@ void GamePanelDelegate::OnTick()
 	}
 	UpdateComputerTurn();
 	UpdateHint();
-	if (game->GetReviewer()) {
-		game->GetReviewer()->Poll(*game);
+	// A move's best comes after the move was saved: it is saved too, for the history after a resume.
+	if (game->GetReviewer() && game->GetReviewer()->Poll(*game) && IsQuickSaveWanted(game, false)) {
+		m_quickSavePending = true;
 	}
 	UpdateStatus();
 }

@@ -129,6 +129,9 @@ public:
 	// Saves a game that changed as "<kind>.sumlet" (never a network game) and remembers it as
 	// the preference "QuickSave"; a failed save leaves the preference alone.
 	void QuickSaveIfPending();
+	// Whether a change to game (from the game itself, or the screen's own) is one to quick-save:
+	// never while the history is browsed, nor for a game finished elsewhere and opened for review.
+	bool IsQuickSaveWanted(const Game *game, bool fromGame) const;
 	// A finished game worth recording goes to "save_<id>.sumlet" and into the score list.
 	void RecordFinishedGame();
 	// Tells the achievement service the result of the game that has just ended here.

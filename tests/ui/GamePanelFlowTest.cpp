@@ -354,6 +354,34 @@ TEST_F(GamePanelFlowTest, EndedTurnsAreQuickSavedExceptInNetworkGames)
 	}
 }
 
+// The best a move could have made is found after the move was saved: it is saved as it comes,
+// not lost to a game left before its next turn.
+TEST_F(GamePanelFlowTest, AMovesBestIsQuickSavedOnceItIsFound)
+{
+	StartScreen();
+	Game *game = NewGame(GameKind::Solo);
+	Present(game);
+	// The rack is then the tiles laid alone: a short review.
+	game->GetPlayer(0).ClearHand();
+	PlayThroughModel(game, kFirstPlay);
+	Frame();
+	ASSERT_NE(nullptr, game->GetReviewer());
+	for (int i = 0; i < 2000 && game->GetBestScore(0) < 0; ++i) {
+		SDL_Delay(5);
+		Frame();
+	}
+	ASSERT_GE(game->GetBestScore(0), 0);
+	Frame();
+	PHYSFS_File *file = PHYSFS_openRead("solo.sumlet");
+	ASSERT_NE(nullptr, file);
+	std::vector<uint8_t> bytes((size_t)PHYSFS_fileLength(file));
+	EXPECT_EQ((PHYSFS_sint64)bytes.size(), PHYSFS_readBytes(file, bytes.data(), bytes.size()));
+	PHYSFS_close(file);
+	Game saved(GameKind::Solo);
+	ASSERT_EQ(SerialResult::Ok, saved.Deserialize(bytes.data(), (uint32_t)bytes.size(), true));
+	EXPECT_EQ(game->GetBestScore(0), saved.GetBestScore(0));
+}
+
 TEST_F(GamePanelFlowTest, FinishedGameIsRecordedOnce)
 {
 	CountingNetwork *network = new CountingNetwork();
