@@ -151,8 +151,11 @@ void GamePanelDelegate::OnShow()
 	UpdateSoundButton();
 
 	if (!gGame) {
-		if (!(gNetwork && gNetwork->waitingForGame)) {
-			m_panel->GetUI()->ShowPanel("main");
+		// Nor over a panel shown before this one, which put the menu away (the lobby that a
+		// network quick-save opens at start-up).
+		UIManager *ui = m_panel->GetUI();
+		if (!(gNetwork && gNetwork->waitingForGame) && ui->GetCurrentPanel() == m_panel) {
+			ui->ShowPanel("main");
 		}
 		return;
 	}

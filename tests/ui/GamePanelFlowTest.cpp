@@ -493,6 +493,24 @@ TEST_F(GamePanelFlowTest, GameWithoutTileSetAsksForOneAndOffersNoTurn)
 	EXPECT_FALSE(IsElementShown("status_area"));
 }
 
+// Without a game the screen shows the menu over itself, but not over a panel shown before it: the
+// lobby a network quick-save opens at start-up (it hides the menu) stays on top, alone.
+TEST_F(GamePanelFlowTest, WithoutAGameTheMenuComesOnlyWhereNothingElseIsUp)
+{
+	StartScreen();
+	UIPanel *lobby = gUI->GetPanel("lobby", true);
+	ASSERT_NE(nullptr, lobby);
+	gUI->ShowPanel(lobby);
+	gUI->ShowPanel(panel);
+	EXPECT_TRUE(gUI->IsPanelShown(lobby));
+	EXPECT_FALSE(IsShown("main"));
+
+	gUI->HidePanel(lobby);
+	gUI->HidePanel(panel);
+	gUI->ShowPanel(panel);
+	EXPECT_TRUE(IsShown("main"));
+}
+
 // Escape on the choice of tiles goes back as its Back button does: the new game is left, and the
 // choice does not come straight back for a game that still has no tiles.
 TEST_F(GamePanelFlowTest, EscapeFromTheChoiceOfTilesLeavesTheNewGame)
