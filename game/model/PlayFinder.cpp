@@ -1386,7 +1386,12 @@ int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, 
 	int32_t best = INT32_MIN;
 	const LinePotential *before = reach.Backward(leftTo);
 	const LinePotential *after = rightFrom >= 0 ? reach.Forward(rightFrom) : nullptr;
-	for (int left = after ? 0 : tiles; left <= tiles; ++left) {
+	// More tiles at an end than it has free squares cover nothing more there and less at the other
+	// end: such a split scores no more than the one that fills that end (the left end, when the two
+	// together have fewer free squares than tiles).
+	int last = after ? std::min(tiles, (int)before[tiles].free) : tiles;
+	int first = after ? std::min(last, std::max(0, tiles - (int)after[tiles].free)) : tiles;
+	for (int left = first; left <= last; ++left) {
 		LinePotential more = before[left];
 		if (after) {
 			more += after[tiles - left];
