@@ -675,6 +675,19 @@ private:
 	void BuildCrossLines();
 	void BuildCrossLine(int row, int column, bool crossVertical, CrossLine &cross);
 	void SetUpLine(bool lineVertical, int index);
+	// How many rack tiles a side must lay to cover a required square, going on from square at to
+	// the right, or to the left (NEVER_COVERS: none is within the line).
+	enum { NEVER_COVERS = 2 * BOARD_SIZE };
+	int CoverRight(int at) const
+	{
+		return requiredFrom[at] < BOARD_SIZE ? reach.FreeSquares(at, requiredFrom[at] + 1) : NEVER_COVERS;
+	}
+	int CoverLeft(int at) const
+	{
+		return at >= 0 && requiredUpTo[at] >= 0 ? reach.FreeSquares(requiredUpTo[at], at + 1) : NEVER_COVERS;
+	}
+	// What the left side of the equation set up must lay to cover one (0: its equal sign does).
+	int LeftCover() const { return equalsLaid && squares[equalsAt].required ? 0 : CoverLeft(equalsAt - 1); }
 	// Whether the time limit has passed or the search was cancelled (by this search or another):
 	// the other searches' stop, the clock and the cancel flag are read every 64th call, or now
 	// with readClock. Inline: a listing asks at every side it grows, and most asks read nothing.
@@ -915,6 +928,10 @@ private:
 	int freeAt[BOARD_SIZE];
 	int freeCount = 0;
 	LineReach reach;
+	// The last required square up to each square (-1: none), and the first from each one on
+	// (BOARD_SIZE: none).
+	int requiredUpTo[BOARD_SIZE];
+	int requiredFrom[BOARD_SIZE + 1];
 	// The board's tiles of the line: running counts from its start, and what its exponents offer.
 	int boardNumbers[BOARD_SIZE + 1];
 	int boardPlusMinus[BOARD_SIZE + 1];
@@ -955,6 +972,8 @@ private:
 	array<uint16_t> blockGroups;	// the groups every right side of a block uses
 	array<double> rightValues;	// the values of rights, in their order
 	double largestRightError = 0.0;
+	// The fewest tiles a right side held lays that covers a required square (NEVER_COVERS: none).
+	int coveringRightTiles = NEVER_COVERS;
 	// The most a right side of at most n tiles adds: sum with bonuses, multiplier, cross points.
 	Tally rightBest[MAX_PLAY_TILES + 1];
 	// The largest size a right side of at most n tiles may have, its error included; and of one
@@ -1230,6 +1249,15 @@ void Search::SetUpLine(bool lineVertical, int index)
 		AddExponents(boardExponents, tile);
 	}
 	reach.Finish();
+	for (int i = 0, last = -1; i < BOARD_SIZE; ++i) {
+		last = squares[i].required ? i : last;
+		requiredUpTo[i] = last;
+	}
+	for (int i = BOARD_SIZE - 1, next = BOARD_SIZE; i >= 0; --i) {
+		next = squares[i].required ? i : next;
+		requiredFrom[i] = next;
+	}
+	requiredFrom[BOARD_SIZE] = BOARD_SIZE;
 }
 
 bool Search::ReadClock()
@@ -1691,6 +1719,8 @@ void Search::ShapeOfRights(array<uint64_t> &shape) const
 			square.cross->allowed | (uint64_t)square.required << 62);
 	}
 	shape.add(end == BOARD_SIZE ? 1 : 2);
+	// KeepRight keeps a side that covers no required square only when the left side can.
+	shape.add((uint64_t)LeftCover());
 }
 
 void Search::RetallyRights()
@@ -2135,8 +2165,12 @@ void Search::MatchRightChunk(const LineSquare &square)
 		for (double &largest : largestRight) {
 			largest = 0.0;
 		}
+		coveringRightTiles = NEVER_COVERS;
 		for (unsigned i = 0; i < rights.length(); ++i) {
 			rightValues.add(rights[i].value);
+			if (rights[i].covered) {
+				coveringRightTiles = std::min(coveringRightTiles, (int)rights[i].tileCount);
+			}
 			double &largest = largestRight[rights[i].tileCount];
 			largest = std::max(largest, fabs(rights[i].value) + rights[i].error);
 			if (!(fabs(rights[i].value) < kWildValue)) {
@@ -2281,6 +2315,10 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < Threshold()) {
 		return;
 	}
+	// A play covers a required square: this side, or the left side with the tiles this one leaves.
+	if (!covered && CoverRight(at) > tiles && LeftCover() > tiles) {
+		return;
+	}
 	// No left side can be as large as what this side has become, or as small.
 	LeftSizes left = LeftSizesLeft(tiles);
 	if (left.largest < 0.0) {
@@ -2354,6 +2392,9 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	}
 	if (pairAsBuilt) {
 		leftTiles = std::min(leftTiles, (int)SHORT_LEFT_TILES);
+	}
+	if (!covered && LeftCover() > leftTiles) {
+		return;
 	}
 	// Ended here, the side can gain points only from a left side; the bound on the way here also
 	// counted squares beyond its end. Sides dropped now are not sorted, held or met by every left.
@@ -2431,6 +2472,10 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	} else {
 		if (Bounded() &&
 			Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
+			return;
+		}
+		// A play covers a required square: this side, or a right side of the tiles this one leaves.
+		if (!covered && CoverLeft(at) > tiles && coveringRightTiles > tiles) {
 			return;
 		}
 		// No right side is as large as what this side has become, or none at all can be made of
