@@ -849,6 +849,15 @@ private:
 		uint32_t stamp;
 	};
 	LeftSizes LeftSizesLeft(int tiles);
+	// The short left sides that count for tiles rack tiles left: those of at most so many (of at
+	// most SHORT_LEFT_TILES when only they count).
+	int ShortTiles(int tiles) const { return pairAsBuilt ? std::min(tiles, (int)SHORT_LEFT_TILES) : tiles; }
+	// No left side with at most tiles rack tiles can be made, as the short ones tell.
+	bool NoShortLeft(int tiles) const
+	{
+		int shortTiles = ShortTiles(tiles);
+		return shortTiles <= SHORT_LEFT_TILES && !shortLeftWild[shortTiles] && shortLeftValues[shortTiles].length() == 0;
+	}
 	void ExtendRight(int at, const RightSide &side, const Tally &tally, bool covered);
 	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
 	void BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
@@ -2277,9 +2286,9 @@ Search::LeftSizes Search::LeftSizesLeft(int tiles)
 	SideSupply supply = Supply(tiles, leftFrom, equalsAt);
 	LeftSizes left{ LargestSide(supply.numbers, supply.exponent), LeastLeftSize(supply, leftFrom), leftSizesStamp };
 	// The left sides that can still complete this one are few and known.
-	int shortTiles = pairAsBuilt ? std::min(tiles, (int)SHORT_LEFT_TILES) : tiles;
+	int shortTiles = ShortTiles(tiles);
 	if (shortTiles <= SHORT_LEFT_TILES && !shortLeftWild[shortTiles]) {
-		left.largest = shortLeftValues[shortTiles].length() == 0 ? -1.0 : std::min(left.largest, shortLeftLargest[shortTiles]);
+		left.largest = NoShortLeft(tiles) ? -1.0 : std::min(left.largest, shortLeftLargest[shortTiles]);
 		left.least = std::max(left.least, shortLeftLeast[shortTiles]);
 	}
 	// So are those the tiles the rack has left can make, when they are few (or when only short left
@@ -2312,16 +2321,17 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 		}
 		return;
 	}
-	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < Threshold()) {
-		return;
-	}
 	// A play covers a required square: this side, or the left side with the tiles this one leaves.
 	if (!covered && CoverRight(at) > tiles && LeftCover() > tiles) {
 		return;
 	}
-	// No left side can be as large as what this side has become, or as small.
+	// No left side can be as large as what this side has become, or as small (known by the tiles
+	// left, so asked before the points).
 	LeftSizes left = LeftSizesLeft(tiles);
 	if (left.largest < 0.0) {
+		return;
+	}
+	if (Bounded() && Bound(tally + equalsTally, equalsAt, at, tiles, laidHere + tiles) < Threshold()) {
 		return;
 	}
 	double leftLargest = left.largest;
@@ -2343,6 +2353,10 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 		KeepRight(side, tally, covered, at - 1);
 	}
 	if (at >= BOARD_SIZE || tiles <= 0 || rightsFull || !RestMayMatch(side, at, tiles)) {
+		return;
+	}
+	// A tile more would leave too few for any left side (LeftSizesLeft would say so at once).
+	if (NoShortLeft(tiles - 1)) {
 		return;
 	}
 	int choice = 0;
