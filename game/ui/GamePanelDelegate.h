@@ -429,6 +429,11 @@ private:
 	void ClearFaultMarks();
 	// The screen rectangle around the marked squares; false when none are marked.
 	bool GetFaultArea(SDL_Rect *area);
+	// The screen rectangle around the squares; false (area untouched) when there are none.
+	bool GetSquaresArea(const array<BoardPos> &squares, SDL_Rect *area);
+	// Opens the blank's dialog for the wildcard in slot dropped on (row, column), out of the way
+	// of the line being laid there, which the choice depends on.
+	void AskBlank(int slot, int row, int column, int symbol);
 	void DrawFaultMarks(int size);
 
 	// GamePanelActions.cpp

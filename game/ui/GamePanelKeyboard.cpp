@@ -10,7 +10,6 @@
 #include "game/ui/GamePanelDelegate.h"
 
 #include "game/model/Board.h"
-#include "game/ui/BlankHandoff.h"
 #include "game/ui/SumletUI.h"
 #include "game/ui/TileAtlas.h"
 #include "screenlib/FrameBuf.h"
@@ -188,7 +187,7 @@ void GamePanelDelegate::LayBlankAtCursor(int slot)
 			// The dialog lays it once its symbol is chosen; the cursor moves on when it has.
 			NoteLaidFrom(m_keyRow, m_keyColumn, candidate);
 			m_blankPending = true;
-			ShowBlankDialog(candidate, m_keyRow, m_keyColumn, symbol);
+			AskBlank(candidate, m_keyRow, m_keyColumn, symbol);
 			return;
 		}
 	}

@@ -7,7 +7,9 @@
 #include "game/model/Board.h"
 #include "game/services/NetworkManager.h"
 #include "game/ui/BlankHandoff.h"
+#include "game/ui/MessageBox.h"
 #include "screenlib/FrameBuf.h"
+#include "screenlib/UIDialog.h"
 #include "screenlib/UIElement.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
@@ -204,7 +206,7 @@ void GamePanelDelegate::DropOnBoard(int startX, int startY, int row, int column)
 		const int symbol = player.GetTileSymbol(slot);
 		if (IsWildcardSymbol(symbol)) {
 			// The blank dialog lays it once its symbol is chosen; until then it stays in the hand.
-			ShowBlankDialog(slot, row, column, symbol);
+			AskBlank(slot, row, column, symbol);
 			return;
 		}
 		tile = player.TakeTile(slot);
@@ -612,4 +614,15 @@ bool GamePanelDelegate::HandleFinger(const SDL_TouchFingerEvent &event)
 		m_pinchDistance = distance;
 	}
 	return true;
+}
+
+void GamePanelDelegate::AskBlank(int slot, int row, int column, int symbol)
+{
+	ShowBlankDialog(slot, row, column, symbol);
+	array<BoardPos> line = gGame->GetBoard().GetPlaced();
+	line.add(BoardPos{ row, column });
+	SDL_Rect area;
+	if (GetSquaresArea(line, &area)) {
+		KeepDialogClearOf(m_panel->GetUI()->GetPanel<UIDialog>("blank", false), area);
+	}
 }

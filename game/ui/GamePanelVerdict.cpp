@@ -152,23 +152,23 @@ void GamePanelDelegate::ClearFaultMarks()
 
 bool GamePanelDelegate::GetFaultArea(SDL_Rect *area)
 {
-	if (!m_faultMarked) {
-		return false;
-	}
+	return m_faultMarked && GetSquaresArea(m_fault.squares, area);
+}
+
+bool GamePanelDelegate::GetSquaresArea(const array<BoardPos> &squares, SDL_Rect *area)
+{
 	const int size = (int)(TileSize() * m_zoom);
-	SDL_Rect bounds = { 0, 0, 0, 0 };
-	for (unsigned i = 0; i < m_fault.squares.length(); ++i) {
+	for (unsigned i = 0; i < squares.length(); ++i) {
 		SDL_Rect square;
-		SquareToScreen(m_fault.squares[i].row, m_fault.squares[i].column, &square.x, &square.y);
+		SquareToScreen(squares[i].row, squares[i].column, &square.x, &square.y);
 		square.w = square.h = size;
 		if (i == 0) {
-			bounds = square;
+			*area = square;
 		} else {
-			SDL_UnionRect(&bounds, &square, &bounds);
+			SDL_UnionRect(area, &square, area);
 		}
 	}
-	*area = bounds;
-	return true;
+	return squares.length() > 0;
 }
 
 void GamePanelDelegate::DrawFaultMarks(int size)

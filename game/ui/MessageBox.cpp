@@ -128,8 +128,12 @@ void HideMessage()
 
 void KeepMessageClearOf(const SDL_Rect &area)
 {
-	UIDialog *dialog = GetMessageDialog();
-	if (!dialog || !gUI->IsPanelShown(dialog)) {
+	KeepDialogClearOf(GetMessageDialog(), area);
+}
+
+void KeepDialogClearOf(UIDialog *dialog, const SDL_Rect &area)
+{
+	if (!gUI || !dialog || !gUI->IsPanelShown(dialog)) {
 		return;
 	}
 	const int margin = 12;

@@ -2,6 +2,8 @@
 
 #include <SDL_rect.h>
 
+class UIDialog;
+
 // The game's message box: the "message" dialog, used for every confirmation and error report.
 
 // Shows the "message" dialog with message and up to three buttons; a null label hides its button,
@@ -20,6 +22,9 @@ void AskMessage(const char *message, const char *noLabel, const char *yesLabel, 
 // pixels) in view; where the screen has no room for that, it goes to the side with the most. Every
 // box is shown centred again.
 void KeepMessageClearOf(const SDL_Rect &area);
+// The same for another dialog that is showing (null or hidden: nothing); it stays where this puts
+// it until it is placed again.
+void KeepDialogClearOf(UIDialog *dialog, const SDL_Rect &area);
 // Closes the "message" dialog if it is showing.
 void HideMessage();
 

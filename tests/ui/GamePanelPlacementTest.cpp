@@ -1,6 +1,7 @@
 #include "tests/ui/GamePanelFixture.h"
 
 #include "game/ui/BlankHandoff.h"
+#include "screenlib/UIDialog.h"
 
 #include <stdlib.h>
 
@@ -154,6 +155,38 @@ TEST_F(GamePanelPlacementTest, BlankGoesToTheBlankDialogAndStaysInTheHand)
 	EXPECT_TRUE(game->GetBoard().GetTile(9, 9).IsEmpty());
 	EXPECT_EQ(SYMBOL_SCORING_BLANK, game->GetPlayer(0).GetTileSymbol(1));
 	EXPECT_TRUE(screen->GetCursor().IsEmpty());
+}
+
+// The blank's face depends on the line it completes: its dialog keeps clear of that line (the
+// tiles laid and the blank's square), and stays in the middle where the line is out of its way.
+TEST_F(GamePanelPlacementTest, TheBlankDialogLeavesTheLineBeingLaidInView)
+{
+	const struct Case
+	{
+		int row;
+		bool moved;
+	} cases[] = { { 9, true }, { 1, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.row);
+		StartScreen();
+		Game *game = NewGame(GameKind::Solo);
+		SetHand(game->GetPlayer(0), { 3, SYMBOL_ADD, 4, SYMBOL_EQUALS, SYMBOL_BLANK });
+		Present(game);
+		for (int slot = 0; slot < 5; ++slot) {
+			DragToSquare(slot, c.row, 7 + slot);
+		}
+		ASSERT_TRUE(IsShown("blank"));
+		UIDialog *dialog = gUI->GetPanel<UIDialog>("blank", false);
+		const SDL_Point first = SquareCentre(c.row, 7), last = SquareCentre(c.row, 11);
+		const SDL_Rect line = { first.x - 4, first.y - 4, last.x - first.x + 8, 8 };
+		const SDL_Rect box = { dialog->X(), dialog->Y(), dialog->Width(), dialog->Height() };
+		EXPECT_FALSE(SDL_HasIntersection(&line, &box));
+		EXPECT_EQ(c.moved, dialog->GetAnchorOffsetY() != 0);
+		gUI->HidePanel(dialog);
+		MakeCurrentGame(nullptr);
+		TearDown();
+		SetUp();
+	}
 }
 
 TEST_F(GamePanelPlacementTest, RecallBringsEveryPlacedTileBackToItsSlot)
