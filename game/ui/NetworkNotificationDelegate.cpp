@@ -90,17 +90,30 @@ void NetworkNotificationDelegate::AddNotification(Game *game)
 	PresentNotification(record);
 }
 
+void NetworkNotificationDelegate::DescribeArrival(const Game &game, char *text, size_t size)
+{
+	const int other = (game.GetLocalPlayer() + 1) % 2;
+	const Player &opponent = game.GetPlayer(other);
+	const MoveData &last = game.GetBoard().GetLastMove();
+	// A resignation leaves the last play on the board, perhaps this player's own; a pass or a
+	// swap leaves none.
+	if (opponent.IsResigned()) {
+		SDL_snprintf(text, size, "%s resigned!", opponent.GetName());
+	} else if (last.GetSpans().length() == 0 && last.GetScore() == 0) {
+		SDL_snprintf(text, size, game.HasPassed(other) ? "%s passed." : "%s swapped tiles.", opponent.GetName());
+	} else {
+		SDL_snprintf(text, size, "%s scored %d points!", opponent.GetName(), last.GetScore());
+	}
+}
+
 void NetworkNotificationDelegate::PresentNotification(Notification *record)
 {
 	UIElement *box = GetBox(record);
 	if (record->game) {
 		UIElement *message = box->GetElement<UIElement>("message");
 		if (message) {
-			const Game &game = *record->game;
-			const Player &opponent = game.GetPlayer((game.GetLocalPlayer() + 1) % 2);
 			char text[128];
-			SDL_snprintf(text, sizeof(text), "%s scored %d points!", opponent.GetName(),
-				game.GetBoard().GetLastMove().GetScore());
+			DescribeArrival(*record->game, text, sizeof(text));
 			message->SetText(text);
 		}
 	}

@@ -3,6 +3,8 @@
 #include "screenlib/UIPanelDelegate.h"
 #include "utils/array.h"
 
+#include <stddef.h>
+
 class AnimatingPanel;
 class Game;
 class UIElement;
@@ -49,6 +51,9 @@ public:
 	void AddNotification(Game *game);
 	// Writes the record's message and slides its box to the middle of the screen.
 	void PresentNotification(Notification *record);
+	// What the other player did in the game that arrived: resigned, passed, swapped tiles or
+	// scored the last play's points.
+	static void DescribeArrival(const Game &game, char *text, size_t size);
 	// Slides the record's box out to the left.
 	void DismissNotification(Notification *record);
 	// A movement ended: boxes in are shown, boxes out are free.

@@ -145,6 +145,45 @@ TEST_F(NotificationTest, AQueuedGameSlidesInToTheMiddle)
 	}
 }
 
+// The box says what the other player did: a resignation (the play on show may be this player's),
+// a pass or a swap (no play on show) are no points scored.
+TEST_F(NotificationTest, TheBoxSaysWhatTheOtherPlayerDid)
+{
+	ShowOverlay();
+	struct Case
+	{
+		const char *what;
+		const char *text;
+	} cases[] = {
+		{ "play", "Bob scored 12 points!" },
+		{ "resign", "Bob resigned!" },
+		{ "pass", "Bob passed." },
+		{ "swap", "Bob swapped tiles." },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Game *game = new Game(GameKind::Network);
+		ASSERT_TRUE(game->StartGame("junior"));
+		// Bob is player 0, the one to move.
+		Arrived("Bob", 12, 1, game);
+		const std::string what = c.what;
+		if (what == "resign") {
+			game->Resign(0);
+		} else if (what == "pass") {
+			game->GetBoard().GetLastMove().SetScore(0);
+			game->EndTurn(0, true, nullptr);
+		} else if (what == "swap") {
+			game->GetBoard().GetLastMove().SetScore(0);
+			const array<int> none;
+			game->EndTurn(0, false, &none);
+		}
+		char text[128];
+		NetworkNotificationDelegate::DescribeArrival(*game, text, sizeof(text));
+		EXPECT_EQ(c.text, std::string(text));
+		delete game;
+	}
+}
+
 TEST_F(NotificationTest, GamesArrivingTogetherStackDownwards)
 {
 	ShowOverlay();
