@@ -328,9 +328,14 @@ void GamePanelDelegate::OnTick()
 	}
 	UpdateComputerTurn();
 	UpdateHint();
-	// A move's best comes after the move was saved: it is saved too, for the history after a resume.
-	if (game->GetReviewer() && game->GetReviewer()->Poll(*game) && IsQuickSaveWanted(game, false)) {
-		m_quickSavePending = true;
+	// A move's best comes after the move was saved: it is saved too, for the history after a resume
+	// or of the finished game (the game that ended here, not one browsed).
+	if (game->GetReviewer() && game->GetReviewer()->Poll(*game)) {
+		if (IsQuickSaveWanted(game, false)) {
+			m_quickSavePending = true;
+		} else if (game->IsRecorded() && !game->IsInProgress() && !m_historyMode) {
+			SaveFinishedGame();
+		}
 	}
 	UpdateStatus();
 }

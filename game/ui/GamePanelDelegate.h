@@ -134,6 +134,8 @@ public:
 	bool IsQuickSaveWanted(const Game *game, bool fromGame) const;
 	// A finished game worth recording goes to "save_<id>.sumlet" and into the score list.
 	void RecordFinishedGame();
+	// Writes the current game to "save_<id>.sumlet".
+	void SaveFinishedGame();
 	// Tells the achievement service the result of the game that has just ended here.
 	void ReportFinishedGame();
 	// After GameOver: the "gameover" dialog, or the menu when nothing was ever played.

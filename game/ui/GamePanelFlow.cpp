@@ -357,12 +357,17 @@ void GamePanelDelegate::RecordFinishedGame()
 	if (!game || !game->HasProgress()) {
 		return;
 	}
-	char name[32];
-	SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)game->GetId());
-	game->SaveToFile(name);
+	SaveFinishedGame();
 	if (gScoreList) {
 		gScoreList->RecordGame(*game, true);
 	}
+}
+
+void GamePanelDelegate::SaveFinishedGame()
+{
+	char name[32];
+	SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)gGame->GetId());
+	gGame->SaveToFile(name);
 }
 
 void GamePanelDelegate::ReportFinishedGame()

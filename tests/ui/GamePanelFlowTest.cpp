@@ -355,31 +355,44 @@ TEST_F(GamePanelFlowTest, EndedTurnsAreQuickSavedExceptInNetworkGames)
 }
 
 // The best a move could have made is found after the move was saved: it is saved as it comes,
-// not lost to a game left before its next turn.
-TEST_F(GamePanelFlowTest, AMovesBestIsQuickSavedOnceItIsFound)
+// into the quick-save or the finished game's file, not lost to a game left before its next turn.
+TEST_F(GamePanelFlowTest, AMovesBestIsSavedOnceItIsFound)
 {
-	StartScreen();
-	Game *game = NewGame(GameKind::Solo);
-	Present(game);
-	// The rack is then the tiles laid alone: a short review.
-	game->GetPlayer(0).ClearHand();
-	PlayThroughModel(game, kFirstPlay);
-	Frame();
-	ASSERT_NE(nullptr, game->GetReviewer());
-	for (int i = 0; i < 2000 && game->GetBestScore(0) < 0; ++i) {
-		SDL_Delay(5);
+	for (bool finished : { false, true }) {
+		SCOPED_TRACE(finished);
+		StartScreen();
+		Game *game = NewGame(GameKind::Solo);
+		Present(game);
+		// The rack is then the tiles laid alone: a short review.
+		game->GetPlayer(0).ClearHand();
+		PlayThroughModel(game, kFirstPlay);
+		if (finished) {
+			// Ended before the review has even started.
+			game->Resign(0);
+			ASSERT_TRUE(game->IsRecorded());
+		}
 		Frame();
+		ASSERT_NE(nullptr, game->GetReviewer());
+		for (int i = 0; i < 2000 && game->GetBestScore(0) < 0; ++i) {
+			SDL_Delay(5);
+			Frame();
+		}
+		ASSERT_GE(game->GetBestScore(0), 0);
+		Frame();
+		char name[32];
+		SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)game->GetId());
+		PHYSFS_File *file = PHYSFS_openRead(finished ? name : "solo.sumlet");
+		ASSERT_NE(nullptr, file);
+		std::vector<uint8_t> bytes((size_t)PHYSFS_fileLength(file));
+		EXPECT_EQ((PHYSFS_sint64)bytes.size(), PHYSFS_readBytes(file, bytes.data(), bytes.size()));
+		PHYSFS_close(file);
+		Game saved(GameKind::Solo);
+		ASSERT_EQ(SerialResult::Ok, saved.Deserialize(bytes.data(), (uint32_t)bytes.size(), true));
+		EXPECT_EQ(game->GetBestScore(0), saved.GetBestScore(0));
+		MakeCurrentGame(nullptr);
+		TearDown();
+		SetUp();
 	}
-	ASSERT_GE(game->GetBestScore(0), 0);
-	Frame();
-	PHYSFS_File *file = PHYSFS_openRead("solo.sumlet");
-	ASSERT_NE(nullptr, file);
-	std::vector<uint8_t> bytes((size_t)PHYSFS_fileLength(file));
-	EXPECT_EQ((PHYSFS_sint64)bytes.size(), PHYSFS_readBytes(file, bytes.data(), bytes.size()));
-	PHYSFS_close(file);
-	Game saved(GameKind::Solo);
-	ASSERT_EQ(SerialResult::Ok, saved.Deserialize(bytes.data(), (uint32_t)bytes.size(), true));
-	EXPECT_EQ(game->GetBestScore(0), saved.GetBestScore(0));
 }
 
 TEST_F(GamePanelFlowTest, FinishedGameIsRecordedOnce)
