@@ -867,12 +867,15 @@ private:
 	// right side: what goes in front of it on square at and before is a whole side of its own, of
 	// at most tiles of the rack's tiles left, whose value adds to this one's (RestSides).
 	bool RestMayMatch(const LeftSide &side, int at, int tiles);
-	// Likewise a right side whose last tile is an addition, with the short left sides
-	// (ShortLeftNear): what follows it from square at on is a whole side of its own.
+	// Likewise a right side whose last tile is an addition or a subtraction, with the short left
+	// sides (ShortLeftNear): what follows it from square at on is a whole side of its own (its first
+	// term negated after a subtraction).
 	bool RestMayMatch(const RightSide &side, int at, int tiles);
-	// The whole sides the rack's tiles left can make on the squares from at on (after) or from at
-	// back (before), listed when first asked for; null when there would be too many to keep.
-	const struct RestList *RestSides(bool after, int at);
+	// The whole sides the rack's tiles left can make on the squares from at back (REST_BEFORE) or
+	// from at on (REST_AFTER; REST_AFTER_MINUS with their first term negated), listed when first
+	// asked for; null when there would be too many to keep.
+	enum RestWay { REST_BEFORE, REST_AFTER, REST_AFTER_MINUS, REST_WAYS };
+	const struct RestList *RestSides(RestWay way, int at);
 	void NoteRestSide(double value, double error);
 	// Pairs the left side with the right sides of the bucket of needed tiles about its value, in the
 	// error classes of the mask.
@@ -1001,7 +1004,7 @@ private:
 	bool collectingLefts = false;
 	// The whole sides the rack's tiles left can make on the squares before or after one
 	// (RestSides): their values, error bounds and rack tiles, for each way, square of the line and
-	// choice of the rack's tiles (RestIndex) apart. restLists[(after * BOARD_SIZE + square) *
+	// choice of the rack's tiles (RestIndex) apart. restLists[(way * BOARD_SIZE + square) *
 	// restChoices + choice] holds where they are in restSides, when its stamp is the line's.
 	struct RestSide
 	{
@@ -2525,14 +2528,14 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 		});
 }
 
-const RestList *Search::RestSides(bool after, int at)
+const RestList *Search::RestSides(RestWay way, int at)
 {
 	if (restLists.length() == 0) {
-		for (unsigned i = 0; i < 2 * BOARD_SIZE * restChoices; ++i) {
+		for (unsigned i = 0; i < REST_WAYS * BOARD_SIZE * restChoices; ++i) {
 			restLists.add(RestList{ 0, 0, 0 });
 		}
 	}
-	RestList &list = restLists[((after ? BOARD_SIZE : 0) + (unsigned)at) * restChoices + (unsigned)restIndex];
+	RestList &list = restLists[((unsigned)way * BOARD_SIZE + (unsigned)at) * restChoices + (unsigned)restIndex];
 	if (list.stamp != restStamp) {
 		if (restSides.length() >= restLimit) {
 			return nullptr;
@@ -2543,10 +2546,12 @@ const RestList *Search::RestSides(bool after, int at)
 		collectingRest = true;
 		restOverflow = false;
 		restBase = laidCount;
-		if (after) {
-			BuildRight(at, RightSide(), Tally(), false);
-		} else {
+		if (way == REST_BEFORE) {
 			BuildLeft(at, LeftSide(), Tally(), false);
+		} else {
+			RightSide rest;
+			rest.termSign = way == REST_AFTER_MINUS ? -1 : 1;
+			BuildRight(at, rest, Tally(), false);
 		}
 		collectingRest = false;
 		list.count = restOverflow ? UINT32_MAX : restSides.length() - list.first;
@@ -2572,7 +2577,7 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 		tiles < 2 || tiles > REST_TILES || tiles != rackLeft || restChoices == 0 || wildRights.length() > 0) {
 		return true;
 	}
-	const RestList *list = RestSides(false, at);
+	const RestList *list = RestSides(REST_BEFORE, at);
 	if (!list) {
 		return true;
 	}
@@ -2609,11 +2614,11 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 
 bool Search::RestMayMatch(const RightSide &side, int at, int tiles)
 {
-	if (side.numberTiles != 0 || side.last != SYMBOL_ADD || at >= BOARD_SIZE || tiles < 2 || tiles > REST_TILES ||
-		tiles != rackLeft || restChoices == 0) {
+	if (side.numberTiles != 0 || !(side.last == SYMBOL_ADD || side.last == SYMBOL_SUBTRACT) || at >= BOARD_SIZE ||
+		tiles < 2 || tiles > REST_TILES || tiles != rackLeft || restChoices == 0) {
 		return true;
 	}
-	const RestList *list = RestSides(true, at);
+	const RestList *list = RestSides(side.last == SYMBOL_ADD ? REST_AFTER : REST_AFTER_MINUS, at);
 	if (!list) {
 		return true;
 	}
