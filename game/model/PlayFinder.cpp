@@ -717,10 +717,10 @@ private:
 	// go on the free squares just before square leftTo and from square rightFrom on (none after
 	// when rightFrom < 0), the play then laying at most laidAtMost.
 	int32_t Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const;
-	// The most points the rack's tiles left can score by themselves: the best of one tile, then by
-	// how many are laid, 0 to HAND_SIZE (LAID_BEST entries); worked out once for each choice of
-	// the rack's tiles (RestIndex).
-	enum { LAID_BEST = HAND_SIZE + 2 };
+	// The most points the rack's tiles left can score by themselves, by how many are laid, 0 to
+	// HAND_SIZE (LAID_BEST entries): the best ones' scores added up; worked out once for each choice
+	// of the rack's tiles (RestIndex).
+	enum { LAID_BEST = HAND_SIZE + 1 };
 	void FindLaidBest(int32_t *best) const;
 	const int32_t *LaidBest(unsigned rest) const;
 	// What at most tiles more of the rack and the board's tiles on squares [from, to) of the line
@@ -929,7 +929,7 @@ private:
 	unsigned restStride[MAX_GROUPS] = {};
 	unsigned restChoices = 0;
 	int restIndex = 0;
-	mutable array<int32_t> laidBest;	// LaidBest, by choice; -1 first: not yet worked out
+	mutable array<int32_t> laidBest;	// LaidBest, by choice
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
 	int passTiles = 0;
@@ -1378,16 +1378,13 @@ double Search::LeastLeftSize(const SideSupply &left, int from) const
 	return std::min(rackLeastNumber, boardLeastFrom[from]);
 }
 
-void Search::FindLaidBest(int32_t *best) const
+void Search::FindLaidBest(int32_t *laidPoints) const
 {
-	best[0] = 0;
-	int32_t *laidPoints = best + 1;
 	for (int count = 0; count <= HAND_SIZE; ++count) {
 		laidPoints[count] = 0;
 	}
 	for (int i = 0, count = 0; i < groupCount && count < HAND_SIZE; ++i) {
 		const RackGroup &group = groups[byBest[i]];
-		best[0] = std::max(best[0], group.count > 0 ? group.best : 0);
 		for (int take = 0; take < group.count && count < HAND_SIZE; ++take, ++count) {
 			laidPoints[count + 1] = laidPoints[count] + group.best;
 		}
@@ -1401,11 +1398,12 @@ const int32_t *Search::LaidBest(unsigned rest) const
 			laidBest.add(-1);
 		}
 	}
-	int32_t *best = &laidBest[rest * LAID_BEST];
-	if (best[0] < 0) {
-		FindLaidBest(best);
+	// Laying no tile scores 0: -1 tells the entry is not yet worked out.
+	int32_t *laidPoints = &laidBest[rest * LAID_BEST];
+	if (laidPoints[0] < 0) {
+		FindLaidBest(laidPoints);
 	}
-	return best;
+	return laidPoints;
 }
 
 int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, int laidAtMost) const
@@ -1414,12 +1412,10 @@ int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, 
 	// The tiles' own points: the best the rack has left, by how many are laid (0 past the tiles
 	// it has). A symbol square adds to one tile at most.
 	int32_t found[LAID_BEST];
-	const int32_t *rack = restChoices != 0 ? LaidBest((unsigned)restIndex) : found;
+	const int32_t *laidPoints = restChoices != 0 ? LaidBest((unsigned)restIndex) : found;
 	if (restChoices == 0) {
 		FindLaidBest(found);
 	}
-	const int32_t *laidPoints = rack + 1;
-	int32_t top = tiles > 0 ? rack[0] : 0;
 	int laidBefore = laidAtMost - tiles;
 	// Every score is at least 0, so the more a play covers the more it may score: the best plays lay
 	// every tile the free squares take, split some way between the two ends.
@@ -1439,7 +1435,11 @@ int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, 
 		// Without the right side's squares, its tiles may take squares this stretch does not hold.
 		int laid = std::min(tiles, (int)more.free);
 		int room = after ? laid : tiles;
-		int32_t sum = sofar.mainSum + sofar.bonusSum + more.sum + laidPoints[laid] + more.extra * top;
+		// The symbol squares add most when the best tiles lie on them, the very best on the triples.
+		int32_t triples = std::min((int)more.triples, laid);
+		int32_t symbols = std::min((int)(more.extra - more.triples), laid);
+		int32_t sum = sofar.mainSum + sofar.bonusSum + more.sum + laidPoints[laid] + laidPoints[triples] +
+			laidPoints[symbols];
 		int32_t multiplier = sofar.multiplier + more.multiplier;
 		int32_t bonus = laidBefore + room >= HAND_SIZE - 1 ? ALL_TILES_BONUS : 0;
 		best = std::max(best, sum * std::max(multiplier, 1) + sofar.crossPoints + more.cross + bonus);

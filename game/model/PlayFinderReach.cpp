@@ -6,6 +6,7 @@ LinePotential &LinePotential::operator+=(const LinePotential &other)
 	multiplier += other.multiplier;
 	cross += other.cross;
 	extra += other.extra;
+	triples += other.triples;
 	free += other.free;
 	return *this;
 }
@@ -25,12 +26,13 @@ void LineReach::SetSquare(int index, bool isFree, int32_t score, SquareType type
 	}
 	multiplier[index] = adds;
 	extra[index] = more;
+	triple[index] = more == 2;
 }
 
 void LineReach::Finish()
 {
 	freeCount = 0;
-	sumBefore[0] = multiplierBefore[0] = crossBefore[0] = extraBefore[0] = 0;
+	sumBefore[0] = multiplierBefore[0] = crossBefore[0] = extraBefore[0] = triplesBefore[0] = 0;
 	for (int i = 0; i < BOARD_SIZE; ++i) {
 		freeBefore[i] = freeCount;
 		if (vacant[i]) {
@@ -40,6 +42,7 @@ void LineReach::Finish()
 		multiplierBefore[i + 1] = multiplierBefore[i] + multiplier[i];
 		crossBefore[i + 1] = crossBefore[i] + cross[i];
 		extraBefore[i + 1] = extraBefore[i] + extra[i];
+		triplesBefore[i + 1] = triplesBefore[i] + (triple[i] ? 1 : 0);
 	}
 	freeBefore[BOARD_SIZE] = freeCount;
 	forwardKnown = backwardKnown = 0;
@@ -55,6 +58,7 @@ LinePotential LineReach::Stretch(int from, int to) const
 	potential.multiplier = multiplierBefore[to] - multiplierBefore[from];
 	potential.cross = crossBefore[to] - crossBefore[from];
 	potential.extra = extraBefore[to] - extraBefore[from];
+	potential.triples = triplesBefore[to] - triplesBefore[from];
 	potential.free = freeBefore[to] - freeBefore[from];
 	return potential;
 }

@@ -11,14 +11,15 @@
 
 // The most a stretch of the line can add: the scores of the board's tiles in it, the equation
 // multipliers of its free squares, the best points of the cross lines through them, how many
-// times more its symbol squares count a tile (1 for a double, 2 for a triple), and how many free
-// squares it has.
+// times more its symbol squares count a tile (1 for a double, 2 for a triple), how many of them are
+// triples, and how many free squares it has.
 struct LinePotential
 {
 	int32_t sum = 0;
 	int32_t multiplier = 0;
 	int32_t cross = 0;
 	int32_t extra = 0;
+	int32_t triples = 0;
 	int32_t free = 0;
 
 	LinePotential &operator+=(const LinePotential &other);
@@ -63,12 +64,14 @@ private:
 	int32_t multiplier[BOARD_SIZE];
 	int32_t cross[BOARD_SIZE];
 	int32_t extra[BOARD_SIZE];
+	bool triple[BOARD_SIZE];
 	bool vacant[BOARD_SIZE];
 	// Running sums from the start of the line, one entry more than squares.
 	int32_t sumBefore[BOARD_SIZE + 1];
 	int32_t multiplierBefore[BOARD_SIZE + 1];
 	int32_t crossBefore[BOARD_SIZE + 1];
 	int32_t extraBefore[BOARD_SIZE + 1];
+	int32_t triplesBefore[BOARD_SIZE + 1];
 	mutable LinePotential forward[BOARD_SIZE + 1][HAND_SIZE + 1];
 	mutable LinePotential backward[BOARD_SIZE + 1][HAND_SIZE + 1];
 	mutable uint32_t forwardKnown = 0;	// bit i: forward[i] is worked out
