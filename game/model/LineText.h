@@ -5,7 +5,9 @@
 #include "game/model/Board.h"
 #include "game/model/MoveData.h"
 
-// The tiles of a line as they read on the board: digits of one number together, everything else
-// apart, the operators as the tiles show them ("12 + 3 = 15", "3 × 4 ÷ 2"). Empty squares are
-// skipped.
+// The tiles of a line as a player reads them: the tiles of one number joined into that number,
+// everything else apart, in the signs of print ("12 + 3 = 15", "3 × 4 ÷ 2", "−12² − 1¹⁄₂").
+// A tile that cannot go on the number before it (a negative digit after a digit, anything after
+// a fraction or a power) starts a number of its own, so a faulty line reads as it lies. Empty
+// squares are skipped.
 std::string ReadSpan(const Board &board, const MoveSpan &span);

@@ -65,7 +65,7 @@ const FaultCase kFaultCases[] = {
 		{ { 9, 11 }, { 10, 11 }, { 11, 11 } }, "The marked line down: 7 = 8" },
 	// A tile laid under the 3 makes the column "3 -3": the cross line is at fault, not the row.
 	{ "CrossLine", kOpening, { { 10, 7, "-3" }, { 10, 8, "1" } }, ERROR_NEGATIVE_NOT_FIRST,
-		PlacementFault::None, { { 9, 7 }, { 10, 7 } }, "The marked line down: 3 -3" },
+		PlacementFault::None, { { 9, 7 }, { 10, 7 } }, "The marked line down: 3 \u22123" },
 	// Multiplication as the tile shows it, and digits of one number together.
 	{ "LineReadsAsTheTiles", kOpening, { { 10, 11, "x" }, { 11, 11, "1" }, { 12, 11, "2" }, { 13, 11, "=" }, { 14, 11, "8" } },
 		ERROR_NOT_EQUAL, PlacementFault::None, { { 9, 11 }, { 10, 11 }, { 11, 11 }, { 12, 11 }, { 13, 11 }, { 14, 11 } },
