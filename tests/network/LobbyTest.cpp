@@ -125,6 +125,7 @@ TEST_F(LobbyTest, ListsInvitationsAndTurnsAndOpensTheGame)
 	EXPECT_EQ(RowText(0), "bob's turn");
 	EXPECT_TRUE(Shown(row.play));
 	EXPECT_TRUE(Shown(row.resign));
+	EXPECT_STREQ(row.resign->GetText(), "Resign");
 
 	game.EndTurn(0, true, nullptr);
 	SendFromBob(GameMessageKind::Turn, name, game);
@@ -136,6 +137,25 @@ TEST_F(LobbyTest, ListsInvitationsAndTurnsAndOpensTheGame)
 	EXPECT_EQ(gGame->GetLocalPlayer(), 1);
 	EXPECT_STREQ(gGame->GetPlayer(0).GetName(), "bob");
 	EXPECT_FALSE(gUI->IsPanelShown(lobbyPanel)) << "opening the game puts the lobby away";
+}
+
+// Before bob answers there is no game to resign: the row offers to take the invitation back.
+TEST_F(LobbyTest, AnUnansweredInvitationIsWithdrawnNotResigned)
+{
+	NetworkManagerXMPP *network = process.Network();
+	ASSERT_TRUE(network->Invite("bob@localhost", "junior"));
+	ASSERT_TRUE(process.RunUntil([&] { return lobby->GetShown().size() == 1; }));
+	const std::string name = lobby->GetShown()[0];
+	ASSERT_EQ(network->GetGames()->Find(name)->state, NetworkGameState::Inviting);
+	const LobbyDialogDelegate::GameRow &row = lobby->GetRows()[0];
+	ASSERT_TRUE(Shown(row.resign));
+	EXPECT_STREQ(row.resign->GetText(), "Withdraw");
+
+	lobby->OnAction(row.resign, "lobby_resign");
+	UIPanel *message = gUI->GetPanel("message", false);
+	ASSERT_TRUE(message && gUI->IsPanelShown(message));
+	EXPECT_STREQ(message->GetElement<UIElement>("message")->GetText(),
+		"Are you sure you want to withdraw this invitation?");
 }
 
 TEST_F(LobbyTest, SignOutForgetsTheAccountAndOffersTheSignIn)

@@ -166,7 +166,10 @@ void LobbyDialogDelegate::Refresh()
 		SetElementShown(row.accept, invited);
 		SetElementShown(row.decline, invited);
 		SetElementShown(row.play, game.state == NetworkGameState::Playing || game.state == NetworkGameState::Over);
-		SetElementShown(row.resign, game.state == NetworkGameState::Playing || game.state == NetworkGameState::Inviting);
+		// Before the answer there is no game to lose yet, only the invitation to take back.
+		const bool inviting = game.state == NetworkGameState::Inviting;
+		SetElementShown(row.resign, game.state == NetworkGameState::Playing || inviting);
+		SetElementText(row.resign, inviting ? "Withdraw" : "Resign");
 	}
 	SetElementShown(m_previous, m_page > 0);
 	SetElementShown(m_next, m_page + 1 < pages);
@@ -244,11 +247,15 @@ bool LobbyDialogDelegate::OnAction(UIBaseElement *sender, const char *action)
 		case 0: network->Open(name); break;
 		case 1: network->Answer(name, true); break;
 		case 2: network->Answer(name, false); break;
-		case 3:
+		case 3: {
 			m_resigning = name;
-			ShowMessage("Are you sure you want to resign this game? You will lose it.", "Cancel", nullptr,
-				"Okay", "lobby_resign_confirmed");
+			const NetworkGameEntry *game = network->GetGames() ? network->GetGames()->Find(name) : nullptr;
+			const bool inviting = game && game->state == NetworkGameState::Inviting;
+			ShowMessage(inviting ? "Are you sure you want to withdraw this invitation?"
+			                     : "Are you sure you want to resign this game? You will lose it.",
+				"Cancel", nullptr, "Okay", "lobby_resign_confirmed");
 			break;
+		}
 		}
 	}
 	Refresh();
