@@ -91,6 +91,20 @@ void GameOverDialogDelegate::OnShow()
 	FitSize();
 }
 
+void GameOverDialogDelegate::OnTick()
+{
+	// A move's review may end after the dialog opened: the count follows it.
+	if (!gGame || !m_playSummary || !m_playSummary->IsShown()) {
+		return;
+	}
+	int best = 0, known = 0;
+	gGame->CountBestMoves(gGame->GetLocalPlayer(), best, known);
+	if (best != m_summaryBest || known != m_summaryKnown) {
+		ShowPlaySummary(*gGame);
+		FitSize();
+	}
+}
+
 void GameOverDialogDelegate::FitSize()
 {
 	// The title keeps the margin the texts below it have from the sides.
@@ -120,6 +134,8 @@ void GameOverDialogDelegate::ShowPlaySummary(const Game &game)
 	char text[256];
 	int best = 0, known = 0;
 	game.CountBestMoves(game.GetLocalPlayer(), best, known);
+	m_summaryBest = best;
+	m_summaryKnown = known;
 	const int hints = (int)game.GetHintsUsed();
 	int length = SDL_snprintf(text, sizeof(text), hints == 1 ? "1 hint used." : "%d hints used.", hints);
 	if (known > 0 && length > 0 && length < (int)sizeof(text)) {

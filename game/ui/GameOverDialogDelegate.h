@@ -25,6 +25,8 @@ public:
 	bool OnLoad() override;
 	// Fills the texts from gGame (nothing without one).
 	void OnShow() override;
+	// Keeps the best-play count in step with the reviews that end while the dialog is up.
+	void OnTick() override;
 
 private:
 	UIElement *m_winnerDisplay = nullptr;
@@ -46,6 +48,9 @@ private:
 	// (a game may earn many achievements) and the title inside its sides (a long name wins).
 	void FitSize();
 
+	// The count "play_summary" gives.
+	int m_summaryBest = 0;
+	int m_summaryKnown = 0;
 	int m_fileWidth = 0;
 	int m_fileHeight = 0;
 };

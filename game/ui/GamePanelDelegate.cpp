@@ -329,11 +329,13 @@ void GamePanelDelegate::OnTick()
 	UpdateComputerTurn();
 	UpdateHint();
 	// A move's best comes after the move was saved: it is saved too, for the history after a resume
-	// or of the finished game (the game that ended here, not one browsed).
+	// or of the finished game, which was saved when it ended if it had any points. Only moves
+	// played here are reviewed, so a finished game with a new best ended here, even while it is
+	// browsed (a stepped-back file reads as a replay).
 	if (game->GetReviewer() && game->GetReviewer()->Poll(*game)) {
 		if (IsQuickSaveWanted(game, false)) {
 			m_quickSavePending = true;
-		} else if (game->IsRecorded() && !game->IsInProgress() && !m_historyMode) {
+		} else if (game->IsRecorded() && !game->IsInProgress() && game->HasProgress()) {
 			SaveFinishedGame();
 		}
 	}

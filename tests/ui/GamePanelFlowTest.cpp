@@ -358,18 +358,31 @@ TEST_F(GamePanelFlowTest, EndedTurnsAreQuickSavedExceptInNetworkGames)
 // into the quick-save or the finished game's file, not lost to a game left before its next turn.
 TEST_F(GamePanelFlowTest, AMovesBestIsSavedOnceItIsFound)
 {
-	for (bool finished : { false, true }) {
-		SCOPED_TRACE(finished);
+	enum class When { InPlay, GameOverShown, Browsed };
+	for (When when : { When::InPlay, When::GameOverShown, When::Browsed }) {
+		SCOPED_TRACE((int)when);
 		StartScreen();
 		Game *game = NewGame(GameKind::Solo);
 		Present(game);
 		// The rack is then the tiles laid alone: a short review.
 		game->GetPlayer(0).ClearHand();
 		PlayThroughModel(game, kFirstPlay);
+		const bool finished = when != When::InPlay;
+		UIElement *summary = gUI->GetPanel("gameover")->GetElement<UIElement>("play_summary");
+		ASSERT_NE(nullptr, summary);
 		if (finished) {
-			// Ended before the review has even started.
+			// Ended before the review has even started, with the play's points kept: the game is
+			// recorded and saved at once.
+			game->GetPlayer(0).ClearHand();
 			game->Resign(0);
 			ASSERT_TRUE(game->IsRecorded());
+			ASSERT_TRUE(IsShown("gameover"));
+			ASSERT_GT(game->GetPlayer(0).GetScore(), 0);
+			EXPECT_STREQ("0 hints used.", summary->GetText());
+		}
+		if (when == When::Browsed) {
+			ASSERT_TRUE(screen->OnAction(nullptr, "history"));
+			ASSERT_TRUE(screen->IsHistoryMode());
 		}
 		Frame();
 		ASSERT_NE(nullptr, game->GetReviewer());
@@ -379,6 +392,12 @@ TEST_F(GamePanelFlowTest, AMovesBestIsSavedOnceItIsFound)
 		}
 		ASSERT_GE(game->GetBestScore(0), 0);
 		Frame();
+		if (when == When::GameOverShown) {
+			int best = 0, known = 0;
+			game->CountBestMoves(0, best, known);
+			EXPECT_EQ("0 hints used. The best possible play in " + std::to_string(best) + " of 1 moves.",
+				std::string(summary->GetText()));
+		}
 		char name[32];
 		SDL_snprintf(name, sizeof(name), "save_%8.8X.sumlet", (unsigned)game->GetId());
 		PHYSFS_File *file = PHYSFS_openRead(finished ? name : "solo.sumlet");
