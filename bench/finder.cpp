@@ -398,9 +398,10 @@ struct FingerprintOfPlays : PlayVisitor
 // prints one line per position: set, turns, game, plays, whether the listing ended, fingerprint,
 // time (wall clock and processor time of the whole process), peak memory, the best score, and the
 // time of a search for the best play alone (which must find that score). "--fingerprints SET" takes the positions of one set only, "--fingerprints SET GAME" its
-// middle position of that game only.
+// middle position of that game only. "--budget MS" gives each listing that time limit, which makes
+// it search the short plays first: a limit never reached must print the same lines.
 // Run with two builds of the finder, the lines must agree.
-int PrintFingerprints(unsigned threads, const char *only, int onlyGame)
+int PrintFingerprints(unsigned threads, uint32_t budgetMs, const char *only, int onlyGame)
 {
 	for (int tileSet = 0; tileSet < 3; ++tileSet) {
 		if (only && strcmp(only, kTileSets[tileSet]) != 0) {
@@ -425,6 +426,7 @@ int PrintFingerprints(unsigned threads, const char *only, int onlyGame)
 			FingerprintOfPlays plays;
 			FinderOptions options;
 			options.threads = threads;
+			options.budgetMs = budgetMs;
 			options.visitor = &plays;
 			FinderResult result;
 			ResetPeakMemory();
@@ -482,27 +484,32 @@ int PrintMisses(unsigned threads, const char *setName, int onlyGame)
 	return 0;
 }
 
-// Takes "--threads N" out of the arguments: the thread counts to measure (by default 1, 2 and 4).
-std::vector<int64_t> TakeThreadCounts(int &argc, char **argv)
+// Takes "NAME N" out of the arguments: N (1 or more), or 0 when NAME is not given.
+int TakeCount(int &argc, char **argv, const char *name)
 {
-	std::vector<int64_t> counts = { 1, 2, 4 };
 	for (int i = 1; i < argc; ++i) {
-		if (strcmp(argv[i], "--threads") != 0 || i + 1 >= argc) {
+		if (strcmp(argv[i], name) != 0 || i + 1 >= argc) {
 			continue;
 		}
-		int threads = atoi(argv[i + 1]);
-		if (threads < 1) {
-			fprintf(stderr, "bench_finder: --threads needs a count of 1 or more\n");
+		int count = atoi(argv[i + 1]);
+		if (count < 1) {
+			fprintf(stderr, "bench_finder: %s needs a count of 1 or more\n", name);
 			exit(2);
 		}
-		counts = { threads };
 		for (int j = i; j + 2 <= argc; ++j) {
 			argv[j] = argv[j + 2];
 		}
 		argc -= 2;
-		break;
+		return count;
 	}
-	return counts;
+	return 0;
+}
+
+// Takes "--threads N" out of the arguments: the thread counts to measure (by default 1, 2 and 4).
+std::vector<int64_t> TakeThreadCounts(int &argc, char **argv)
+{
+	int threads = TakeCount(argc, argv, "--threads");
+	return threads != 0 ? std::vector<int64_t>{ threads } : std::vector<int64_t>{ 1, 2, 4 };
 }
 
 } // namespace
@@ -514,8 +521,10 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	std::vector<int64_t> threads = TakeThreadCounts(argc, argv);
+	uint32_t budgetMs = (uint32_t)TakeCount(argc, argv, "--budget");
 	if (argc >= 2 && argc <= 4 && strcmp(argv[1], "--fingerprints") == 0) {
-		return PrintFingerprints((unsigned)threads.back(), argc >= 3 ? argv[2] : nullptr, argc == 4 ? atoi(argv[3]) : -1);
+		return PrintFingerprints((unsigned)threads.back(), budgetMs, argc >= 3 ? argv[2] : nullptr,
+			argc == 4 ? atoi(argv[3]) : -1);
 	}
 	if ((argc == 3 || argc == 4) && strcmp(argv[1], "--misses") == 0) {
 		return PrintMisses((unsigned)threads.back(), argv[2], argc == 4 ? atoi(argv[3]) : -1);

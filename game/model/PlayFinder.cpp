@@ -42,9 +42,11 @@
 // a square only the symbols that keep its cross line valid (worked out once per position). Every
 // line that survives is confirmed by the board's own evaluator before it counts. Right sides are
 // kept by the tiles they lay, so that a left side meets only those that make a play of a count
-// searched. Without a time limit one pass lists plays of every count; with one, the search runs
-// once for plays of one tile, then two, and so on up to a few tiles, so that the limit ends it
-// with every short play known, and then once for all longer plays.
+// searched. Without a time limit one pass lists plays of every count; with one, the search first
+// runs for the plays of up to a few tiles, so that the limit ends it with every short play known,
+// and then once for all longer plays. Searching for the best plays, the short ones go one count at
+// a time (one tile, then two, and so on), so that a very short limit still finds the shortest;
+// listing every play, they go in one pass, which sets each equation up once instead of once a count.
 //
 // Three kinds of bound drop parts of the search, all sound (PlayFinderReach.h, PlayFinderSides.h):
 // - Sizes: a side whose value has grown beyond anything the other side can reach with the tiles
@@ -74,7 +76,7 @@ namespace {
 enum { BOARD_SYMBOLS = SYMBOL_EQUALS + 1 };
 // Kinds of tile a rack can hold at once that the search tells apart; a hand holds ten tiles.
 enum { MAX_GROUPS = 16 };
-// With a time limit, plays of up to this many tiles are searched one count at a time.
+// With a time limit, plays of up to this many tiles are searched before the longer ones.
 enum { COUNTED_PASSES = 4 };
 
 typedef uint64_t SymbolMask; // bit s: symbol s
@@ -2796,11 +2798,11 @@ void Search::Run(FinderResult &result)
 		helpers[i] = new Search(*this);
 	}
 	// Each tile more multiplies the work several times over: with a time limit, the short plays are
-	// searched count by count (cheaply, so that a short limit still knows them all), the rest in
-	// one pass, which meets every line once.
+	// searched first (cheaply, so that a short limit still knows them all; count by count for the
+	// best plays, in one pass for a listing), the rest in one pass, which meets every line once.
 	int counted = options.budgetMs != 0 ? std::min(most, (int)COUNTED_PASSES) : 0;
 	for (passLow = 1; passLow <= most && !shared.stopped; passLow = passTiles + 1) {
-		passTiles = passLow <= counted ? passLow : most;
+		passTiles = passLow > counted ? most : options.maxPlays != 0 ? passLow : counted;
 		CollectStarts();
 		SDL_Thread *threads[MAX_WORKERS] = {};
 		for (int i = 1; i < workers; ++i) {
