@@ -55,29 +55,46 @@ static const char *OperatorFace(int symbol)
 	}
 }
 
-std::string ReadSpan(const Board &board, const MoveSpan &span)
+std::string WriteTile(const Tile &tile)
+{
+	std::string text;
+	const int symbol = tile.GetSymbol();
+	if (IsNumberSymbol(symbol)) {
+		AppendNumberTile(text, GetSymbolTrimmedName(symbol));
+	} else {
+		text = OperatorFace(symbol);
+	}
+	return text;
+}
+
+std::string WriteTiles(const array<Tile> &tiles)
 {
 	std::string text;
 	// The number tile before this one, when the number can still go on.
 	bool numberOpen = false;
-	for (int i = 0; i < span.length; ++i) {
-		const int row = span.row + (span.vertical ? i : 0);
-		const int column = span.column + (span.vertical ? 0 : i);
-		const int symbol = board.GetTile(row, column).GetSymbol();
-		if (symbol == SYMBOL_NONE) {
-			continue;
-		}
+	for (const Tile &tile : tiles) {
+		const int symbol = tile.GetSymbol();
 		const bool number = IsNumberSymbol(symbol);
 		const bool joined = number && numberOpen && !IsNegativeDigitSymbol(symbol);
 		if (!text.empty() && !joined) {
 			text += ' ';
 		}
-		if (number) {
-			AppendNumberTile(text, GetSymbolTrimmedName(symbol));
-		} else {
-			text += OperatorFace(symbol);
-		}
+		text += WriteTile(tile);
 		numberOpen = number && !IsExponentSymbol(symbol) && !IsFractionSymbol(symbol);
 	}
 	return text;
+}
+
+std::string ReadSpan(const Board &board, const MoveSpan &span)
+{
+	array<Tile> tiles;
+	for (int i = 0; i < span.length; ++i) {
+		const int row = span.row + (span.vertical ? i : 0);
+		const int column = span.column + (span.vertical ? 0 : i);
+		const Tile &tile = board.GetTile(row, column);
+		if (!tile.IsEmpty()) {
+			tiles.add(tile);
+		}
+	}
+	return WriteTiles(tiles);
 }

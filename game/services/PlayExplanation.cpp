@@ -1,5 +1,6 @@
 #include "game/services/PlayExplanation.h"
 
+#include "game/model/LineText.h"
 #include "game/model/MoveData.h"
 
 #include <SDL.h>
@@ -7,32 +8,6 @@
 namespace {
 
 const char *const kTimes = "\xC3\x97";
-const char *const kDivide = "\xC3\xB7";
-
-bool IsDigitTile(const Tile &tile)
-{
-	return tile.GetSymbol() >= SYMBOL_FIRST_DIGIT && tile.GetSymbol() < SYMBOL_FIRST_NEGATIVE;
-}
-
-// The superscript digits, for a power as its tile shows it (the fonts have no superscript minus).
-const char *const kSuperscripts[10] = { "\xE2\x81\xB0", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3", "\xE2\x81\xB4",
-	"\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9" };
-
-std::string TileText(const Tile &tile)
-{
-	const int symbol = tile.GetSymbol();
-	if (symbol == SYMBOL_MULTIPLY) {
-		return kTimes;
-	}
-	if (symbol == SYMBOL_DIVIDE) {
-		return kDivide;
-	}
-	const SymbolDef &def = GetSymbolDef(symbol);
-	if (IsExponentSymbol(symbol) && def.exponent >= 0 && def.exponent <= 9) {
-		return std::to_string((int)def.value) + kSuperscripts[def.exponent];
-	}
-	return GetSymbolTrimmedName(symbol);
-}
 
 bool Contains(const array<BoardPos> &squares, int row, int column)
 {
@@ -62,18 +37,6 @@ const char *SquareName(SquareType type)
 	default:
 		return "";
 	}
-}
-
-std::string DescribeTiles(const array<Tile> &tiles)
-{
-	std::string text;
-	for (unsigned i = 0; i < tiles.length(); ++i) {
-		if (i > 0 && !(IsDigitTile(tiles[i - 1]) && IsDigitTile(tiles[i]))) {
-			text += ' ';
-		}
-		text += TileText(tiles[i]);
-	}
-	return text;
 }
 
 std::string ExplainPlayScore(const Board &board, const MoveData &move, const array<BoardPos> &laid)
@@ -108,7 +71,7 @@ std::string ExplainPlayScore(const Board &board, const MoveData &move, const arr
 			int bonus = 0, lineMultiplier = 0;
 			Board::AddSquareBonus(type, tile.GetScore(), bonus, lineMultiplier);
 			if (bonus > 0) {
-				extras += "; +" + std::to_string(bonus) + " for the " + TileText(tile) + " on " + SquareName(type);
+				extras += "; +" + std::to_string(bonus) + " for the " + WriteTile(tile) + " on " + SquareName(type);
 				extra += bonus;
 			}
 			if (lineMultiplier > 0) {
@@ -124,7 +87,7 @@ std::string ExplainPlayScore(const Board &board, const MoveData &move, const arr
 		}
 
 		int line = sum + extra;
-		text += (text.empty() ? "" : " ") + DescribeTiles(tiles) + ": its tiles score " + points + " = " +
+		text += (text.empty() ? "" : " ") + WriteTiles(tiles) + ": its tiles score " + points + " = " +
 			std::to_string(sum) + extras;
 		if (multiplier > 0) {
 			line *= multiplier;

@@ -7,11 +7,6 @@
 
 class MoveData;
 
-// A line of tiles as the tiles show it: digits side by side make one number, operators stand
-// apart, and multiplication and division are written × and ÷ as the faces draw them
-// ("12 × 3 = 36").
-std::string DescribeTiles(const array<Tile> &tiles);
-
 // A square kind's name as a sentence reads it ("a 2× tile square"); "" for a plain square.
 const char *SquareName(SquareType type);
 

@@ -1,6 +1,7 @@
 #include "game/services/PracticeGoal.h"
 
 #include "game/model/Game.h"
+#include "game/model/LineText.h"
 #include "game/services/PlayExplanation.h"
 
 #include <cstring>
@@ -51,9 +52,7 @@ std::string UsedTileName(int uses)
 	if (uses == SYMBOL_SCORING_BLANK) {
 		return "the star tile";
 	}
-	array<Tile> tile;
-	tile.add(Tile(uses));
-	return "the " + DescribeTiles(tile) + " tile";
+	return "the " + WriteTile(Tile(uses)) + " tile";
 }
 
 }

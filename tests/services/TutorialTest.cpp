@@ -265,7 +265,7 @@ TEST(PlayExplanation, AddsUpToTheScoreTheBoardGave)
 			"+3 for the 6 on a 2\xC3\x97 tile square; +4 for the 8 on a 2\xC3\x97 tile square: 16 points." },
 		{ "tileset junior", "play 9 5 across 1 2 + 3 4 + 5 = 5 1", "12 + 34 + 5 = 51: its tiles score" },
 		{ "tileset junior; play 9 3 across 1 2 + 3 4 = 4 6; play 5 3 down 2 x 5 = . 0", "play 2 3 down 2 0 -",
-			"20 - 2 \xC3\x97 5 = 10: its tiles score 1 + 1 + 1 + 1 + 2 + 2 + 0 + 1 + 1 = 10; \xC3\x97" "2 for a 2\xC3\x97 equation square: 20 points." },
+			"20 \xE2\x88\x92 2 \xC3\x97 5 = 10: its tiles score 1 + 1 + 1 + 1 + 2 + 2 + 0 + 1 + 1 = 10; \xC3\x97" "2 for a 2\xC3\x97 equation square: 20 points." },
 		{ "tileset advanced", "play 9 8 across 2^3 = 8", "2\xC2\xB3 = 8" },
 	};
 	for (const Case &c : cases) {
