@@ -171,7 +171,9 @@ bool UIElementButton::HandleEvent(const SDL_Event &event)
 			m_mousePressed = false;
 			OnMouseUp();
 		}
-		if (modifiersHeld) {
+		// Only the release of a press this button saw clicks: a key pressed for something else
+		// (Return that played, and so enabled this button) must not click it on the way up.
+		if (wasPressed && modifiersHeld) {
 			OnClick();
 			return true;
 		}

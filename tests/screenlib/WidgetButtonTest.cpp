@@ -133,6 +133,13 @@ TEST_F(WidgetButtonTest, DisabledOrHotkeylessButtonsIgnoreKeys)
 	button->SetDisabled(false);
 	Press(SDLK_a);
 	EXPECT_EQ(Clicks(), 1u);
+
+	// The key went down for something else, which enabled the button: its release isn't a click.
+	button->SetDisabled(true);
+	ui->HandleEvent(Key(SDL_KEYDOWN, SDLK_a));
+	button->SetDisabled(false);
+	EXPECT_FALSE(ui->HandleEvent(Key(SDL_KEYUP, SDLK_a)));
+	EXPECT_EQ(Clicks(), 1u);
 }
 
 TEST_F(WidgetButtonTest, StateImagesFollowPressAndDisabledState)

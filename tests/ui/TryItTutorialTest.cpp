@@ -254,3 +254,22 @@ TEST_F(TryItTutorialTest, TheNextStepIsNotJudgedByThePopupOfTheLastPlay)
 	EXPECT_EQ("", Text("tutorial_feedback"));
 	EXPECT_EQ(10, game->GetPlayer(0).GetTileCount()) << "the step's hand, as it was set up";
 }
+
+// Return plays the step's right play; its release is not also a press of Next, which the play
+// has just made the default: the explanation stays to be read.
+TEST_F(TryItTutorialTest, ReturnPlaysWithoutSkippingTheExplanation)
+{
+	ASSERT_TRUE(ClickButton("tutorial_next"));
+	Settle();
+	Lay(kSteps[0].right);
+	SDL_Event event;
+	SDL_zero(event);
+	event.key.keysym.sym = SDLK_RETURN;
+	for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+		event.type = type;
+		gUI->HandleEvent(event);
+	}
+	EXPECT_TRUE(tutor->IsStepDone());
+	EXPECT_EQ(1, tutor->GetCurrentStep());
+	EXPECT_TRUE(IsEnabled("tutorial_next"));
+}
