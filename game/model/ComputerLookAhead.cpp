@@ -14,16 +14,6 @@ uint32_t NextRandom(uint32_t &state)
 	return state;
 }
 
-// Points of a rack's symbols (an equal sign is not among them).
-int RackPoints(const array<int> &rack)
-{
-	int points = 0;
-	for (int symbol : rack) {
-		points += Tile(symbol).GetScore();
-	}
-	return points;
-}
-
 // Every rack holds ten tiles when the bags can fill it, one of them the equal sign.
 enum { RACK_SYMBOLS = 9 };
 
@@ -68,7 +58,7 @@ public:
 		const int equalsPoints = Tile(SYMBOL_EQUALS).GetScore();
 		if (drawn >= bag.length() && racks[0].length() == 0) {
 			// The candidate went out.
-			margin = 2.0 * (RackPoints(racks[1]) + equalsPoints);
+			margin = 2.0 * (KeptPoints(racks[1]) + equalsPoints);
 			return true;
 		}
 		unsigned passes = 0;
@@ -95,7 +85,7 @@ public:
 			if (found.plays.length() == 0) {
 				// No play: a pass (a swap while the bags hold tiles changes little of the score).
 				if (bagsEmpty && ++passes >= 2) {
-					margin -= RackPoints(racks[0]) - RackPoints(racks[1]);
+					margin -= KeptPoints(racks[0]) - KeptPoints(racks[1]);
 					return true;
 				}
 				continue;
@@ -109,7 +99,7 @@ public:
 			}
 			Refill(racks[seat], bag, drawn);
 			if (bagsEmpty && racks[seat].length() == 0) {
-				margin += sign * 2.0 * (RackPoints(racks[1 - seat]) + equalsPoints);
+				margin += sign * 2.0 * (KeptPoints(racks[1 - seat]) + equalsPoints);
 				return true;
 			}
 		}
