@@ -1,6 +1,7 @@
 #include "game/model/ComputerLookAhead.h"
 
 #include "game/model/Game.h"
+#include "game/model/LeaveTable.h"
 
 namespace {
 
@@ -189,12 +190,10 @@ bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const
 	const bool known = BagCount(game) == 0;
 	const unsigned held = (unsigned)(other.GetTileCount() - (other.HasEqualsTile() ? 1 : 0));
 	const unsigned size = held < unseen.length() ? held : unseen.length();
-	array<int> rack;
-	for (const Tile &tile : me.GetHand()) {
-		if (tile.GetSymbol() != SYMBOL_EQUALS) {
-			rack.add(tile.GetSymbol());
-		}
-	}
+	// The hand's tiles only: once the bags are empty its emptied slots stay, and a rack holding
+	// them would never go out.
+	array<int> rack = RackSymbols(me);
+	rack.remove(SYMBOL_EQUALS);
 
 	// The deals, the same for every candidate: the tiles not seen in an order drawn once, of which
 	// the other rack holds the first.

@@ -206,12 +206,13 @@ static double PlayedOutOnACopy(Game &game, const FoundPlay &play, unsigned maxMo
 	Game copy(kPlaceholderGameKind);
 	EXPECT_EQ(copy.Deserialize(game.GetBuffer(), game.GetSize(), true), Ok);
 	const int mover = copy.GetCurrentPlayer();
+	// Taken before the play, less its points: a play that goes out brings the settlement with it.
+	const int before = copy.GetPlayer(mover).GetScore() - copy.GetPlayer(1 - mover).GetScore() + play.score;
 	ComputerMove move;
 	move.kind = FinderTurnKind::Play;
 	move.play = play;
 	int score = 0;
 	EXPECT_EQ(MakeComputerMove(copy, move, score), ERROR_NONE);
-	const int before = copy.GetPlayer(mover).GetScore() - copy.GetPlayer(1 - mover).GetScore();
 	ComputerOptions exact;
 	exact.budgetMs = 1000000;
 	for (unsigned moves = 0; moves < maxMoves && copy.IsInProgress(); ++moves) {
@@ -227,24 +228,30 @@ static double PlayedOutOnACopy(Game &game, const FoundPlay &play, unsigned maxMo
 // game ends better.
 TEST_F(ComputerTest, OnceTheBagsAreEmptyExpertPlaysTheGameOut)
 {
-	ASSERT_TRUE(PlayUntilTheBagsAreEmpty("debug", 5));
-	Game &game = *gGame;
-	const FinderResult best = Best(game, 4);
-	ASSERT_EQ(best.plays.length(), 4u);
-	array<const FoundPlay *> candidates;
-	for (const FoundPlay &play : best.plays) {
-		candidates.add(&play);
-	}
 	PlayOutOptions options;
 	options.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
-	array<PlayedOut> results;
-	ASSERT_TRUE(PlayOut(game, candidates, options, results));
-	ASSERT_EQ(results.length(), 4u);
-	for (unsigned c = 0; c < 4; ++c) {
-		EXPECT_TRUE(results[c].complete);
-		EXPECT_DOUBLE_EQ(results[c].margin, PlayedOutOnACopy(game, best.plays[c], options.maxMoves))
-			<< Describe(KeyOf(best.plays[c]));
+	// Turns after the bags emptied, the hands hold emptied slots, and plays that go out.
+	const unsigned positions[][2] = { { 7, 2 }, { 30, 2 }, { 5, 0 } };
+	FinderResult best;
+	for (const auto &position : positions) {
+		SCOPED_TRACE("seed " + std::to_string(position[0]));
+		ASSERT_TRUE(PlayUntilTheBagsAreEmpty("debug", position[0], position[1]));
+		best = Best(*gGame, 4);
+		ASSERT_GT(best.plays.length(), 0u);
+		array<const FoundPlay *> candidates;
+		for (const FoundPlay &play : best.plays) {
+			candidates.add(&play);
+		}
+		array<PlayedOut> results;
+		ASSERT_TRUE(PlayOut(*gGame, candidates, options, results));
+		ASSERT_EQ(results.length(), best.plays.length());
+		for (unsigned c = 0; c < results.length(); ++c) {
+			EXPECT_TRUE(results[c].complete);
+			EXPECT_DOUBLE_EQ(results[c].margin, PlayedOutOnACopy(*gGame, best.plays[c], options.maxMoves))
+				<< Describe(KeyOf(best.plays[c]));
+		}
 	}
+	Game &game = *gGame;
 	const ComputerMove expert = Choose(game, ComputerLevel::Expert);
 	ASSERT_EQ(expert.kind, FinderTurnKind::Play);
 	// The top score (28) ends 17 behind; a play of 12 ends 4 ahead.
