@@ -91,18 +91,6 @@ protected:
 		gUI->HandleEvent(event);
 	}
 
-	// A key pressed and released, through the UI manager.
-	static void PressKey(SDL_Keycode key)
-	{
-		SDL_Event event;
-		SDL_zero(event);
-		event.key.keysym.sym = key;
-		for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
-			event.type = type;
-			gUI->HandleEvent(event);
-		}
-	}
-
 	static void ClickCentreOf(const UIArea *area)
 	{
 		ClickAt(area->X() + area->Width() / 2, area->Y() + area->Height() / 2);

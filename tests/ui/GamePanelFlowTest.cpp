@@ -75,18 +75,6 @@ protected:
 		gUI->HidePanel(dialog);
 	}
 
-	static void SendKey(SDL_Keycode key)
-	{
-		SDL_Event event;
-		SDL_zero(event);
-		for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
-			event.type = type;
-			event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-			event.key.keysym.sym = key;
-			gUI->HandleEvent(event);
-		}
-	}
-
 	// Lets the tiles land and the screen catch up.
 	void Settle()
 	{
@@ -131,7 +119,7 @@ TEST_F(GamePanelFlowTest, HotseatHandsOverBetweenTurnsAndAsksForNames)
 	game->EndTurn(0, true, nullptr);
 	EXPECT_EQ("Waiting for Ann...", MessageShown());
 	// Escape answers nothing: the box stays until the player chooses, the screen never left dark.
-	SendKey(SDLK_ESCAPE);
+	PressKey(SDLK_ESCAPE);
 	Frame();
 	EXPECT_EQ("Waiting for Ann...", MessageShown());
 	EXPECT_TRUE(screen->IsHandOverShown());
@@ -551,7 +539,7 @@ TEST_F(GamePanelFlowTest, EscapeFromTheChoiceOfTilesLeavesTheNewGame)
 	Present(new Game(GameKind::Hotseat));
 	Frame();
 	ASSERT_TRUE(IsShown("tileset_select"));
-	SendKey(SDLK_ESCAPE);
+	PressKey(SDLK_ESCAPE);
 	Frame();
 	Frame();
 	EXPECT_FALSE(IsShown("tileset_select"));

@@ -104,6 +104,19 @@ protected:
 		return pixel & 0xFFFFFF;
 	}
 
+	// A key pressed and released, through the UI manager.
+	static void PressKey(SDL_Keycode key)
+	{
+		SDL_Event event;
+		SDL_zero(event);
+		event.key.keysym.sym = key;
+		for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
+			event.type = type;
+			event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+			gUI->HandleEvent(event);
+		}
+	}
+
 	TestFileSystem fileSystem{ SUMLET_BINARY_DIR "/Sumlet_Data.zip" };
 
 private:

@@ -146,17 +146,6 @@ protected:
 		return element && element->GetText() ? element->GetText() : "";
 	}
 
-	static void PressKey(SDL_Keycode key)
-	{
-		SDL_Event event;
-		SDL_zero(event);
-		event.type = SDL_KEYDOWN;
-		event.key.keysym.sym = key;
-		gUI->HandleEvent(event);
-		event.type = SDL_KEYUP;
-		gUI->HandleEvent(event);
-	}
-
 	std::string recording;
 	std::vector<long> marks;
 };

@@ -262,14 +262,9 @@ TEST_F(TryItTutorialTest, ReturnPlaysWithoutSkippingTheExplanation)
 	ASSERT_TRUE(ClickButton("tutorial_next"));
 	Settle();
 	Lay(kSteps[0].right);
-	SDL_Event event;
-	SDL_zero(event);
-	event.key.keysym.sym = SDLK_RETURN;
-	for (Uint32 type : { SDL_KEYDOWN, SDL_KEYUP }) {
-		event.type = type;
-		gUI->HandleEvent(event);
-	}
+	PressKey(SDLK_RETURN);
 	EXPECT_TRUE(tutor->IsStepDone());
 	EXPECT_EQ(1, tutor->GetCurrentStep());
 	EXPECT_TRUE(IsEnabled("tutorial_next"));
 }
+
