@@ -31,3 +31,17 @@ public:
 // The installed observer, or null (then validation fills nothing). Not owned.
 PlayObserver *GetPlayObserver();
 void SetPlayObserver(PlayObserver *observer);
+
+// Sets the installed observer aside while it lives, for plays that count towards no achievement
+// (the computer's, a tutorial's).
+class PlayObserverAside
+{
+public:
+	PlayObserverAside() : m_observer(GetPlayObserver()) { SetPlayObserver(nullptr); }
+	~PlayObserverAside() { SetPlayObserver(m_observer); }
+	PlayObserverAside(const PlayObserverAside &) = delete;
+	PlayObserverAside &operator=(const PlayObserverAside &) = delete;
+
+private:
+	PlayObserver *m_observer;
+};

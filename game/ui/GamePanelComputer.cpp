@@ -83,11 +83,12 @@ void GamePanelDelegate::MakeComputerTurn(const ComputerMove &move)
 		return;
 	}
 	int score = 0;
-	// Achievements are the player's at this machine: the computer's play counts towards none.
-	PlayObserver *const observer = GetPlayObserver();
-	SetPlayObserver(nullptr);
-	const PlayError laid = LayComputerPlay(*game, move.play, score);
-	SetPlayObserver(observer);
+	PlayError laid;
+	{
+		// Achievements are the player's at this machine: the computer's play counts towards none.
+		PlayObserverAside aside;
+		laid = LayComputerPlay(*game, move.play, score);
+	}
 	if (laid != ERROR_NONE) {
 		// The game refused what its own finder found: the turn goes on as a pass rather than stop.
 		game->EndTurn(0, true, nullptr);

@@ -5,6 +5,7 @@
 #include "game/ui/GamePanelDelegate.h"
 
 #include "game/model/Board.h"
+#include "game/model/PlayObserver.h"
 #include "game/services/TutorialController.h"
 #include "game/ui/AnimatingPanel.h"
 #include "screenlib/UIElement.h"
@@ -111,7 +112,13 @@ void GamePanelDelegate::PlayPractice()
 	std::string explanation;
 	int score = 0;
 	UIManager *ui = m_panel->GetUI();
-	if (!tutor->TryPlay(explanation, score, &m_fault)) {
+	bool right;
+	{
+		// A step's position and hand are laid out for the lesson: its plays earn no achievement.
+		PlayObserverAside aside;
+		right = tutor->TryPlay(explanation, score, &m_fault);
+	}
+	if (!right) {
 		ui->PlaySound(SOUND_INVALID);
 		MarkFault();
 		ShowPracticeVerdict(explanation.c_str(), false);
