@@ -63,17 +63,12 @@ TEST_F(GamePanelComputerTest, TheComputerThinksBesideTheScreenThenItsPlayFliesIn
 	} while (!game->GetThinker().IsDone());
 	const int before = game->GetBoard().CountTiles();
 	// The computer's plays earn the player at this machine no achievements.
-	struct CountingObserver : PlayObserver
 	{
-		int commits = 0;
-		void OnPlayCommitted() override { ++commits; }
-	} counting;
-	PlayObserver *const achievements = GetPlayObserver();
-	SetPlayObserver(&counting);
-	ASSERT_TRUE(screen->FinishComputerThink());
-	SetPlayObserver(achievements);
-	EXPECT_EQ(0, counting.commits);
-	EXPECT_EQ(0, counting.counters.playScore);
+		CountingPlayObserver counting;
+		ASSERT_TRUE(screen->FinishComputerThink());
+		EXPECT_EQ(0, counting.commits);
+		EXPECT_EQ(0, counting.counters.playScore);
+	}
 	EXPECT_FALSE(screen->IsComputerThinking());
 	EXPECT_GT(game->GetBoard().CountTiles(), before);
 	EXPECT_TRUE(screen->HasFlights());

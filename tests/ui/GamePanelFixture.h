@@ -16,6 +16,7 @@
 
 #include "game/model/Board.h"
 #include "game/model/Game.h"
+#include "game/model/PlayObserver.h"
 #include "game/services/AchievementManagerSimple.h"
 #include "game/services/NetworkManagerSimple.h"
 #include "game/services/ScoreList.h"
@@ -28,6 +29,18 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+// Counts the plays committed while it lives, in place of the installed observer (the
+// achievements'), which it puts back.
+struct CountingPlayObserver : PlayObserver
+{
+	CountingPlayObserver() : previous(GetPlayObserver()) { SetPlayObserver(this); }
+	~CountingPlayObserver() override { SetPlayObserver(previous); }
+	void OnPlayCommitted() override { ++commits; }
+
+	int commits = 0;
+	PlayObserver *const previous;
+};
 
 // A tile to lay: its symbol and its square.
 struct Placement

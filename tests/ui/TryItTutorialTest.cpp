@@ -1,7 +1,6 @@
 #include "tests/ui/GamePanelFixture.h"
 
 #include "game/model/PlayError.h"
-#include "game/model/PlayObserver.h"
 #include "game/services/TutorialController.h"
 #include "screenlib/UIDialog.h"
 
@@ -272,18 +271,11 @@ TEST_F(TryItTutorialTest, ReturnPlaysWithoutSkippingTheExplanation)
 // The steps' hands are made for the lesson: a right play commits nothing an achievement sees.
 TEST_F(TryItTutorialTest, AStepsPlayEarnsNoAchievement)
 {
-	struct CountingObserver : PlayObserver
-	{
-		int commits = 0;
-		void OnPlayCommitted() override { ++commits; }
-	} counting;
-	PlayObserver *const achievements = GetPlayObserver();
-	SetPlayObserver(&counting);
+	CountingPlayObserver counting;
 	ASSERT_TRUE(ClickButton("tutorial_next"));
 	Settle();
 	Lay(kSteps[0].right);
 	ASSERT_TRUE(ClickButton("play_button"));
-	SetPlayObserver(achievements);
 	EXPECT_TRUE(tutor->IsStepDone());
 	EXPECT_EQ(0, counting.commits);
 }
