@@ -4,27 +4,11 @@
 #include "game/model/PlayFinder.h"
 #include "game/model/PlayObserver.h"
 
-namespace {
-
-// Takes the play observer away for its lifetime: a scratch commit is no play of the game.
-class ObserverSetAside
-{
-public:
-	ObserverSetAside() : saved(GetPlayObserver()) { SetPlayObserver(nullptr); }
-	~ObserverSetAside() { SetPlayObserver(saved); }
-	ObserverSetAside(const ObserverSetAside &) = delete;
-	ObserverSetAside &operator=(const ObserverSetAside &) = delete;
-
-private:
-	PlayObserver *saved;
-};
-
-} // namespace
-
 PlayChecker::PlayChecker(const Game &game) : firstPlay(game.GetBoard().IsFirstPlay())
 {
 	const Board &source = game.GetBoard();
-	ObserverSetAside quiet;
+	// A scratch commit is no play of the game.
+	PlayObserverAside quiet;
 	for (int row = 0; row < BOARD_SIZE; ++row) {
 		for (int column = 0; column < BOARD_SIZE; ++column) {
 			const Tile &tile = source.GetTile(row, column);
@@ -64,7 +48,7 @@ PlayError PlayChecker::ValidateLaid(const Board &source, int &score, PlayFault *
 PlayError PlayChecker::ValidateTiles(bool allowZeroScore, int &score, PlayFault *fault)
 {
 	score = 0;
-	ObserverSetAside quiet;
+	PlayObserverAside quiet;
 	PlayError error = ERROR_NONE;
 	unsigned laid = 0;
 	for (; laid < tiles.length(); ++laid) {

@@ -33,7 +33,7 @@ PlayObserver *GetPlayObserver();
 void SetPlayObserver(PlayObserver *observer);
 
 // Sets the installed observer aside while it lives, for plays that count towards no achievement
-// (the computer's, a tutorial's).
+// (the computer's, a tutorial's, a scratch copy's).
 class PlayObserverAside
 {
 public:
