@@ -2,7 +2,6 @@
 
 #include "game/model/Game.h"
 #include "game/model/TileSet.h"
-#include "screenlib/UIElementButton.h"
 #include "screenlib/UIElementRadioButton.h"
 #include "screenlib/UIElementRadioGroup.h"
 #include "screenlib/UIPanel.h"
@@ -130,21 +129,6 @@ void TilesetSelectDialogDelegate::FrameChosenCard(const char *name)
 	}
 	frame->Show();
 	frame->SetAnchor(CENTER, CENTER, card, 0, 0);
-}
-
-bool TilesetSelectDialogDelegate::HandleEvent(const SDL_Event &event)
-{
-	if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_ESCAPE) {
-		return false;
-	}
-	UIElementButton *back = m_panel->GetElement<UIElementButton>("back_button");
-	if (!back) {
-		return false;
-	}
-	if (event.type == SDL_KEYUP) {
-		back->OnClick();
-	}
-	return true;
 }
 
 bool TilesetSelectDialogDelegate::OnAction(UIBaseElement *sender, const char *action)

@@ -25,9 +25,6 @@ public:
 	// "tileset_<digit...>" selects that radio button id, "tileset_<name>" that set, and
 	// "save_tileset" stores and starts the pending set; false for anything else.
 	bool OnAction(UIBaseElement *sender, const char *action) override;
-	// Escape presses "back_button": closing the box alone would leave a game without tiles,
-	// which asks again at once.
-	bool HandleEvent(const SDL_Event &event) override;
 
 	// The pending set becomes name (copied), and is shown.
 	void SelectTileset(const char *name);
