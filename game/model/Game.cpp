@@ -80,9 +80,6 @@ Game::~Game()
 	delete reviewer;
 	delete tutorial;
 	delete board;
-	if (gGame == this) {
-		gGame = nullptr;
-	}
 }
 
 const SerializableInfo *Game::GetInfo() const

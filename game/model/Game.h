@@ -258,7 +258,9 @@ private:
 // Formats the kind's quick-save file name, "%s.sumlet", into buffer and returns buffer.
 char *GetQuickSaveName(GameKind kind, char *buffer, size_t size);
 
-// The current game, or null. Replaced through MakeCurrentGame, which deletes the previous one.
+// The current game, or null. Replaced through MakeCurrentGame, which deletes the previous one; whoever
+// deletes it otherwise clears this too. A game's destructor leaves it alone: the computer's scratch
+// games end on the think thread, while the main thread may be changing it.
 extern Game *gGame;
 
 // Makes game (may be null; owned from then on through gGame) the current game. A different game

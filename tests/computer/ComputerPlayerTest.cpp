@@ -422,6 +422,20 @@ TEST_F(ComputerTest, ACancelStopsALongThinkWithoutWaitingForIt)
 	}
 }
 
+// In the endgame Expert plays candidates out on scratch games of the think thread's own, and the
+// main thread may let go of the current game meanwhile: nothing the scratch games do may touch
+// it. Only the thread sanitizer sees a fault here; the wait (twice the decision's time, with
+// nothing that orders the two threads) lets the play-outs run before the current game goes.
+TEST_F(ComputerTest, TheCurrentGameMayBeDiscardedWhileItsLookAheadRuns)
+{
+	ASSERT_TRUE(PlayUntilTheBagsAreEmpty("debug", 7));
+	const ComputerMove decided = Choose(*gGame, ComputerLevel::Expert);
+	ASSERT_TRUE(gGame->GetThinker().Start(*gGame, ComputerLevel::Expert, Exact()));
+	SDL_Delay((Uint32)(2 * decided.elapsedMs) + 10);
+	DiscardCurrentGame();
+	EXPECT_EQ(gGame, nullptr);
+}
+
 // Each move's best is worked out from the position before it and the rack it was made from: the
 // best play the finder lists there, whatever the move was.
 TEST_F(ComputerTest, TheBestOfEachMoveIsWorkedOutInTheBackground)
