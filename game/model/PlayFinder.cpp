@@ -34,7 +34,8 @@
 //   sides are then built again as far as longer left sides can complete them.
 // - Other lines (numbers and expressions, and a lone equal sign): walked square by square. Unless
 //   plays worth 0 are wanted, such a line scores only through a cross line that holds an equal sign,
-//   so the walk only starts where it can reach such a square.
+//   so the walk only starts where it can reach such a square, and gives up a line that can no longer
+//   reach one (nor a required square) over the squares its tiles can take.
 //
 // Both walks lay rack tiles on the free squares of the line from an anchor within reach (a free
 // square next to a tile, or the start square on the first play), take the board's tiles in
@@ -774,6 +775,11 @@ private:
 
 	// Lines without an equal sign
 	void WalkFrom(int free);
+	// A line laying at most tiles from square at on can cover square (BOARD_SIZE: none).
+	bool WalkReaches(int square, int at, int tiles) const
+	{
+		return square < BOARD_SIZE && reach.FreeSquares(at, square + 1) <= tiles;
+	}
 	void WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring);
 	void WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scoring);
 	void WalkExamine(const Syntax &syntax, const Tally &tally);
@@ -923,6 +929,7 @@ private:
 	int rackPlusMinus = 0;
 	int rackTimesDivide = 0;
 	SideSupply rackSupply;
+	SymbolMask rackShows = 0;	// the symbols the rack's tiles can show
 	double rackLeastNumber = HUGE_VAL;	// LeastNumber of every symbol the rack's tiles can show
 	int equalsGroup = -1;
 	// The tiles the rack has left, as a place in tables with an entry for every choice of the
@@ -946,6 +953,12 @@ private:
 	// (BOARD_SIZE: none).
 	int requiredUpTo[BOARD_SIZE];
 	int requiredFrom[BOARD_SIZE + 1];
+	// For a line without an equal sign of two tiles or more, which lays no equal sign: the first
+	// square from each one on where a tile scores in its cross line (which holds an equal sign) that
+	// such a line can reach, laying a tile on every free square up to it and on that one
+	// (BOARD_SIZE: none); and likewise the first required square.
+	int walkScoringFrom[BOARD_SIZE + 1];
+	int walkRequiredFrom[BOARD_SIZE + 1];
 	// The board's tiles of the line: running counts from its start, and what its exponents offer.
 	int boardNumbers[BOARD_SIZE + 1];
 	int boardPlusMinus[BOARD_SIZE + 1];
@@ -1132,6 +1145,7 @@ void Search::BuildRack()
 	}
 	for (int group = 0; group < groupCount; ++group) {
 		byBest[group] = group;
+		rackShows |= groups[group].shows;
 		AddExponents(rackSupply, groups[group].supply);
 		SymbolMask numbers = groups[group].shows & kNumbers;
 		while (numbers) {
@@ -1182,12 +1196,8 @@ void Search::BuildCrossLine(int row, int column, bool crossVertical, CrossLine &
 			cross.hasEquals = cross.hasEquals || line[i].GetSymbol() == SYMBOL_EQUALS;
 		}
 	}
-	SymbolMask wanted = 0;
-	for (int group = 0; group < groupCount; ++group) {
-		wanted |= groups[group].shows;
-	}
 	for (int symbol = 0; symbol < BOARD_SYMBOLS; ++symbol) {
-		if (wanted & (SymbolMask(1) << symbol)) {
+		if (rackShows & (SymbolMask(1) << symbol)) {
 			line[at] = plain[symbol];
 			if (evaluator.Evaluate(line, false) == ERROR_NONE) {
 				cross.allowed |= SymbolMask(1) << symbol;
@@ -1272,6 +1282,20 @@ void Search::SetUpLine(bool lineVertical, int index)
 		requiredFrom[i] = next;
 	}
 	requiredFrom[BOARD_SIZE] = BOARD_SIZE;
+	walkScoringFrom[BOARD_SIZE] = walkRequiredFrom[BOARD_SIZE] = BOARD_SIZE;
+	for (int i = BOARD_SIZE - 1; i >= 0; --i) {
+		const LineSquare &square = squares[i];
+		int scoring = walkScoringFrom[i + 1];
+		int required = walkRequiredFrom[i + 1];
+		if (!square.tile) {
+			// A square that takes no rack tile but an equal sign ends every such line before it.
+			bool takes = (square.cross->allowed & rackShows & ~kEquals) != 0;
+			scoring = !takes ? BOARD_SIZE : square.cross->formed && square.cross->hasEquals ? i : scoring;
+			required = !takes ? BOARD_SIZE : square.required ? i : required;
+		}
+		walkScoringFrom[i] = scoring;
+		walkRequiredFrom[i] = required;
+	}
 }
 
 bool Search::ReadClock()
@@ -1495,9 +1519,15 @@ void Search::WalkFrom(int free)
 void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring)
 {
 	const LineSquare &square = squares[at];
+	int tiles = std::min(rackLeft, passTiles - laidCount);
+	// Past its first tile, the line must still reach a required and a scoring square with the
+	// tiles left.
+	if (syntax.length > 0 && ((!joined && !WalkReaches(walkRequiredFrom[at], at, tiles)) ||
+								 (!scoring && !WalkReaches(walkScoringFrom[at], at, tiles)))) {
+		return;
+	}
 	// Such a line scores only in its cross lines, once it is past where a lone equal sign may lie.
 	if (Bounded() && syntax.length > 0) {
-		int tiles = std::min(rackLeft, passTiles - laidCount);
 		if (tally.crossPoints + reach.Stretch(at, reach.End(at, tiles)).cross < Threshold()) {
 			return;
 		}
@@ -1526,7 +1556,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 			CountLaid(next, square, symbol, group.score[symbol]);
 			laid[laidCount++] = MakeTile(at, g, symbol);
 			mainLine.add(group.shown[symbol]);
-			WalkOn(at + 1, grown, next, joined, scoring || square.scoring);
+			WalkOn(at + 1, grown, next, joined, scoring || next.crossEquals);
 			mainLine.removeAt(mainLine.length() - 1);
 			--laidCount;
 		}

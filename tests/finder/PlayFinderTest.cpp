@@ -31,6 +31,10 @@ const PositionCase kPositions[] = {
 		{ { 8, 7, "1" }, { 8, 8, "+" }, { 8, 9, "2" }, { 8, 10, "=" }, { 8, 11, "3" } }, "3 = 1 2 +" },
 	{ "CrossEquationsScoreTheirSquares", "debug",
 		{ { 7, 9, "1" }, { 8, 9, "+" }, { 9, 9, "2" }, { 11, 9, "3" } }, "= 4 x" },
+	// Lines without an equal sign score only through "21 x 0 = 0" across them; the squares beside
+	// its equal sign and after its end take no tile, and so end such lines.
+	{ "ExpressionsScoreThroughACrossEquation", "debug",
+		{ { 9, 8, "1" }, { 9, 9, "x" }, { 9, 10, "0" }, { 9, 11, "=" }, { 9, 12, "0" } }, "2 3 + 1 =" },
 	{ "Blank", "original", { { 9, 8, "4" }, { 9, 9, "+" }, { 9, 10, "4" } }, "blank =" },
 	{ "ScoringBlank", "original", { { 9, 8, "6" }, { 9, 9, "/" }, { 9, 10, "2" } }, "S = 1" },
 	{ "FractionsAndMixedNumerals", "original", { { 9, 8, "1/2" }, { 9, 9, "+" }, { 9, 10, "1" } }, "= 1 1/2 x" },
