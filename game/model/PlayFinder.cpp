@@ -492,6 +492,15 @@ Tally operator+(Tally a, const Tally &b)
 	return a;
 }
 
+// Takes in what another side adds to a play's tally into the most any side of a set adds, figure
+// by figure, the symbol bonuses in the main sum (the figures the points bound reads).
+void AddBest(Tally &best, const Tally &side)
+{
+	best.mainSum = std::max(best.mainSum, side.mainSum + side.bonusSum);
+	best.multiplier = std::max(best.multiplier, side.multiplier);
+	best.crossPoints = std::max(best.crossPoints, side.crossPoints);
+}
+
 // The main line's points as Board::ScoreLine counts them: only with an equal sign; a whole hand
 // laid earns the all-tiles bonus.
 int32_t MainPoints(const Tally &tally, int laid, bool laidEquals)
@@ -830,6 +839,9 @@ private:
 	bool InRightChunk(int tiles) const;
 	// Fills largestWithin and rightCells from the right sides held.
 	void FindLargestWithin();
+	// What the right sides held that a left side with tiles rack tiles left can meet add to a
+	// play's tally at most: each figure the most of any of them (symbol bonuses in the main sum).
+	Tally RightBestFor(int tiles) const;
 	// Some right side of the first error class that the rack's tiles left can make may pair with
 	// a left side of this value and error bound (always so when the cells cannot tell).
 	bool CellsMayPair(double value, double error) const;
@@ -1007,6 +1019,8 @@ private:
 	// that the tiles of each choice of the rack's can make (RestIndex; -1: none).
 	double largestRight[MAX_PLAY_TILES + 1];
 	array<double> largestWithin;
+	// And the most any of them adds to a play's tally, each figure apart (RightBestFor).
+	array<Tally> bestWithin;
 	// By the same choices, the values of the right sides of the first error class below
 	// kCellLimit in size that those tiles can make, as a set of hashed cells.
 	array<ValueCells> rightCells;
@@ -2112,12 +2126,15 @@ void Search::FindLargestWithin()
 {
 	largestWithin.clear();
 	rightCells.clear();
+	bestWithin.clear();
 	for (unsigned i = 0; i < restChoices; ++i) {
 		largestWithin.add(-1.0);
 		rightCells.add(ValueCells{ { 0, 0, 0, 0 } });
+		bestWithin.add(Tally());
 	}
 	for (const RightEntry &right : rights) {
 		unsigned index = RestIndex(right.used);
+		AddBest(bestWithin[index], right.tally);
 		double &largest = largestWithin[index];
 		largest = std::max(largest, fabs(right.value) < kWildValue ? fabs(right.value) + right.error : HUGE_VAL);
 		if (right.errorClass == 0 && fabs(right.value) < kCellLimit) {
@@ -2126,6 +2143,10 @@ void Search::FindLargestWithin()
 		}
 	}
 	SpreadToMoreTiles(largestWithin, [](double a, double b) { return std::max(a, b); });
+	SpreadToMoreTiles(bestWithin, [](Tally a, const Tally &b) {
+		AddBest(a, b);
+		return a;
+	});
 	SpreadToMoreTiles(rightCells, [](ValueCells a, const ValueCells &b) {
 		for (int w = 0; w < 4; ++w) {
 			a.bits[w] |= b.bits[w];
@@ -2231,11 +2252,7 @@ void Search::MatchRightChunk(const LineSquare &square)
 		}
 		for (int count = 1; count <= MAX_PLAY_TILES; ++count) {
 			largestRight[count] = std::max(largestRight[count], largestRight[count - 1]);
-			Tally &best = rightBest[count];
-			const Tally &fewer = rightBest[count - 1];
-			best.mainSum = std::max(best.mainSum, fewer.mainSum);
-			best.multiplier = std::max(best.multiplier, fewer.multiplier);
-			best.crossPoints = std::max(best.crossPoints, fewer.crossPoints);
+			AddBest(rightBest[count], rightBest[count - 1]);
 		}
 		BuildLeft(equalsAt - 1, LeftSide(), Tally(), equalsLaid && square.required);
 	}
@@ -2306,6 +2323,20 @@ void Search::BuildRight(int at, const RightSide &side, const Tally &tally, bool 
 		++at;
 	}
 	ExtendRight(at, grown, more, covered);
+}
+
+Tally Search::RightBestFor(int tiles) const
+{
+	Tally best = rightBest[tiles];
+	if (restChoices != 0) {
+		// The right sides of at most tiles and those of the tiles left: a figure of both sets is
+		// at most the least of their two.
+		const Tally &within = bestWithin[(unsigned)restIndex];
+		best.mainSum = std::min(best.mainSum, within.mainSum);
+		best.multiplier = std::min(best.multiplier, within.multiplier);
+		best.crossPoints = std::min(best.crossPoints, within.crossPoints);
+	}
+	return best;
 }
 
 Search::LeftSizes Search::LeftSizesLeft(int tiles)
@@ -2475,10 +2506,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	}
 	largestRightError = std::max(largestRightError, entry.error);
 	// Each count's best is carried to the larger counts once the sides are built.
-	Tally &best = rightBest[laidCount];
-	best.mainSum = std::max(best.mainSum, entry.tally.mainSum + entry.tally.bonusSum);
-	best.multiplier = std::max(best.multiplier, entry.tally.multiplier);
-	best.crossPoints = std::max(best.crossPoints, entry.tally.crossPoints);
+	AddBest(rightBest[laidCount], entry.tally);
 	rights.add(entry);
 }
 
@@ -2514,13 +2542,17 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 			NoteRestSide(value, error);
 		}
 	} else if (collectingLefts) {
+		// Searching for the best plays, a left side whose plays cannot score enough pairs with no
+		// right side: it is neither held nor counted in their bounds, nor grown.
+		if (Bounded() && Bound(tally + equalsTally, at + 1, equalsAt + 1, tiles, laidHere + tiles) < Threshold()) {
+			return;
+		}
 		if (side.CanStart()) {
 			NoteShortLeft(side, tally, covered, at + 1);
 		}
 		tiles = std::min(tiles, SHORT_LEFT_TILES - laidCount);
 	} else {
-		if (Bounded() &&
-			Bound(tally + equalsTally + rightBest[tiles], at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
+		if (Bounded() && Bound(tally + equalsTally + RightBestFor(tiles), at + 1, -1, tiles, laidHere + tiles) < Threshold()) {
 			return;
 		}
 		// A play covers a required square: this side, or a right side of the tiles this one leaves.
