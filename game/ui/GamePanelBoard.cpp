@@ -297,9 +297,10 @@ void GamePanelDelegate::CentreOnMove(const MoveData &move, bool animate)
 
 void GamePanelDelegate::CentreOnScreenPoint(int x, int y, bool animate)
 {
-	if (m_tutorialArea->Y() < m_bottomBar->Y()) {
+	SDL_Rect box;
+	if (GetTutorialBoxArea(&box)) {
 		// Keep the point clear of the tutorial box over the lower part of the board.
-		y += (m_bottomBar->Y() - m_tutorialArea->Y()) / 2;
+		y += box.h / 2;
 	}
 	float boardX, boardY;
 	if (!ScreenToBoardPoint(x, y, &boardX, &boardY)) {

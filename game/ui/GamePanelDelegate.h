@@ -433,6 +433,8 @@ private:
 	bool GetFaultArea(SDL_Rect *area);
 	// The screen rectangle around the squares; false (area untouched) when there are none.
 	bool GetSquaresArea(const array<BoardPos> &squares, SDL_Rect *area);
+	// The part of the tutorial box that is up over the board; false (area untouched) when it is put away.
+	bool GetTutorialBoxArea(SDL_Rect *area);
 	// Opens the blank's dialog for the wildcard in slot dropped on (row, column), out of the way
 	// of the line being laid there, which the choice depends on.
 	void AskBlank(int slot, int row, int column, int symbol);

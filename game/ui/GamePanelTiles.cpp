@@ -621,8 +621,9 @@ void GamePanelDelegate::AskBlank(int slot, int row, int column, int symbol)
 	ShowBlankDialog(slot, row, column, symbol);
 	array<BoardPos> line = gGame->GetBoard().GetPlaced();
 	line.add(BoardPos{ row, column });
-	SDL_Rect area;
+	SDL_Rect area, box;
 	if (GetSquaresArea(line, &area)) {
-		KeepDialogClearOf(m_panel->GetUI()->GetPanel<UIDialog>("blank", false), area);
+		KeepDialogClearOf(m_panel->GetUI()->GetPanel<UIDialog>("blank", false), area,
+			GetTutorialBoxArea(&box) ? &box : nullptr);
 	}
 }

@@ -136,9 +136,9 @@ void GamePanelDelegate::ShowRefusal(PlayError error)
 	char message[1024];
 	DescribePlayFault(error, m_fault, game->GetBoard(), message, sizeof(message));
 	ShowMessage(message, "Okay");
-	SDL_Rect marked;
+	SDL_Rect marked, box;
 	if (GetFaultArea(&marked)) {
-		KeepMessageClearOf(marked);
+		KeepMessageClearOf(marked, GetTutorialBoxArea(&box) ? &box : nullptr);
 	}
 }
 
@@ -169,6 +169,15 @@ bool GamePanelDelegate::GetSquaresArea(const array<BoardPos> &squares, SDL_Rect 
 		}
 	}
 	return squares.length() > 0;
+}
+
+bool GamePanelDelegate::GetTutorialBoxArea(SDL_Rect *area)
+{
+	if (m_tutorialArea->Y() >= m_bottomBar->Y()) {
+		return false;
+	}
+	*area = SDL_Rect{ m_tutorialArea->X(), m_tutorialArea->Y(), m_tutorialArea->Width(), m_bottomBar->Y() - m_tutorialArea->Y() };
+	return true;
 }
 
 void GamePanelDelegate::DrawFaultMarks(int size)

@@ -126,35 +126,60 @@ void HideMessage()
 	}
 }
 
-void KeepMessageClearOf(const SDL_Rect &area)
+void KeepMessageClearOf(const SDL_Rect &area, const SDL_Rect *also)
 {
-	KeepDialogClearOf(GetMessageDialog(), area);
+	KeepDialogClearOf(GetMessageDialog(), area, also);
 }
 
-void KeepDialogClearOf(UIDialog *dialog, const SDL_Rect &area)
+namespace {
+
+const int kClearMargin = 12;
+
+bool Covers(const UIDialog &dialog, int top, const SDL_Rect &area)
+{
+	return top < area.y + area.h + kClearMargin && top + dialog.Height() + kClearMargin > area.y &&
+		dialog.X() < area.x + area.w && dialog.X() + dialog.Width() > area.x;
+}
+
+// The offset from the centred top, nearest to it, at which the dialog is on the screen and covers
+// none of the areas: it stays, or goes just below or just above one of them. False when there is none.
+bool FindClearOffset(const UIDialog &dialog, int centredTop, const SDL_Rect *areas, int count, int *offset)
+{
+	bool found = false;
+	for (int i = -1; i < 2 * count; ++i) {
+		const SDL_Rect &area = areas[i < 0 ? 0 : i / 2];
+		const int candidate = i < 0 ? 0 :
+			i % 2 == 0 ? area.y + area.h + kClearMargin - centredTop :
+			area.y - kClearMargin - dialog.Height() - centredTop;
+		const int top = centredTop + candidate;
+		bool clear = top >= 0 && top + dialog.Height() <= gUI->Height();
+		for (int j = 0; j < count && clear; ++j) {
+			clear = !Covers(dialog, top, areas[j]);
+		}
+		if (clear && (!found || SDL_abs(candidate) < SDL_abs(*offset))) {
+			*offset = candidate;
+			found = true;
+		}
+	}
+	return found;
+}
+
+}
+
+void KeepDialogClearOf(UIDialog *dialog, const SDL_Rect &area, const SDL_Rect *also)
 {
 	if (!gUI || !dialog || !gUI->IsPanelShown(dialog)) {
 		return;
 	}
-	const int margin = 12;
-	const int height = dialog->Height();
 	const int centredTop = dialog->Y() - dialog->GetAnchorOffsetY();
+	const SDL_Rect areas[2] = { area, also ? *also : area };
 	int offset = 0;
-	const bool covers = centredTop < area.y + area.h + margin && centredTop + height + margin > area.y &&
-		dialog->X() < area.x + area.w && dialog->X() + dialog->Width() > area.x;
-	if (covers) {
-		const int roomAbove = area.y - margin;
-		const int roomBelow = gUI->Height() - (area.y + area.h + margin);
-		const int above = roomAbove - height - centredTop;
-		const int below = area.y + area.h + margin - centredTop;
-		if (roomAbove >= height && roomBelow >= height) {
-			offset = (SDL_abs(above) < SDL_abs(below)) ? above : below;
-		} else if (roomAbove >= height || roomBelow >= height) {
-			offset = (roomAbove >= height) ? above : below;
-		} else {
-			// No room on either side: against the edge of the larger one.
-			offset = (roomAbove > roomBelow) ? -centredTop : gUI->Height() - height - centredTop;
-		}
+	if (!(also && FindClearOffset(*dialog, centredTop, areas, 2, &offset)) &&
+		!FindClearOffset(*dialog, centredTop, areas, 1, &offset)) {
+		// No room on either side of the area: against the edge of the larger one.
+		const int roomAbove = area.y - kClearMargin;
+		const int roomBelow = gUI->Height() - (area.y + area.h + kClearMargin);
+		offset = roomAbove > roomBelow ? -centredTop : gUI->Height() - dialog->Height() - centredTop;
 	}
 	dialog->SetAnchor(dialog->GetAnchorFrom(), dialog->GetAnchorTo(), dialog->GetAnchor(), dialog->GetAnchorOffsetX(), offset);
 }

@@ -19,12 +19,13 @@ typedef void (*MessageAnswer)(void *data, bool yes);
 // at once.
 void AskMessage(const char *message, const char *noLabel, const char *yesLabel, MessageAnswer answer, void *data);
 // Moves the box that is showing up or down, as little as it must, so that it leaves the area (logical
-// pixels) in view; where the screen has no room for that, it goes to the side with the most. Every
-// box is shown centred again.
-void KeepMessageClearOf(const SDL_Rect &area);
+// pixels) in view, and also the second area (null: none) where the screen leaves room for both;
+// where the screen has no room for the first, it goes to the side with the most. Every box is
+// shown centred again.
+void KeepMessageClearOf(const SDL_Rect &area, const SDL_Rect *also = nullptr);
 // The same for another dialog that is showing (null or hidden: nothing); it stays where this puts
 // it until it is placed again.
-void KeepDialogClearOf(UIDialog *dialog, const SDL_Rect &area);
+void KeepDialogClearOf(UIDialog *dialog, const SDL_Rect &area, const SDL_Rect *also = nullptr);
 // Closes the "message" dialog if it is showing.
 void HideMessage();
 

@@ -144,6 +144,24 @@ protected:
 		Settle();
 	}
 
+	// Goes through the steps, each done by its right play, up to the named one.
+	void PlayUpTo(const char *title)
+	{
+		size_t next = 0;
+		while (SDL_strcmp(tutor->GetStep(tutor->GetCurrentStep())->GetTitle(), title) != 0) {
+			ASSERT_TRUE(ClickButton("tutorial_next")) << "step " << tutor->GetCurrentStep() << " is done";
+			Settle();
+			const TutorialStep *shown = tutor->GetStep(tutor->GetCurrentStep());
+			if (shown->IsPractice() && SDL_strcmp(shown->GetTitle(), title) != 0) {
+				ASSERT_STREQ(kSteps[next].title, shown->GetTitle());
+				ASSERT_FALSE(kSteps[next].right.empty()) << "a swap on the way";
+				Lay(kSteps[next++].right);
+				ASSERT_TRUE(ClickButton("play_button"));
+				Settle();
+			}
+		}
+	}
+
 	Game *game = nullptr;
 	TutorialController *tutor = nullptr;
 };
@@ -278,4 +296,36 @@ TEST_F(TryItTutorialTest, AStepsPlayEarnsNoAchievement)
 	ASSERT_TRUE(ClickButton("play_button"));
 	EXPECT_TRUE(tutor->IsStepDone());
 	EXPECT_EQ(0, counting.commits);
+}
+
+// The star's box opens over the board where it leaves in view both the line it completes and the
+// step's words in the tutorial box.
+TEST_F(TryItTutorialTest, TheStarsBoxLeavesTheLineAndTheStepInView)
+{
+	PlayUpTo("The star tile");
+	const std::vector<Laid> &line = kSteps[7].right;
+	ASSERT_STREQ("The star tile", kSteps[7].title);
+	Lay(std::vector<Laid>(line.begin(), line.end() - 1));
+	const Laid &star = line.back();
+	Player &player = game->GetPlayer(0);
+	int slot = 0;
+	while (slot < player.GetSlotCount() && player.GetTileSymbol(slot) != SYMBOL_SCORING_BLANK) {
+		++slot;
+	}
+	ASSERT_LT(slot, player.GetSlotCount());
+	DragToSquare(slot, star.row, star.column);
+	Frame();
+	UIDialog *dialog = gUI->GetPanel<UIDialog>("blank", false);
+	ASSERT_TRUE(dialog && gUI->IsPanelShown(dialog));
+	const SDL_Point first = SquareCentre(line.front().row, line.front().column);
+	const SDL_Point last = SquareCentre(star.row, star.column);
+	const SDL_Rect laid = { first.x - 4, first.y - 4, last.x - first.x + 8, 8 };
+	const UIElement *area = panel->GetElement<UIElement>("tutorial_area");
+	const UIElement *bottom = panel->GetElement<UIElement>("bottom_bar");
+	const SDL_Rect box = { area->X(), area->Y(), area->Width(), bottom->Y() - area->Y() };
+	const SDL_Rect shown = { dialog->X(), dialog->Y(), dialog->Width(), dialog->Height() };
+	EXPECT_GT(box.h, 0);
+	EXPECT_FALSE(SDL_HasIntersection(&laid, &shown));
+	EXPECT_FALSE(SDL_HasIntersection(&box, &shown));
+	EXPECT_GE(shown.y, 0);
 }
