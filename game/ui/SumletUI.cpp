@@ -18,6 +18,7 @@
 #include "game/ui/SumletDialogEditbox.h"
 #include "game/ui/SumletDialogRadioButton.h"
 #include "game/ui/SwapDialogDelegate.h"
+#include "game/ui/TextWrap.h"
 #include "game/ui/TilesetSelectDialogDelegate.h"
 #include "game/ui/lobby/LobbyDialogDelegate.h"
 #include "screenlib/FrameBuf.h"
@@ -283,7 +284,7 @@ SDL_Texture *SumletUI::RenderText(const LiveTexture &source, float scale)
 	TTF_SetFontStyle(font, (unsigned)source.style < SDL_arraysize(styles) ? styles[source.style] : TTF_STYLE_NORMAL);
 
 	const SDL_Color textColor = { (Uint8)(source.color >> 16), (Uint8)(source.color >> 8), (Uint8)source.color, 255 };
-	SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, source.text.c_str(), textColor,
+	SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, KeepEquationsTogether(source.text).c_str(), textColor,
 		(Uint32)(source.wrapWidth * scale));
 	if (!surface) {
 		SetError("Couldn't render text: %s", TTF_GetError());
