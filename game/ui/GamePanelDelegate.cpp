@@ -209,6 +209,7 @@ void GamePanelDelegate::HandleGameEvent(GameEvent event, bool fromGame)
 			m_panel->GetUI()->HidePanel(main);
 		}
 		m_gesture = GESTURE_NONE;
+		HideBoardCursor();
 		CentreOnMove(game->GetBoard().GetLastMove(), false);
 		if (!game->IsInProgress()) {
 			HandleGameEvent(GameEvent::GameOver, false);

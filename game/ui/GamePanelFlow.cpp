@@ -413,6 +413,7 @@ void GamePanelDelegate::TearDown()
 	QuickSaveIfPending();
 	m_handOver = false;
 	m_cursor.Clear();
+	HideBoardCursor();
 	LandAllFlights();
 	m_historyForwardPending = false;
 	m_historyBackPending = false;

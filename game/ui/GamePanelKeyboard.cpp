@@ -75,6 +75,28 @@ void GamePanelDelegate::MoveBoardCursor(int rows, int columns)
 	m_typing.Clear();
 }
 
+void GamePanelDelegate::PutBoardCursorAt(int x, int y)
+{
+	int row, column;
+	if (!IsKeyboardPlayOn() || !CanTypeTiles() || !ScreenToSquare(x, y, &row, &column) ||
+	    !gGame->GetBoard().GetTile(row, column).IsEmpty()) {
+		return;
+	}
+	ShowBoardCursor();
+	m_keyRow = row;
+	m_keyColumn = column;
+	m_typing.Clear();
+	m_boardDirty = true;
+}
+
+void GamePanelDelegate::HideBoardCursor()
+{
+	m_boardCursorShown = false;
+	m_typing.Clear();
+	m_handChoice = -1;
+	m_boardDirty = true;
+}
+
 bool GamePanelDelegate::AdvanceBoardCursor(bool skipFilledHere)
 {
 	const Board &board = gGame->GetBoard();

@@ -67,7 +67,7 @@ void GamePanelDelegate::ShowPracticeStep()
 {
 	ShowTutorialStepText();
 	ShowPracticeVerdict(nullptr, true);
-	m_boardDirty = true;
+	HideBoardCursor();
 	if (gGame) {
 		CentreOnMove(gGame->GetBoard().GetLastMove(), true);
 	}

@@ -541,6 +541,7 @@ void GamePanelDelegate::EndGesture()
 	const int gesture = m_gesture;
 	m_gesture = GESTURE_NONE;
 	if (gesture == GESTURE_PAN && SDL_abs(m_lastX - m_pressX) <= 1 && SDL_abs(m_lastY - m_pressY) <= 1) {
+		PutBoardCursorAt(m_pressX, m_pressY);
 		// A board whose fit is already as large as hand tiles has nothing to zoom to.
 		const bool fullSize = FitZoom() >= HandZoom();
 		if (m_zoomed || !fullSize) {

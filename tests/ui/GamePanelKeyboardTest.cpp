@@ -136,6 +136,40 @@ TEST_F(GamePanelKeyboardTest, TypedFacesAreLaidAtTheCursorAcrossAndDown)
 	EXPECT_EQ(screen->GetBoardCursorRow(), 11);
 }
 
+// A click on an empty square moves the cursor there, shown or not, and typing goes on from it; a
+// click on a tile leaves it. A new game starts without it.
+TEST_F(GamePanelKeyboardTest, AClickOnAnEmptySquareMovesTheCursorThere)
+{
+	Game *game = StartWithHand({ "1", "+", "2", "=", "3", "4" });
+	// Two clicks in a row may zoom the board as a double tap would: the next square is found
+	// in the view they leave.
+	const auto click = [this](SDL_Point point) {
+		Press(point.x, point.y);
+		Release(point.x, point.y);
+		Frame();
+	};
+	click(SquareCentre(9, 5));
+	EXPECT_TRUE(screen->IsBoardCursorShown());
+	Key(SDLK_LEFT);
+	Type("1");
+	click(SquareCentre(9, 7));
+	Type("+2=3");
+	EXPECT_EQ(Line(9, 4, false, 8), "1 . . + 2 = 3 .");
+	screen->LandAllFlights();
+	ASSERT_TRUE(Key(SDLK_ESCAPE));
+	screen->LandAllFlights();
+	ASSERT_TRUE(game->GetBoard().LayEarlierTile(Tile(4), 3, 3));
+	click(SquareCentre(9, 12));
+	click(SquareCentre(3, 3));
+	EXPECT_EQ(screen->GetBoardCursorRow(), 9);
+	EXPECT_EQ(screen->GetBoardCursorColumn(), 12);
+
+	StartWithHand({ "1", "+", "2", "=", "3" });
+	EXPECT_FALSE(screen->IsBoardCursorShown());
+	Type("1");
+	EXPECT_EQ(Line(9, 9, false, 1), "1") << "the new game's cursor starts on the start square";
+}
+
 TEST_F(GamePanelKeyboardTest, ReturnPlaysWithTheUsualConfirmationsAndHelpShowsTheKeys)
 {
 	Game *game = StartWithHand({ "1", "+", "2", "=", "3", "4", "5", "6", "7", "8" });
@@ -215,6 +249,9 @@ TEST_F(GamePanelKeyboardTest, OffByPreferenceTheKeysKeepTheirOtherMeaning)
 	// Without the cursor the arrows and Tab are the screen's focus ring's.
 	Key(SDLK_LEFT);
 	Type("1");
+	const SDL_Point square = SquareCentre(9, 5);
+	Press(square.x, square.y);
+	Release(square.x, square.y);
 	EXPECT_FALSE(screen->IsBoardCursorShown());
 	EXPECT_EQ(TilesInHand(game->GetPlayer(0)), 5);
 	EXPECT_NE(panel->GetFocusRing().GetFocus(), nullptr);

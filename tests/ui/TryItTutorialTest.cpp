@@ -329,3 +329,19 @@ TEST_F(TryItTutorialTest, TheStarsBoxLeavesTheLineAndTheStepInView)
 	EXPECT_FALSE(SDL_HasIntersection(&box, &shown));
 	EXPECT_GE(shown.y, 0);
 }
+
+// Each step starts without the cursor of the step before, the introduction too.
+TEST_F(TryItTutorialTest, AStepStartsWithoutTheCursorOfTheLastOne)
+{
+	ASSERT_TRUE(ClickButton("tutorial_next"));
+	Settle();
+	PressKey(SDLK_LEFT);
+	ASSERT_TRUE(screen->IsBoardCursorShown());
+	ASSERT_TRUE(ClickButton("tutorial_back"));
+	Settle();
+	EXPECT_FALSE(screen->IsBoardCursorShown());
+	PressKey(SDLK_LEFT);
+	ASSERT_TRUE(ClickButton("tutorial_next"));
+	Settle();
+	EXPECT_FALSE(screen->IsBoardCursorShown());
+}
