@@ -278,10 +278,9 @@ struct RackGroup
 	int32_t score[BOARD_SYMBOLS];	// its points, by the symbol shown
 	int32_t best;					// the most points it can score
 	SideSupply supply;				// what one of its tiles offers a side
-	// One of its tiles as the rack's counts of tiles that can be an addition or subtraction, a
-	// multiplication or division, and as a side's usage counts it; its bit among the groups.
-	int plusMinusTiles;
-	int timesDivideTiles;
+	// One of its tiles as the rack's counts of what is left count it (Search::rackCounts), and as
+	// a side's usage counts it; its bit among the groups.
+	uint64_t counts;
 	Usage one;
 	uint16_t bit;
 };
@@ -348,6 +347,14 @@ struct LineSquare
 struct SideTile
 {
 	uint8_t offset;		// squares from the equal sign
+	uint8_t group;
+	uint8_t symbol;
+};
+
+// A tile of the play under search, as it is laid: the FoundTile is made only for a play found.
+struct LaidTile
+{
+	uint8_t square;		// in the line
 	uint8_t group;
 	uint8_t symbol;
 };
@@ -745,11 +752,7 @@ private:
 	void TakeRackTile(int g)
 	{
 		RackGroup &group = groups[g];
-		--rackLeft;
-		rackNumbers -= group.supply.numbers;
-		rackPlusMinus -= group.plusMinusTiles;
-		rackTimesDivide -= group.timesDivideTiles;
-		restIndex -= (int)restStride[g];
+		rackCounts -= group.counts;
 		if (--group.count == 0) {
 			emptyGroups = (uint16_t)(emptyGroups | group.bit);
 		}
@@ -757,11 +760,7 @@ private:
 	void PutBackRackTile(int g)
 	{
 		RackGroup &group = groups[g];
-		++rackLeft;
-		rackNumbers += group.supply.numbers;
-		rackPlusMinus += group.plusMinusTiles;
-		rackTimesDivide += group.timesDivideTiles;
-		restIndex += (int)restStride[g];
+		rackCounts += group.counts;
 		if (group.count++ == 0) {
 			emptyGroups = (uint16_t)(emptyGroups & ~group.bit);
 		}
@@ -776,6 +775,7 @@ private:
 		return index;
 	}
 	FoundTile MakeTile(int square, int group, int symbol) const;
+	FoundTile MakeTile(const LaidTile &tile) const { return MakeTile(tile.square, tile.group, tile.symbol); }
 	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
 	SymbolMask Choices(const RackGroup &group, int square) const
 	{
@@ -858,7 +858,16 @@ private:
 	void LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry);
 	// Builds the sides that go on from side at square at: the board's tiles there are part of it,
 	// then ExtendRight lays rack tiles (the sides are passed by reference: copying them costs).
-	void BuildRight(int at, const RightSide &side, const Tally &tally, bool covered);
+	// Inline: most squares a side grows onto are free, and a call less for each counts.
+	void BuildRight(int at, const RightSide &side, const Tally &tally, bool covered)
+	{
+		if (at >= BOARD_SIZE || !squares[at].tile) {
+			ExtendRight(at, side, tally, covered);
+		} else {
+			BuildRightOverTiles(at, side, tally, covered);
+		}
+	}
+	void BuildRightOverTiles(int at, const RightSide &side, const Tally &tally, bool covered);
 	// The largest and least size of a left side that may complete a right side that leaves tiles
 	// tiles for it (largest -1: none can), as the rack is: within one equation, the same for the
 	// same tiles left (kept by RestIndex).
@@ -880,7 +889,16 @@ private:
 	}
 	void ExtendRight(int at, const RightSide &side, const Tally &tally, bool covered);
 	void KeepRight(const RightSide &side, const Tally &tally, bool covered, int end);
-	void BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
+	// As BuildRight, towards the start of the line.
+	void BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered)
+	{
+		if (at < 0 || !squares[at].tile) {
+			ExtendLeft(at, side, tally, covered);
+		} else {
+			BuildLeftOverTiles(at, side, tally, covered);
+		}
+	}
+	void BuildLeftOverTiles(int at, const LeftSide &side, const Tally &tally, bool covered);
 	void ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool covered);
 	void MatchLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
 	// Whether a left side whose first tile is an addition or a subtraction may still pair with a
@@ -933,13 +951,19 @@ private:
 	RackGroup groups[MAX_GROUPS];
 	int groupCount = 0;
 	int byBest[MAX_GROUPS];		// the groups, highest best score first
-	int rackLeft = 0;
 	uint16_t emptyGroups = 0xFFFF;	// bit g: the rack has no tile of group g left
-	// Of the tiles left: how many can be a number, an addition or subtraction, a multiplication or
-	// division; and the exponents of the whole rack.
-	int rackNumbers = 0;
-	int rackPlusMinus = 0;
-	int rackTimesDivide = 0;
+	// Of the tiles left, in one word, so that a tile taken or put back is one subtraction or
+	// addition: how many (RackLeft), their place in the tables by the rack's tiles (RackChoice,
+	// restStride), and how many can be a number, an addition or subtraction, a multiplication or
+	// division. A rack holds far fewer tiles than a lane counts, and the tables have fewer
+	// entries. Then the exponents of the whole rack.
+	enum RackLane { LANE_CHOICE, LANE_LEFT, LANE_NUMBERS, LANE_PLUS_MINUS, LANE_TIMES_DIVIDE };
+	enum { LANE_BITS = 12 };
+	static uint64_t InLane(RackLane lane, uint64_t count) { return count << (LANE_BITS * lane); }
+	int RackCount(RackLane lane) const { return (int)((rackCounts >> (LANE_BITS * lane)) & ((1u << LANE_BITS) - 1)); }
+	int RackLeft() const { return RackCount(LANE_LEFT); }
+	unsigned RackChoice() const { return (unsigned)RackCount(LANE_CHOICE); }
+	uint64_t rackCounts = 0;
 	SideSupply rackSupply;
 	SymbolMask rackShows = 0;	// the symbols the rack's tiles can show
 	double rackLeastNumber = HUGE_VAL;	// LeastNumber of every symbol the rack's tiles can show
@@ -949,7 +973,6 @@ private:
 	// large for a rack read from a damaged file).
 	unsigned restStride[MAX_GROUPS] = {};
 	unsigned restChoices = 0;
-	int restIndex = 0;
 	mutable array<int32_t> laidBest;	// LaidBest, by choice
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
@@ -980,8 +1003,7 @@ private:
 	int minimumTiles = 1;
 	NeighbourMasks neighbours;
 	array<Tile> mainLine;
-	FoundTile laid[MAX_PLAY_TILES];
-	uint8_t laidGroup[MAX_PLAY_TILES];
+	LaidTile laid[MAX_PLAY_TILES];
 	int laidCount = 0;
 
 	// The equation under search: its equal sign, its right sides and the left side's tiles.
@@ -1142,8 +1164,10 @@ void Search::BuildRack()
 				}
 			}
 			added.supply.numbers = (added.shows & kNumbers) ? 1 : 0;
-			added.plusMinusTiles = added.supply.plusMinus ? 1 : 0;
-			added.timesDivideTiles = added.supply.timesDivide ? 1 : 0;
+			// Its place among the choices is added once the choices are known.
+			added.counts = InLane(LANE_LEFT, 1) | InLane(LANE_NUMBERS, (uint64_t)added.supply.numbers) |
+				InLane(LANE_PLUS_MINUS, added.supply.plusMinus ? 1 : 0) |
+				InLane(LANE_TIMES_DIVIDE, added.supply.timesDivide ? 1 : 0);
 			added.one = Usage();
 			added.one.Add(group, 1);
 			added.bit = (uint16_t)(1 << group);
@@ -1174,7 +1198,10 @@ void Search::BuildRack()
 	}
 	if (choices <= MAX_REST_CHOICES) {
 		restChoices = choices;
-		restIndex = (int)RestIndex(rackUsage);
+		rackCounts += InLane(LANE_CHOICE, RestIndex(rackUsage));
+		for (int group = 0; group < groupCount; ++group) {
+			groups[group].counts += InLane(LANE_CHOICE, restStride[group]);
+		}
 	} else {
 		for (unsigned &stride : restStride) {
 			stride = 0;
@@ -1398,9 +1425,9 @@ inline SideSupply Search::Supply(int tiles, int from, int to) const
 	// left or not, which is safe.
 	int room = std::max(0, std::min(tiles, reach.FreeSquares(from, to)));
 	SideSupply supply = rackSupply;
-	supply.numbers = std::min(rackNumbers, room);
-	supply.plusMinus = room > 0 && rackPlusMinus > 0;
-	supply.timesDivide = room > 0 && rackTimesDivide > 0;
+	supply.numbers = std::min(RackCount(LANE_NUMBERS), room);
+	supply.plusMinus = room > 0 && RackCount(LANE_PLUS_MINUS) > 0;
+	supply.timesDivide = room > 0 && RackCount(LANE_TIMES_DIVIDE) > 0;
 	if (from < to) {
 		supply.numbers += boardNumbers[to] - boardNumbers[from];
 		supply.plusMinus = supply.plusMinus || boardPlusMinus[to] > boardPlusMinus[from];
@@ -1452,7 +1479,7 @@ int32_t Search::Bound(const Tally &sofar, int leftTo, int rightFrom, int tiles, 
 	// The tiles' own points: the best the rack has left, by how many are laid (0 past the tiles
 	// it has). A symbol square adds to one tile at most.
 	int32_t found[LAID_BEST];
-	const int32_t *laidPoints = restChoices != 0 ? LaidBest((unsigned)restIndex) : found;
+	const int32_t *laidPoints = restChoices != 0 ? LaidBest(RackChoice()) : found;
 	if (restChoices == 0) {
 		FindLaidBest(found);
 	}
@@ -1533,7 +1560,7 @@ void Search::WalkFrom(int free)
 void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool joined, bool scoring)
 {
 	const LineSquare &square = squares[at];
-	int tiles = std::min(rackLeft, passTiles - laidCount);
+	int tiles = std::min(RackLeft(), passTiles - laidCount);
 	// Past its first tile, the line must still reach a required and a scoring square with the
 	// tiles left.
 	if (syntax.length > 0 && ((!joined && !WalkReaches(walkRequiredFrom[at], at, tiles)) ||
@@ -1568,7 +1595,7 @@ void Search::WalkLay(int at, const Syntax &syntax, const Tally &tally, bool join
 			}
 			Tally next = tally;
 			CountLaid(next, square, symbol, group.score[symbol]);
-			laid[laidCount++] = MakeTile(at, g, symbol);
+			laid[laidCount++] = LaidTile{ (uint8_t)at, (uint8_t)g, (uint8_t)symbol };
 			mainLine.add(group.shown[symbol]);
 			WalkOn(at + 1, grown, next, joined, scoring || next.crossEquals);
 			mainLine.removeAt(mainLine.length() - 1);
@@ -1594,7 +1621,7 @@ void Search::WalkOn(int at, Syntax syntax, Tally tally, bool joined, bool scorin
 		if (joined && scoring && laidCount >= passLow && laidCount >= minimumTiles) {
 			WalkExamine(syntax, tally);
 		}
-		if (at < BOARD_SIZE && rackLeft > 0 && laidCount < passTiles) {
+		if (at < BOARD_SIZE && RackLeft() > 0 && laidCount < passTiles) {
 			WalkLay(at, syntax, tally, joined, scoring);
 		}
 	}
@@ -1613,7 +1640,7 @@ void Search::WalkExamine(const Syntax &syntax, const Tally &tally)
 	play.count = (uint8_t)laidCount;
 	// The board sorts laid tiles by row, then column; along either line that is the walk's order.
 	for (int i = 0; i < laidCount; ++i) {
-		play.tiles[i] = laid[i];
+		play.tiles[i] = MakeTile(laid[i]);
 	}
 	play.vertical = vertical;
 	play.equation = tally.mainEquals || tally.crossEquals;
@@ -1715,7 +1742,7 @@ bool Search::BeginEquation(int equals)
 	equalsTally = Tally();
 	equalsTally.mainEquals = true;
 	if (square.tile) {
-		if (square.tile->GetSymbol() != SYMBOL_EQUALS || rackLeft == 0) {
+		if (square.tile->GetSymbol() != SYMBOL_EQUALS || RackLeft() == 0) {
 			return false;
 		}
 		equalsLaid = false;
@@ -1732,7 +1759,7 @@ bool Search::BeginEquation(int equals)
 	}
 
 	// An anchor must be within reach of the pass's other tiles on one side or the other.
-	int others = std::min(rackLeft, passTiles) - (equalsLaid ? 1 : 0);
+	int others = std::min(RackLeft(), passTiles) - (equalsLaid ? 1 : 0);
 	if (others < 0 || (!equalsLaid && others == 0)) {
 		return false;
 	}
@@ -1754,7 +1781,7 @@ bool Search::BeginEquation(int equals)
 void Search::ShapeOfRights(array<uint64_t> &shape) const
 {
 	int laid = equalsLaid ? 1 : 0;
-	int tiles = std::max(0, std::min(rackLeft - laid, passTiles - laid));
+	int tiles = std::max(0, std::min(RackLeft() - laid, passTiles - laid));
 	shape.clear();
 	shape.add((uint64_t)laid | (uint64_t)passLow << 8 | (uint64_t)passTiles << 16 | (uint64_t)tiles << 24 |
 		(uint64_t)boardExponents.exponent << 32 | (uint64_t)boardExponents.shrinkingExponent << 40);
@@ -1821,7 +1848,7 @@ Tally Search::TallyOfLeft(int start) const
 int32_t Search::EquationBound() const
 {
 	int laid = equalsLaid ? 1 : 0;
-	int tiles = std::min(rackLeft - laid, passTiles - laid);
+	int tiles = std::min(RackLeft() - laid, passTiles - laid);
 	return Bound(equalsTally, equalsAt, equalsAt + 1, tiles, laid + tiles);
 }
 
@@ -1867,7 +1894,7 @@ void Search::SortRights()
 
 int32_t Search::EquationWork() const
 {
-	int tiles = std::min(rackLeft, passTiles);
+	int tiles = std::min(RackLeft(), passTiles);
 	int right = reach.FreeSquares(equalsAt + 1, reach.End(equalsAt + 1, tiles));
 	int left = reach.FreeSquares(reach.Start(equalsAt, tiles), equalsAt);
 	return 100 * std::max(left, right) + left + right;
@@ -1883,7 +1910,7 @@ void Search::SearchEquation()
 		TakeRackTile(equalsGroup);
 		used += groups[equalsGroup].one;
 	}
-	int tiles = std::min(rackLeft, passTiles - (equalsLaid ? 1 : 0));
+	int tiles = std::min(RackLeft(), passTiles - (equalsLaid ? 1 : 0));
 	pairAsBuilt = options.maxPlays != 0 && reach.FreeSquares(reach.Start(equalsAt, tiles), equalsAt) <= SHORT_LEFT_TILES;
 	CollectShortLefts(equalsLaid && square.required);
 	if (pairAsBuilt) {
@@ -2043,9 +2070,8 @@ void Search::NoteShortLeft(const LeftSide &side, const Tally &tally, bool covere
 		shortLefts.add(ShortLeft{ value, error, used, tally, shortLeftTiles.length(), own.Groups(), (uint8_t)laidCount,
 			(uint8_t)(wild ? 0 : ErrorClass(value, error)), (uint8_t)start, covered, wild });
 		for (int i = 0; i < laidCount; ++i) {
-			const FoundTile &tile = laid[i];
-			int square = vertical ? tile.row : tile.column;
-			shortLeftTiles.add(SideTile{ (uint8_t)(equalsAt - square), laidGroup[i], (uint8_t)tile.symbol });
+			const LaidTile &tile = laid[i];
+			shortLeftTiles.add(SideTile{ (uint8_t)(equalsAt - tile.square), tile.group, tile.symbol });
 		}
 	}
 	if (restChoices != 0) {
@@ -2169,7 +2195,7 @@ bool Search::CellsMayPair(double value, double error) const
 	if (high - low > 2.0) {
 		return true;
 	}
-	const ValueCells &cells = rightCells[(unsigned)restIndex];
+	const ValueCells &cells = rightCells[RackChoice()];
 	for (double cell = low; cell <= high; cell += 1.0) {
 		unsigned bit = CellBit(cell);
 		if (cells.bits[bit >> 6] & (1ULL << (bit & 63))) {
@@ -2288,7 +2314,7 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 				used += group.one;
 				taken = true;
 			}
-			laid[laidCount++] = MakeTile(at, g, symbol);
+			laid[laidCount++] = LaidTile{ (uint8_t)at, (uint8_t)g, (uint8_t)symbol };
 			// Listing every play, the points wait until a side is kept or pairs.
 			if (tallyLater) {
 				carry(g, symbol, grown, tally, square.required);
@@ -2306,12 +2332,8 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 	}
 }
 
-void Search::BuildRight(int at, const RightSide &side, const Tally &tally, bool covered)
+void Search::BuildRightOverTiles(int at, const RightSide &side, const Tally &tally, bool covered)
 {
-	if (at >= BOARD_SIZE || !squares[at].tile) {
-		ExtendRight(at, side, tally, covered);
-		return;
-	}
 	RightSide grown = side;
 	Tally more = tally;
 	while (at < BOARD_SIZE && squares[at].tile) {
@@ -2331,7 +2353,7 @@ Tally Search::RightBestFor(int tiles) const
 	if (restChoices != 0) {
 		// The right sides of at most tiles and those of the tiles left: a figure of both sets is
 		// at most the least of their two.
-		const Tally &within = bestWithin[(unsigned)restIndex];
+		const Tally &within = bestWithin[RackChoice()];
 		best.mainSum = std::min(best.mainSum, within.mainSum);
 		best.multiplier = std::min(best.multiplier, within.multiplier);
 		best.crossPoints = std::min(best.crossPoints, within.crossPoints);
@@ -2343,7 +2365,7 @@ Search::LeftSizes Search::LeftSizesLeft(int tiles)
 {
 	LeftSizes *known = nullptr;
 	if (restChoices != 0) {
-		known = &leftSizesByRest[(unsigned)restIndex];
+		known = &leftSizesByRest[RackChoice()];
 		if (known->stamp == leftSizesStamp) {
 			return *known;
 		}
@@ -2359,10 +2381,10 @@ Search::LeftSizes Search::LeftSizesLeft(int tiles)
 	}
 	// So are those the tiles the rack has left can make, when they are few (or when only short left
 	// sides count).
-	if (restChoices != 0 && (rackLeft <= SHORT_LEFT_TILES || pairAsBuilt) && left.largest >= 0.0) {
-		double within = leftLargestWithin[(unsigned)restIndex];
+	if (restChoices != 0 && (RackLeft() <= SHORT_LEFT_TILES || pairAsBuilt) && left.largest >= 0.0) {
+		double within = leftLargestWithin[RackChoice()];
 		left.largest = within < 0.0 ? -1.0 : std::min(left.largest, within);
-		left.least = std::max(left.least, leftLeastWithin[(unsigned)restIndex]);
+		left.least = std::max(left.least, leftLeastWithin[RackChoice()]);
 	}
 	if (known) {
 		*known = left;
@@ -2374,7 +2396,7 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 {
 	// Whatever the left side: its tiles come out of the same rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
-	int tiles = std::min(rackLeft, passTiles - laidHere);
+	int tiles = std::min(RackLeft(), passTiles - laidHere);
 	if (collectingRest) {
 		if (side.CanEnd()) {
 			double error = 0.0;
@@ -2427,13 +2449,12 @@ void Search::ExtendRight(int at, const RightSide &side, const Tally &tally, bool
 	}
 	int choice = 0;
 	LayEachRackTile(at, side, tally, [](RightSide &grown, int symbol) { return grown.AppendNeighbour(symbol); },
-		[&](int group, int, const RightSide &grown, const Tally &next, bool required) {
+		[&](int, int, const RightSide &grown, const Tally &next, bool required) {
 			if (laidCount <= CHUNK_TILES) {
 				rightPath[laidCount - 1] = choice++;
 			}
 			// Past the key's tiles, a side of another share leads only to sides of that share.
 			if (!rightsFull && (laidCount != CHUNK_TILES || InRightChunk(CHUNK_TILES))) {
-				laidGroup[laidCount - 1] = (uint8_t)group;
 				BuildRight(at + 1, grown, next, covered || required);
 			}
 		});
@@ -2466,7 +2487,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	}
 	// The left sides of the tiles this one leaves: none has about its value.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
-	int leftTiles = std::min(rackLeft, passTiles - laidHere);
+	int leftTiles = std::min(RackLeft(), passTiles - laidHere);
 	if (!ShortLeftNear(leftTiles, entry.value, entry.error)) {
 		return;
 	}
@@ -2492,9 +2513,8 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	entry.endOffset = (uint8_t)(end - equalsAt);
 	entry.covered = covered;
 	for (int i = 0; i < laidCount; ++i) {
-		const FoundTile &tile = laid[i];
-		int square = vertical ? tile.row : tile.column;
-		rightTiles.add(SideTile{ (uint8_t)(square - equalsAt), laidGroup[i], (uint8_t)tile.symbol });
+		const LaidTile &tile = laid[i];
+		rightTiles.add(SideTile{ (uint8_t)(tile.square - equalsAt), tile.group, tile.symbol });
 	}
 	entry.tally = tallyLater ? TallyOfRight(entry) : tally;
 	if (pairAsBuilt) {
@@ -2510,12 +2530,8 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 	rights.add(entry);
 }
 
-void Search::BuildLeft(int at, const LeftSide &side, const Tally &tally, bool covered)
+void Search::BuildLeftOverTiles(int at, const LeftSide &side, const Tally &tally, bool covered)
 {
-	if (at < 0 || !squares[at].tile) {
-		ExtendLeft(at, side, tally, covered);
-		return;
-	}
 	LeftSide grown = side;
 	Tally more = tally;
 	while (at >= 0 && squares[at].tile) {
@@ -2534,7 +2550,7 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 {
 	// Some tiles the rack has left may belong to the right side this one is matched with.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
-	int tiles = std::min(rackLeft, passTiles - laidHere);
+	int tiles = std::min(RackLeft(), passTiles - laidHere);
 	if (collectingRest) {
 		if (side.CanStart()) {
 			double error = 0.0;
@@ -2563,7 +2579,7 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 		// the tiles it leaves.
 		double largest = wildRights.length() == 0 ? largestRight[std::max(tiles, 0)] : HUGE_VAL;
 		if (restChoices != 0) {
-			double within = largestWithin[(unsigned)restIndex];
+			double within = largestWithin[RackChoice()];
 			if (within < 0.0) {
 				return;
 			}
@@ -2587,7 +2603,6 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 	LayEachRackTile(at, side, tally, [](LeftSide &grown, int symbol) { return grown.PrependNeighbour(symbol); },
 		[&](int group, int symbol, const LeftSide &grown, const Tally &next, bool required) {
 			leftTiles[at] = &groups[group].shown[symbol];
-			laidGroup[laidCount - 1] = (uint8_t)group;
 			BuildLeft(at - 1, grown, next, covered || required);
 		});
 }
@@ -2599,7 +2614,7 @@ const RestList *Search::RestSides(RestWay way, int at)
 			restLists.add(RestList{ 0, 0, 0 });
 		}
 	}
-	RestList &list = restLists[((unsigned)way * BOARD_SIZE + (unsigned)at) * restChoices + (unsigned)restIndex];
+	RestList &list = restLists[((unsigned)way * BOARD_SIZE + (unsigned)at) * restChoices + RackChoice()];
 	if (list.stamp != restStamp) {
 		if (restSides.length() >= restLimit) {
 			return nullptr;
@@ -2638,7 +2653,7 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 	// again); the lists hold sides of every count the rack has left, so the pass must not limit
 	// them further.
 	if (side.numberTiles != 0 || !(side.first == SYMBOL_ADD || side.first == SYMBOL_SUBTRACT) || at < 0 ||
-		tiles < 2 || tiles > REST_TILES || tiles != rackLeft || restChoices == 0 || wildRights.length() > 0) {
+		tiles < 2 || tiles > REST_TILES || tiles != RackLeft() || restChoices == 0 || wildRights.length() > 0) {
 		return true;
 	}
 	const RestList *list = RestSides(REST_BEFORE, at);
@@ -2679,7 +2694,7 @@ bool Search::RestMayMatch(const LeftSide &side, int at, int tiles)
 bool Search::RestMayMatch(const RightSide &side, int at, int tiles)
 {
 	if (side.numberTiles != 0 || !(side.last == SYMBOL_ADD || side.last == SYMBOL_SUBTRACT) || at >= BOARD_SIZE ||
-		tiles < 2 || tiles > REST_TILES || tiles != rackLeft || restChoices == 0) {
+		tiles < 2 || tiles > REST_TILES || tiles != RackLeft() || restChoices == 0) {
 		return true;
 	}
 	const RestList *list = RestSides(side.last == SYMBOL_ADD ? REST_AFTER : REST_AFTER_MINUS, at);
@@ -2716,7 +2731,7 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	// Only right sides that bring the play to the pass's counts can pair with this side.
 	// They lay only tiles this side left in the rack.
 	int laidHere = laidCount + (equalsLaid ? 1 : 0);
-	int most = std::min(passTiles - laidHere, rackLeft);
+	int most = std::min(passTiles - laidHere, RackLeft());
 	// A right side of a class within reach is at most reach larger than this one, and so is its
 	// error.
 	double reach[ERROR_CLASSES];
@@ -2789,15 +2804,15 @@ void Search::TryPair(const LeftPart &left, const RightEntry &right)
 	++linesExamined;
 	// A short left side held goes where the one being built keeps its tiles (no left side is
 	// being built meanwhile).
-	const FoundTile *leftLaid = laid;
-	FoundTile heldLaid[SHORT_LEFT_TILES];
+	const LaidTile *leftLaid = laid;
+	LaidTile heldLaid[SHORT_LEFT_TILES];
 	if (left.held) {
 		for (int i = left.start; i < equalsAt; ++i) {
 			leftTiles[i] = squares[i].tile;
 		}
 		for (int i = 0; i < laidLeft; ++i) {
 			const SideTile &tile = left.held[i];
-			heldLaid[i] = MakeTile(equalsAt - tile.offset, tile.group, tile.symbol);
+			heldLaid[i] = LaidTile{ (uint8_t)(equalsAt - tile.offset), tile.group, tile.symbol };
 			leftTiles[equalsAt - tile.offset] = &groups[tile.group].shown[tile.symbol];
 		}
 		leftLaid = heldLaid;
@@ -2826,7 +2841,7 @@ void Search::TryPair(const LeftPart &left, const RightEntry &right)
 	int n = 0;
 	// The left side was laid from the equal sign outward.
 	for (int i = laidLeft - 1; i >= 0; --i) {
-		play.tiles[n++] = leftLaid[i];
+		play.tiles[n++] = MakeTile(leftLaid[i]);
 	}
 	if (equalsLaid) {
 		play.tiles[n++] = MakeTile(equalsAt, equalsGroup, SYMBOL_EQUALS);
@@ -2845,7 +2860,7 @@ void Search::Run(FinderResult &result)
 {
 	BuildRack();
 	BuildCrossLines();
-	int most = std::min(rackLeft, (int)MAX_PLAY_TILES);
+	int most = std::min(RackLeft(), (int)MAX_PLAY_TILES);
 	if (options.maxTiles != 0) {
 		most = std::min(most, (int)options.maxTiles);
 	}
