@@ -2211,14 +2211,15 @@ void Search::SpreadToMoreTiles(array<Entry> &table, Combine combine) const
 	// Each group's count in turn: the entry with one tile fewer of it counts for the one with one
 	// more.
 	// The table runs through the choices of each group's count in blocks of (count + 1) * stride
-	// entries, one stride of them for each count from 0 up.
+	// entries, one stride of them for each count from 0 up: the counts of the whole rack, which
+	// the next group's stride holds, not those left now (an equal sign laid is out of the rack).
 	Entry *entries = table.begin();
 	unsigned length = table.length();
-	for (int group = 0; group < groupCount; ++group) {
+	for (int group = 0; group < groupCount && length > 0; ++group) {
 		unsigned stride = restStride[group];
-		unsigned block = stride * ((unsigned)groups[group].count + 1);
+		unsigned block = group + 1 < groupCount ? restStride[group + 1] : length;
 		for (unsigned first = 0; first < length; first += block) {
-			for (unsigned i = first + stride; i < first + block && i < length; ++i) {
+			for (unsigned i = first + stride; i < first + block; ++i) {
 				entries[i] = combine(entries[i], entries[i - stride]);
 			}
 		}

@@ -35,6 +35,8 @@ const PositionCase kPositions[] = {
 	// its equal sign and after its end take no tile, and so end such lines.
 	{ "ExpressionsScoreThroughACrossEquation", "debug",
 		{ { 9, 8, "1" }, { 9, 9, "x" }, { 9, 10, "0" }, { 9, 11, "=" }, { 9, 12, "0" } }, "2 3 + 1 =" },
+	// A hand of two equal signs lays one, and the sides are made of the tiles it leaves.
+	{ "HandOfTwoEqualSigns", "debug", { { 9, 8, "2" }, { 9, 9, "+" }, { 9, 10, "1" } }, "= = 3 1 2" },
 	{ "Blank", "original", { { 9, 8, "4" }, { 9, 9, "+" }, { 9, 10, "4" } }, "blank =" },
 	{ "ScoringBlank", "original", { { 9, 8, "6" }, { 9, 9, "/" }, { 9, 10, "2" } }, "S = 1" },
 	{ "FractionsAndMixedNumerals", "original", { { 9, 8, "1/2" }, { 9, 9, "+" }, { 9, 10, "1" } }, "= 1 1/2 x" },
