@@ -1041,7 +1041,8 @@ private:
 	// that the tiles of each choice of the rack's can make (RestIndex; -1: none).
 	double largestRight[MAX_PLAY_TILES + 1];
 	array<double> largestWithin;
-	// And the most any of them adds to a play's tally, each figure apart (RightBestFor).
+	// And the most any of them adds to a play's tally, each figure apart (RightBestFor; made only
+	// when the best plays are wanted).
 	array<Tally> bestWithin;
 	// By the same choices, the values of the right sides of the first error class below
 	// kCellLimit in size that those tiles can make, as a set of hashed cells.
@@ -2153,14 +2154,20 @@ void Search::FindLargestWithin()
 	largestWithin.clear();
 	rightCells.clear();
 	bestWithin.clear();
+	// Only the best-play search bounds a left side by the points of the right sides.
+	bool points = options.maxPlays != 0;
 	for (unsigned i = 0; i < restChoices; ++i) {
 		largestWithin.add(-1.0);
 		rightCells.add(ValueCells{ { 0, 0, 0, 0 } });
-		bestWithin.add(Tally());
+		if (points) {
+			bestWithin.add(Tally());
+		}
 	}
 	for (const RightEntry &right : rights) {
 		unsigned index = RestIndex(right.used);
-		AddBest(bestWithin[index], right.tally);
+		if (points) {
+			AddBest(bestWithin[index], right.tally);
+		}
 		double &largest = largestWithin[index];
 		largest = std::max(largest, fabs(right.value) < kWildValue ? fabs(right.value) + right.error : HUGE_VAL);
 		if (right.errorClass == 0 && fabs(right.value) < kCellLimit) {
