@@ -76,7 +76,12 @@ public:
 			game.SetTurn((uint32_t)seat);
 			const double left =
 				std::chrono::duration<double, std::milli>(options.deadline - std::chrono::steady_clock::now()).count();
-			finder.budgetMs = (uint32_t)(left < 1.0 ? 1.0 : left);
+			if (left < 1.0) {
+				// Out of time: the game stands where it is, which is not where it ends.
+				complete = false;
+				return true;
+			}
+			finder.budgetMs = (uint32_t)left;
 			finder.budgetMs = options.searchMs && options.searchMs < finder.budgetMs ? options.searchMs : finder.budgetMs;
 			FinderResult found;
 			if (!FindPlays(game, finder, found)) {
@@ -199,7 +204,8 @@ bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const
 	// the other rack holds the first.
 	array<array<int>> deals;
 	uint32_t state = options.seed | 1u;
-	for (unsigned d = 0; d < (known ? 1u : options.deals); ++d) {
+	const unsigned first = known ? 0u : options.firstDeal;
+	for (unsigned d = 0; d < first + (known ? 1u : options.deals); ++d) {
 		array<int> deal = unseen;
 		for (unsigned i = 0; i + 1 < deal.length(); ++i) {
 			const unsigned pick = i + NextRandom(state) % (deal.length() - i);
@@ -207,7 +213,9 @@ bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const
 			deal[pick] = deal[i];
 			deal[i] = symbol;
 		}
-		deals.add(deal);
+		if (d >= first) {
+			deals.add(deal);
+		}
 	}
 
 	FinderOptions finder;
@@ -242,6 +250,7 @@ bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const
 				return false;
 			}
 			result.margin += margin / deals.length();
+			result.margins.add(margin);
 			result.complete = result.complete && complete;
 		}
 		if (options.cancel && options.cancel->load()) {
@@ -250,4 +259,42 @@ bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const
 		results.add(result);
 	}
 	return true;
+}
+
+bool EndsClose(double lead, const array<int> &scores, const array<PlayedOut> &results, double closeMargin)
+{
+	for (unsigned c = 0; c < results.length(); ++c) {
+		for (double margin : results[c].margins) {
+			const double ending = lead + scores[c] + margin;
+			if (ending >= -closeMargin && ending <= closeMargin) {
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOut> &results)
+{
+	unsigned chosen = 0;
+	double bestWins = 0.0;
+	double bestGain = 0.0;
+	for (unsigned c = 0; c < results.length(); ++c) {
+		// A game played out with searches cut short looks other than it is.
+		if (c > 0 && !results[c].complete) {
+			continue;
+		}
+		double wins = 0.0;
+		for (double margin : results[c].margins) {
+			const double ending = lead + scores[c] + margin;
+			wins += ending > 0.0 ? 1.0 : ending == 0.0 ? 0.5 : 0.0;
+		}
+		const double gain = scores[c] + results[c].margin;
+		if (c == 0 || wins > bestWins || (wins == bestWins && gain > bestGain)) {
+			chosen = c;
+			bestWins = wins;
+			bestGain = gain;
+		}
+	}
+	return chosen;
 }

@@ -31,6 +31,9 @@ struct PlayOutOptions
 	// played out on while the bags hold tiles; once they are empty the other rack is known and one
 	// suffices.
 	unsigned deals = 2;
+	// The deals are numbered from this one: more deals for the same candidates go on from where the
+	// first ones stopped, and every deal of a number is the same for every candidate.
+	unsigned firstDeal = 0;
 	// Seeds the deals, so that the same position always plays out the same way.
 	uint32_t seed = 0;
 	// The most moves played after the candidate; a game not over by then counts as it stands.
@@ -49,6 +52,8 @@ struct PlayedOut
 	// The mover's points less the other player's from the move after the candidate to the end of
 	// the game (the end's settlement included), meaned over the deals.
 	double margin = 0.0;
+	// The same on each deal, in order.
+	array<double> margins;
 	// Every search ran to the end. A search cut by its limit has seen only part of the board and
 	// found less than there is: such a margin cannot be compared with others.
 	bool complete = true;
@@ -64,3 +69,13 @@ struct PlayedOut
 // scratch copies on this thread. False when cancelled.
 bool PlayOut(const Game &game, const array<const FoundPlay *> &candidates, const PlayOutOptions &options,
 	array<PlayedOut> &results);
+
+// Whether a candidate's game played out on some deal ends within closeMargin points of a tie. lead:
+// the mover's points less the other player's before its move; scores: each candidate's points.
+bool EndsClose(double lead, const array<int> &scores, const array<PlayedOut> &results, double closeMargin);
+
+// Which candidate played out to take (an index into results; 0 when it is empty): only a won
+// game counts, so the one whose games end won on the most deals (a draw half a win), and among
+// those the one that gains the most (its score and its played-out margin). A candidate whose
+// play-out was cut short does not displace the first.
+unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOut> &results);

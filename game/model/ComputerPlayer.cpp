@@ -21,6 +21,9 @@ enum { kExpertPlays = 16, kExpertShorterLengths = 4 };
 // leave value sees; earlier, deals drawn from the many unseen tiles say too little of the game's
 // course to beat equity alone.
 enum { kPlayOutCandidates = 4, kPlayOutDeals = 2, kEndgamePlayOutCandidates = 8, kPlayOutBagTiles = 10 };
+// When a game played out ends within this many points of a tie while the bags hold tiles, two deals
+// say too little of who wins it (ChooseToWin): this many more deals are played out.
+enum { kCloseMargin = 60, kCloseDeals = 6 };
 
 // How many of the best plays each level looks at, and the most tiles it lays.
 struct LevelSearch
@@ -244,8 +247,8 @@ void PickCandidates(const array<FoundPlay> &plays, const array<array<int>> &kept
 }
 
 // Expert: the play of the highest equity (score plus the worth of what it keeps); near the end,
-// among a few distinct plays of the best equity, the one whose game played out to the end gains
-// the most. The index of the play; -1 when cancelled.
+// among a few distinct plays of the best equity, the one whose games played out to the end it wins
+// most often, and of those the one that gains the most. The index of the play; -1 when cancelled.
 int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<FoundPlay> &plays, int unseen,
 	const PlayOutOptions &playOut)
 {
@@ -281,21 +284,33 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 	if (!PlayOut(game, candidates, playOut, results)) {
 		return -1;
 	}
-	int chosen = (int)picked[0];
-	double best = 0.0;
-	for (unsigned c = 0; c < results.length(); ++c) {
-		// A game played out with searches cut short looks other than it is: such a play does not
-		// replace the best by equity.
-		if (c > 0 && !results[c].complete) {
-			continue;
+	// The seat's lead before its move: with a candidate's score and its played-out margin, the
+	// game's final margin.
+	const int mover = game.GetCurrentPlayer();
+	const double lead = game.GetPlayer(mover).GetScore() - game.GetPlayer(1 - mover).GetScore();
+	array<int> scores;
+	for (unsigned index : picked) {
+		scores.add(plays[index].score);
+	}
+	if (bag > 0 && EndsClose(lead, scores, results, kCloseMargin)) {
+		PlayOutOptions more = playOut;
+		more.firstDeal = playOut.deals;
+		more.deals = kCloseDeals;
+		array<PlayedOut> extra;
+		if (!PlayOut(game, candidates, more, extra)) {
+			return -1;
 		}
-		const double value = plays[picked[c]].score + results[c].margin;
-		if (c == 0 || value > best) {
-			best = value;
-			chosen = (int)picked[c];
+		// The deals must be the same for every candidate compared: more deals only when all got them.
+		for (unsigned c = 0; c < results.length() && extra.length() == results.length(); ++c) {
+			PlayedOut &result = results[c];
+			for (double margin : extra[c].margins) {
+				result.margins.add(margin);
+			}
+			result.margin = (result.margin * playOut.deals + extra[c].margin * kCloseDeals) / result.margins.length();
+			result.complete = result.complete && extra[c].complete;
 		}
 	}
-	return chosen;
+	return (int)picked[ChooseToWin(lead, scores, results)];
 }
 
 } // namespace

@@ -260,6 +260,60 @@ TEST_F(ComputerTest, OnceTheBagsAreEmptyExpertPlaysTheGameOut)
 		best.plays[0].score + PlayedOutOnACopy(game, best.plays[0], options.maxMoves));
 }
 
+// Near the end only a won game counts: of the candidates played out on the same deals, Expert
+// takes the one it wins on the most deals, even at a lower mean, and the larger gain only among
+// equals; when behind, the one that can still win.
+TEST(ExpertEndgameChoice, TakesTheCandidateItWinsWithOverTheOneOfHigherMargin)
+{
+	struct Candidate
+	{
+		int score;
+		std::vector<double> margins;
+		bool complete;
+	};
+	struct Case
+	{
+		const char *name;
+		double lead;
+		std::vector<Candidate> candidates;
+		unsigned expected;
+		bool close;
+	};
+	const Case cases[] = {
+		{ "ahead: two sure wins over one win and one loss of a larger mean", 10,
+			{ { 40, { 100, -60 }, true }, { 20, { -20, -25 }, true } }, 1, true },
+		{ "every candidate wins every deal: the larger gain", 200,
+			{ { 40, { 10, 20 }, true }, { 30, { 50, 60 }, true }, { 60, { 0, 0 }, true } }, 1, false },
+		{ "behind: the only candidate that can still win, at a far lower mean", -100,
+			{ { 50, { 40, 40 }, true }, { 10, { -150, 95 }, true } }, 1, true },
+		{ "lost whatever it plays: the smaller loss", -300,
+			{ { 20, { 10, 10 }, true }, { 30, { 10, 20 }, true } }, 1, false },
+		{ "two draws weigh as much as a win and a loss: then the larger gain", 0,
+			{ { 10, { 50, -50 }, true }, { 10, { -10, -10 }, true } }, 0, true },
+		{ "a draw beats a loss", 0, { { 10, { -20 }, true }, { 20, { -20 }, true } }, 1, true },
+		{ "a play-out cut short does not displace the first", 0,
+			{ { 10, { -20, -20 }, true }, { 10, { 100, 100 }, false }, { 10, { 5, 5 }, true } }, 2, true },
+		{ "nothing played out: the first", 0, {}, 0, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		array<int> scores;
+		array<PlayedOut> results;
+		for (const Candidate &candidate : c.candidates) {
+			scores.add(candidate.score);
+			PlayedOut result;
+			for (double margin : candidate.margins) {
+				result.margins.add(margin);
+				result.margin += margin / candidate.margins.size();
+			}
+			result.complete = candidate.complete;
+			results.add(result);
+		}
+		EXPECT_EQ(ChooseToWin(c.lead, scores, results), c.expected);
+		EXPECT_EQ(EndsClose(c.lead, scores, results, 60), c.close);
+	}
+}
+
 TEST_F(ComputerTest, WithoutAPlayItSwapsOrPasses)
 {
 	for (ComputerLevel level : { ComputerLevel::Easy, ComputerLevel::Medium, ComputerLevel::Hard, ComputerLevel::Expert }) {
