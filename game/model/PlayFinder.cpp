@@ -1305,7 +1305,8 @@ void Search::SetUpLine(bool lineVertical, int index)
 		if (!square.tile) {
 			freeAt[freeCount++] = i;
 		}
-		reach.SetSquare(i, !square.tile, square.tile ? square.tile->GetScore() : 0, square.type, cross.bestPoints);
+		reach.SetSquare(i, !square.tile, square.tile ? square.tile->GetScore() : 0, square.type, cross.bestPoints,
+			!square.tile && !(cross.allowed & rackShows & ~kEquals));
 		int symbol = square.tile ? square.tile->GetSymbol() : SYMBOL_NONE;
 		SideSupply tile;
 		AddToSupply(tile, symbol);

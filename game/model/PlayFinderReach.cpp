@@ -11,8 +11,11 @@ LinePotential &LinePotential::operator+=(const LinePotential &other)
 	return *this;
 }
 
-void LineReach::SetSquare(int index, bool isFree, int32_t score, SquareType type, int32_t bestCross)
+void LineReach::SetSquare(int index, bool isFree, int32_t score, SquareType type, int32_t bestCross, bool wall)
 {
+	// A wall is no free square to cover: the stretches stop before it.
+	isFree = isFree && !wall;
+	walled[index] = wall;
 	vacant[index] = isFree;
 	tileScore[index] = isFree ? 0 : score;
 	cross[index] = isFree ? bestCross : 0;
@@ -45,6 +48,14 @@ void LineReach::Finish()
 		triplesBefore[i + 1] = triplesBefore[i] + (triple[i] ? 1 : 0);
 	}
 	freeBefore[BOARD_SIZE] = freeCount;
+	afterWall[0] = 0;
+	for (int i = 0; i < BOARD_SIZE; ++i) {
+		afterWall[i + 1] = walled[i] ? i + 1 : afterWall[i];
+	}
+	wallFrom[BOARD_SIZE] = BOARD_SIZE;
+	for (int i = BOARD_SIZE - 1; i >= 0; --i) {
+		wallFrom[i] = walled[i] ? i : wallFrom[i + 1];
+	}
 	forwardKnown = backwardKnown = 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include <algorithm>
+
 #include "game/model/Board.h"
 #include "game/model/Player.h"
 
@@ -29,8 +31,9 @@ class LineReach
 {
 public:
 	// One square of the line: free or not, the board tile's score, the square's kind and the best
-	// points a tile laid on it earns in its cross line.
-	void SetSquare(int index, bool isFree, int32_t tileScore, SquareType type, int32_t bestCross);
+	// points a tile laid on it earns in its cross line. A free square on which no tile of the rack
+	// can go (its cross line takes none of their symbols) is a wall: nothing laid reaches past it.
+	void SetSquare(int index, bool isFree, int32_t tileScore, SquareType type, int32_t bestCross, bool wall);
 	// After every square is set.
 	void Finish();
 
@@ -39,14 +42,14 @@ public:
 	int End(int from, int tiles) const
 	{
 		int outside = freeBefore[from] + tiles;
-		return outside < freeCount ? freeAt[outside] : BOARD_SIZE;
+		return std::min(outside < freeCount ? freeAt[outside] : (int)BOARD_SIZE, wallFrom[from]);
 	}
 	// Likewise towards the start of the line: the first square of what laying at most tiles just
 	// before square to can cover.
 	int Start(int to, int tiles) const
 	{
 		int outside = freeBefore[to] - 1 - tiles;
-		return outside >= 0 ? freeAt[outside] + 1 : 0;
+		return std::max(outside >= 0 ? freeAt[outside] + 1 : 0, afterWall[to]);
 	}
 	// The squares [from, to).
 	LinePotential Stretch(int from, int to) const;
@@ -66,6 +69,11 @@ private:
 	int32_t extra[BOARD_SIZE];
 	bool triple[BOARD_SIZE];
 	bool vacant[BOARD_SIZE];
+	bool walled[BOARD_SIZE];
+	// The first wall from each square on (BOARD_SIZE: none), and the square after the last wall
+	// before each one (0: none).
+	int wallFrom[BOARD_SIZE + 1];
+	int afterWall[BOARD_SIZE + 1];
 	// Running sums from the start of the line, one entry more than squares.
 	int32_t sumBefore[BOARD_SIZE + 1];
 	int32_t multiplierBefore[BOARD_SIZE + 1];
