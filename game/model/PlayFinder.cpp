@@ -439,16 +439,18 @@ struct ShortLeft
 	bool wild;				// too large to tell apart: it pairs with every right side
 };
 
-// A left side to pair: the one being built (held null: laid and leftTiles hold its tiles) or a
-// short one held (held: its tiles, from the equal sign outward).
+// A left side to pair: the one being built (laid and leftTiles hold its tiles, Search::LaidUsage
+// its usage) or a short one held (heldTiles: its tiles, from the equal sign outward; none when it
+// lays none).
 struct LeftPart
 {
 	Tally tally;
-	Usage used;
+	Usage used;				// of a side held, with a laid equal sign
 	int tiles;
 	int start;
 	bool covered;
-	const SideTile *held;
+	bool held;
+	const SideTile *heldTiles;
 };
 
 // Whether a left and a right side may be equal, as the board rounds them.
@@ -775,6 +777,19 @@ private:
 		return index;
 	}
 	FoundTile MakeTile(int square, int group, int symbol) const;
+	// The tiles of the side being built (and the equal sign, when it is laid and withEquals), as a
+	// side's usage counts them: worked out for the few sides that need it, not kept step by step.
+	Usage LaidUsage(bool withEquals) const
+	{
+		Usage usage;
+		for (int i = 0; i < laidCount; ++i) {
+			usage += groups[laid[i].group].one;
+		}
+		if (withEquals && equalsLaid) {
+			usage += groups[equalsGroup].one;
+		}
+		return usage;
+	}
 	FoundTile MakeTile(const LaidTile &tile) const { return MakeTile(tile.square, tile.group, tile.symbol); }
 	// A rack tile may be laid on the square: it has one and its symbol keeps the cross line valid.
 	SymbolMask Choices(const RackGroup &group, int square) const
@@ -856,6 +871,8 @@ private:
 	// copy of the side (false when the syntax refuses it), carry goes on from the grown side.
 	template <class Side, class Grow, class Carry>
 	void LayEachRackTile(int at, const Side &side, const Tally &tally, Grow grow, Carry carry);
+	template <bool countPoints, class Side, class Grow, class Carry>
+	void LayEachRackTileCounting(int at, const Side &side, const Tally &tally, Grow grow, Carry carry);
 	// Builds the sides that go on from side at square at: the board's tiles there are part of it,
 	// then ExtendRight lays rack tiles (the sides are passed by reference: copying them costs).
 	// Inline: most squares a side grows onto are free, and a call less for each counts.
@@ -973,6 +990,7 @@ private:
 	// large for a rack read from a damaged file).
 	unsigned restStride[MAX_GROUPS] = {};
 	unsigned restChoices = 0;
+	unsigned wholeRackChoice = 0;	// the place of every tile of the rack
 	mutable array<int32_t> laidBest;	// LaidBest, by choice
 	// A pass lists the plays of passLow to passTiles tiles (Run).
 	int passLow = 0;
@@ -1047,7 +1065,6 @@ private:
 	// By the same choices, the values of the right sides of the first error class below
 	// kCellLimit in size that those tiles can make, as a set of hashed cells.
 	array<ValueCells> rightCells;
-	Usage used;
 	const Tile *leftTiles[BOARD_SIZE];
 	// The short left sides (CollectShortLefts): while they are listed, then, by the most rack tiles
 	// t they lay, their values sorted, the largest error bound among them, the largest and least
@@ -1199,7 +1216,8 @@ void Search::BuildRack()
 	}
 	if (choices <= MAX_REST_CHOICES) {
 		restChoices = choices;
-		rackCounts += InLane(LANE_CHOICE, RestIndex(rackUsage));
+		wholeRackChoice = RestIndex(rackUsage);
+		rackCounts += InLane(LANE_CHOICE, wholeRackChoice);
 		for (int group = 0; group < groupCount; ++group) {
 			groups[group].counts += InLane(LANE_CHOICE, restStride[group]);
 		}
@@ -1910,7 +1928,6 @@ void Search::SearchEquation()
 	}
 	if (equalsLaid) {
 		TakeRackTile(equalsGroup);
-		used += groups[equalsGroup].one;
 	}
 	int tiles = std::min(RackLeft(), passTiles - (equalsLaid ? 1 : 0));
 	pairAsBuilt = options.maxPlays != 0 && reach.FreeSquares(reach.Start(equalsAt, tiles), equalsAt) <= SHORT_LEFT_TILES;
@@ -1929,7 +1946,6 @@ void Search::SearchEquation()
 	}
 	if (equalsLaid) {
 		PutBackRackTile(equalsGroup);
-		used -= groups[equalsGroup].one;
 	}
 }
 
@@ -2065,11 +2081,8 @@ void Search::NoteShortLeft(const LeftSide &side, const Tally &tally, bool covere
 		shortLeftTiles.clear();
 	}
 	if (pairAsBuilt) {
-		Usage own = used;
-		if (equalsLaid) {
-			own -= groups[equalsGroup].one;
-		}
-		shortLefts.add(ShortLeft{ value, error, used, tally, shortLeftTiles.length(), own.Groups(), (uint8_t)laidCount,
+		Usage own = LaidUsage(false);
+		shortLefts.add(ShortLeft{ value, error, LaidUsage(true), tally, shortLeftTiles.length(), own.Groups(), (uint8_t)laidCount,
 			(uint8_t)(wild ? 0 : ErrorClass(value, error)), (uint8_t)start, covered, wild });
 		for (int i = 0; i < laidCount; ++i) {
 			const LaidTile &tile = laid[i];
@@ -2077,8 +2090,8 @@ void Search::NoteShortLeft(const LeftSide &side, const Tally &tally, bool covere
 		}
 	}
 	if (restChoices != 0) {
-		// The equal sign the rack gave is no tile of the side's.
-		unsigned index = RestIndex(used) - (equalsLaid ? restStride[equalsGroup] : 0);
+		// The side's tiles are those the rack lacks, but for the equal sign it gave.
+		unsigned index = wholeRackChoice - RackChoice() - (equalsLaid ? restStride[equalsGroup] : 0);
 		leftLargestWithin[index] = std::max(leftLargestWithin[index], wild ? HUGE_VAL : fabs(value) + error);
 		leftLeastWithin[index] = std::min(leftLeastWithin[index], wild ? 0.0 : std::max(0.0, fabs(value) - error));
 	}
@@ -2116,7 +2129,7 @@ bool Search::ShortLeftNear(int tiles, double value, double error) const
 void Search::MeetShortLefts(const RightEntry &right, int leftTiles)
 {
 	auto pair = [&](const ShortLeft &left) {
-		TryPair(LeftPart{ left.tally, left.used, left.tiles, left.start, left.covered,
+		TryPair(LeftPart{ left.tally, left.used, left.tiles, left.start, left.covered, true,
 					shortLeftTiles.begin() + left.firstTile },
 			right);
 	};
@@ -2303,6 +2316,18 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 	if (OutOfTime()) {
 		return;
 	}
+	// Listing every play, the points wait until a side is kept or pairs: a loop of its own, which
+	// does not even work them out to throw them away.
+	if (tallyLater) {
+		LayEachRackTileCounting<false>(at, side, tally, grow, carry);
+	} else {
+		LayEachRackTileCounting<true>(at, side, tally, grow, carry);
+	}
+}
+
+template <bool countPoints, class Side, class Grow, class Carry>
+void Search::LayEachRackTileCounting(int at, const Side &side, const Tally &tally, Grow grow, Carry carry)
+{
 	const LineSquare &square = squares[at];
 	SymbolMask allowed = square.cross->allowed & ~kEquals & neighbours.MayGrow(side);
 	// Only the groups with tiles left; emptyGroups is as it was whenever the loop goes on.
@@ -2320,12 +2345,10 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 			}
 			if (!taken) {
 				TakeRackTile(g);
-				used += group.one;
 				taken = true;
 			}
 			laid[laidCount++] = LaidTile{ (uint8_t)at, (uint8_t)g, (uint8_t)symbol };
-			// Listing every play, the points wait until a side is kept or pairs.
-			if (tallyLater) {
+			if (!countPoints) {
 				carry(g, symbol, grown, tally, square.required);
 			} else {
 				Tally next = tally;
@@ -2336,7 +2359,6 @@ void Search::LayEachRackTile(int at, const Side &side, const Tally &tally, Grow 
 		}
 		if (taken) {
 			PutBackRackTile(g);
-			used -= group.one;
 		}
 	}
 }
@@ -2512,10 +2534,7 @@ void Search::KeepRight(const RightSide &side, const Tally &tally, bool covered, 
 		Bound(tally + equalsTally, equalsAt, -1, leftTiles, laidHere + leftTiles) < Threshold()) {
 		return;
 	}
-	entry.used = used;
-	if (equalsLaid) {
-		entry.used -= groups[equalsGroup].one;
-	}
+	entry.used = LaidUsage(false);
 	entry.groups = entry.used.Groups();
 	entry.firstTile = rightTiles.length();
 	entry.tileCount = (uint8_t)laidCount;
@@ -2728,7 +2747,7 @@ void Search::MatchLeft(const LeftSide &side, const Tally &tally, bool covered, i
 	if (!evaluator.GetAllowNegative() && value < -error) {
 		return;
 	}
-	LeftPart left{ tally, used, laidCount, start, covered, nullptr };
+	LeftPart left{ tally, Usage(), laidCount, start, covered, false, nullptr };
 	if (!(fabs(value) < kWildValue)) {
 		for (const RightEntry &right : rights) {
 			TryPair(left, right);
@@ -2800,7 +2819,7 @@ void Search::TryPair(const LeftPart &left, const RightEntry &right)
 	int laidLeft = left.tiles;
 	int count = laidLeft + right.tileCount + (equalsLaid ? 1 : 0);
 	if (count < passLow || count > passTiles || !(left.covered || right.covered) || count < minimumTiles ||
-		!FitsIn(left.used, right.used, rackUsage)) {
+		!FitsIn(left.held ? left.used : LaidUsage(true), right.used, rackUsage)) {
 		return;
 	}
 	Tally tally = (tallyLater ? TallyOfLeft(left.start) : left.tally) + equalsTally + right.tally;
@@ -2820,7 +2839,7 @@ void Search::TryPair(const LeftPart &left, const RightEntry &right)
 			leftTiles[i] = squares[i].tile;
 		}
 		for (int i = 0; i < laidLeft; ++i) {
-			const SideTile &tile = left.held[i];
+			const SideTile &tile = left.heldTiles[i];
 			heldLaid[i] = LaidTile{ (uint8_t)(equalsAt - tile.offset), tile.group, tile.symbol };
 			leftTiles[equalsAt - tile.offset] = &groups[tile.group].shown[tile.symbol];
 		}
