@@ -89,6 +89,14 @@ TEST_P(PositionTest, ListsExactlyTheLegalPlaysWithTheirScores)
 		EXPECT_EQ(result.plays[0].score, highest);
 		EXPECT_LE(result.playsFound, scoring.size());
 	}
+
+	// Room for every play: the search for the best ones, which pairs its sides its own way, keeps
+	// them all.
+	FinderOptions room;
+	room.maxPlays = (unsigned)scoring.size() + 1;
+	FinderResult kept;
+	ASSERT_TRUE(FindPlays(game, room, kept));
+	ExpectSame(scoring, Listed(kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, PositionTest, ::testing::ValuesIn(kPositions),
