@@ -165,6 +165,28 @@ struct ValueCells
 const double kCellsPerUnit = 8.0;
 const double kCellLimit = 2048.0;
 
+// Adds a value's bits to a shape (Search::ShapeOfRights).
+void AddBits(array<uint64_t> &shape, double value)
+{
+	uint64_t bits;
+	memcpy(&bits, &value, sizeof bits);
+	shape.add(bits);
+}
+
+// Makes the table length copies of value, in the storage it has.
+template <class T>
+void Fill(array<T> &table, unsigned length, const T &value)
+{
+	if (table.length() != length) {
+		table.clear();
+		for (unsigned i = 0; i < length; ++i) {
+			table.add(value);
+		}
+	} else {
+		std::fill(table.begin(), table.end(), value);
+	}
+}
+
 unsigned CellBit(double cell)
 {
 	return (unsigned)(((uint64_t)(int64_t)cell * 0x9E3779B97F4A7C15ULL) >> 56);
@@ -839,6 +861,8 @@ private:
 	// rack tiles they lay, and adds them to its shape: right sides kept depend on them.
 	void CollectShortLefts(bool covered);
 	void NoteShortLeft(const LeftSide &side, const Tally &tally, bool covered, int start);
+	// Spreads leftsWithin to the tiles that hold the ones it was made by, once an equation.
+	void SpreadLeftsWithin();
 	// Makes the keys to the short left sides held (shortLeftKeys).
 	void SortShortLefts();
 	// Some left side of at most tiles rack tiles may pair with a right side of this value and
@@ -852,7 +876,7 @@ private:
 	void MatchRightChunk(const LineSquare &square);
 	// The right side laid so far (of tiles tiles, at most CHUNK_TILES) is in the share searched.
 	bool InRightChunk(int tiles) const;
-	// Fills largestWithin and rightCells from the right sides held.
+	// Fills rightsWithin (and bestWithin) from the right sides held.
 	void FindLargestWithin();
 	// What the right sides held that a left side with tiles rack tiles left can meet add to a
 	// play's tally at most: each figure the most of any of them (symbol bonuses in the main sum).
@@ -974,11 +998,12 @@ private:
 	// restStride), and how many can be a number, an addition or subtraction, a multiplication or
 	// division. A rack holds far fewer tiles than a lane counts, and the tables have fewer
 	// entries. Then the exponents of the whole rack.
-	enum RackLane { LANE_CHOICE, LANE_LEFT, LANE_NUMBERS, LANE_PLUS_MINUS, LANE_TIMES_DIVIDE };
 	enum { LANE_BITS = 12 };
-	static uint64_t InLane(RackLane lane, uint64_t count) { return count << (LANE_BITS * lane); }
-	int RackCount(RackLane lane) const { return (int)((rackCounts >> (LANE_BITS * lane)) & ((1u << LANE_BITS) - 1)); }
-	int RackLeft() const { return RackCount(LANE_LEFT); }
+	// Where each lane begins; the count of tiles, read most, is the top one, which needs no mask.
+	enum RackLane { LANE_CHOICE = 0, LANE_NUMBERS = 12, LANE_PLUS_MINUS = 24, LANE_TIMES_DIVIDE = 36, LANE_LEFT = 52 };
+	static uint64_t InLane(RackLane lane, uint64_t count) { return count << lane; }
+	int RackCount(RackLane lane) const { return (int)((rackCounts >> lane) & ((1u << LANE_BITS) - 1)); }
+	int RackLeft() const { return (int)(rackCounts >> LANE_LEFT); }
 	unsigned RackChoice() const { return (unsigned)RackCount(LANE_CHOICE); }
 	uint64_t rackCounts = 0;
 	SideSupply rackSupply;
@@ -1056,15 +1081,18 @@ private:
 	// The most a right side of at most n tiles adds: sum with bonuses, multiplier, cross points.
 	Tally rightBest[MAX_PLAY_TILES + 1];
 	// The largest size a right side of at most n tiles may have, its error included; and of one
-	// that the tiles of each choice of the rack's can make (RestIndex; -1: none).
+	// that the tiles of each choice of the rack's can make (RestIndex; -1: none), with the values
+	// of those of the first error class below kCellLimit in size, as a set of hashed cells.
 	double largestRight[MAX_PLAY_TILES + 1];
-	array<double> largestWithin;
+	struct RightsWithin
+	{
+		double largest;
+		ValueCells cells;
+	};
+	array<RightsWithin> rightsWithin;
 	// And the most any of them adds to a play's tally, each figure apart (RightBestFor; made only
 	// when the best plays are wanted).
 	array<Tally> bestWithin;
-	// By the same choices, the values of the right sides of the first error class below
-	// kCellLimit in size that those tiles can make, as a set of hashed cells.
-	array<ValueCells> rightCells;
 	const Tile *leftTiles[BOARD_SIZE];
 	// The short left sides (CollectShortLefts): while they are listed, then, by the most rack tiles
 	// t they lay, their values sorted, the largest error bound among them, the largest and least
@@ -1107,9 +1135,15 @@ private:
 	double shortLeftLeast[SHORT_LEFT_TILES + 1];
 	bool shortLeftWild[SHORT_LEFT_TILES + 1];
 	// And by the tiles they lay (RestIndex), the largest and least size of a short left side that
-	// those tiles can make (-1 and infinity: none): exact when the rack has no more tiles left.
-	array<double> leftLargestWithin;
-	array<double> leftLeastWithin;
+	// those tiles make (-1 and infinity: none); once spread (SpreadLeftsWithin, before the right
+	// sides are built), that those tiles can make, exact when the rack has no more tiles left.
+	struct SizeRange
+	{
+		double largest;
+		double least;
+	};
+	array<SizeRange> leftsWithin;
+	bool leftsWithinSpread = false;
 	// LeftSizesLeft by the tiles left (RestIndex), for the equation whose stamp it has.
 	array<LeftSizes> leftSizesByRest;
 	uint32_t leftSizesStamp = 0;
@@ -1812,10 +1846,7 @@ void Search::ShapeOfRights(array<uint64_t> &shape) const
 			(uint64_t)(boardNumbers[equalsAt] - boardNumbers[from]) << 8 | (uint64_t)(from < equalsAt) << 16 |
 			(uint64_t)(boardPlusMinus[equalsAt] > boardPlusMinus[from]) << 17 |
 			(uint64_t)(boardTimesDivide[equalsAt] > boardTimesDivide[from]) << 18);
-		double least = boardLeastFrom[from];
-		uint64_t bits;
-		memcpy(&bits, &least, sizeof bits);
-		shape.add(bits);
+		AddBits(shape, boardLeastFrom[from]);
 	}
 	int end = reach.End(equalsAt + 1, tiles);
 	for (int i = equalsAt + 1; i < end; ++i) {
@@ -1938,6 +1969,7 @@ void Search::SearchEquation()
 			rightChunks = 1;
 			rightsFull = false;
 			rightTiles.clear();
+			SpreadLeftsWithin();
 			BuildRight(equalsAt + 1, RightSide(), Tally(), false);
 		}
 		pairAsBuilt = false;
@@ -1992,14 +2024,10 @@ void Search::CollectShortLefts(bool covered)
 		shortLeftLeast[tiles] = HUGE_VAL;
 		shortLeftWild[tiles] = false;
 	}
-	leftLargestWithin.clear();
-	leftLeastWithin.clear();
 	shortLefts.clear();
 	shortLeftTiles.clear();
-	for (unsigned i = 0; i < restChoices; ++i) {
-		leftLargestWithin.add(-1.0);
-		leftLeastWithin.add(HUGE_VAL);
-	}
+	Fill(leftsWithin, restChoices, SizeRange{ -1.0, HUGE_VAL });
+	leftsWithinSpread = false;
 	collectingLefts = true;
 	BuildLeft(equalsAt - 1, LeftSide(), Tally(), covered);
 	collectingLefts = false;
@@ -2011,8 +2039,6 @@ void Search::CollectShortLefts(bool covered)
 	}
 	++leftSizesStamp;
 	SortShortLefts();
-	SpreadToMoreTiles(leftLargestWithin, [](double a, double b) { return std::max(a, b); });
-	SpreadToMoreTiles(leftLeastWithin, [](double a, double b) { return std::min(a, b); });
 	// Listed by the tiles each lays; a side of fewer tiles counts for more.
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
 		array<double> &values = shortLeftValues[tiles];
@@ -2038,20 +2064,31 @@ void Search::CollectShortLefts(bool covered)
 		return;
 	}
 	for (int tiles = 0; tiles <= SHORT_LEFT_TILES; ++tiles) {
-		const double figures[] = { shortLeftError[tiles], shortLeftLargest[tiles], shortLeftLeast[tiles] };
-		for (double figure : figures) {
-			uint64_t bits;
-			memcpy(&bits, &figure, sizeof bits);
-			shape.add(bits);
+		for (double figure : { shortLeftError[tiles], shortLeftLargest[tiles], shortLeftLeast[tiles] }) {
+			AddBits(shape, figure);
 		}
 		shape.add((uint64_t)shortLeftValues[tiles].length() << 1 | (uint64_t)shortLeftWild[tiles]);
 	}
-	for (const array<double> *figures : { &shortLeftValues[SHORT_LEFT_TILES], &leftLargestWithin, &leftLeastWithin }) {
-		for (double value : *figures) {
-			uint64_t bits;
-			memcpy(&bits, &value, sizeof bits);
-			shape.add(bits);
+	for (double value : shortLeftValues[SHORT_LEFT_TILES]) {
+		AddBits(shape, value);
+	}
+	// The sizes by the tiles, before they are spread, tell the spread ones: only the few made.
+	for (unsigned i = 0; i < leftsWithin.length(); ++i) {
+		if (leftsWithin[i].largest >= 0.0) {
+			shape.add(i);
+			AddBits(shape, leftsWithin[i].largest);
+			AddBits(shape, leftsWithin[i].least);
 		}
+	}
+}
+
+void Search::SpreadLeftsWithin()
+{
+	if (!leftsWithinSpread) {
+		SpreadToMoreTiles(leftsWithin, [](SizeRange a, const SizeRange &b) {
+			return SizeRange{ std::max(a.largest, b.largest), std::min(a.least, b.least) };
+		});
+		leftsWithinSpread = true;
 	}
 }
 
@@ -2092,8 +2129,9 @@ void Search::NoteShortLeft(const LeftSide &side, const Tally &tally, bool covere
 	if (restChoices != 0) {
 		// The side's tiles are those the rack lacks, but for the equal sign it gave.
 		unsigned index = wholeRackChoice - RackChoice() - (equalsLaid ? restStride[equalsGroup] : 0);
-		leftLargestWithin[index] = std::max(leftLargestWithin[index], wild ? HUGE_VAL : fabs(value) + error);
-		leftLeastWithin[index] = std::min(leftLeastWithin[index], wild ? 0.0 : std::max(0.0, fabs(value) - error));
+		SizeRange &within = leftsWithin[index];
+		within.largest = std::max(within.largest, wild ? HUGE_VAL : fabs(value) + error);
+		within.least = std::min(within.least, wild ? 0.0 : std::max(0.0, fabs(value) - error));
 	}
 	if (wild) {
 		shortLeftWild[laidCount] = true;
@@ -2165,39 +2203,31 @@ void Search::MeetShortLefts(const RightEntry &right, int leftTiles)
 
 void Search::FindLargestWithin()
 {
-	largestWithin.clear();
-	rightCells.clear();
-	bestWithin.clear();
+	Fill(rightsWithin, restChoices, RightsWithin{ -1.0, ValueCells{ { 0, 0, 0, 0 } } });
 	// Only the best-play search bounds a left side by the points of the right sides.
 	bool points = options.maxPlays != 0;
-	for (unsigned i = 0; i < restChoices; ++i) {
-		largestWithin.add(-1.0);
-		rightCells.add(ValueCells{ { 0, 0, 0, 0 } });
-		if (points) {
-			bestWithin.add(Tally());
-		}
-	}
+	Fill(bestWithin, points ? restChoices : 0, Tally());
 	for (const RightEntry &right : rights) {
 		unsigned index = RestIndex(right.used);
 		if (points) {
 			AddBest(bestWithin[index], right.tally);
 		}
-		double &largest = largestWithin[index];
-		largest = std::max(largest, fabs(right.value) < kWildValue ? fabs(right.value) + right.error : HUGE_VAL);
+		RightsWithin &within = rightsWithin[index];
+		within.largest = std::max(within.largest, fabs(right.value) < kWildValue ? fabs(right.value) + right.error : HUGE_VAL);
 		if (right.errorClass == 0 && fabs(right.value) < kCellLimit) {
 			unsigned bit = CellBit(floor(right.value * kCellsPerUnit));
-			rightCells[index].bits[bit >> 6] |= 1ULL << (bit & 63);
+			within.cells.bits[bit >> 6] |= 1ULL << (bit & 63);
 		}
 	}
-	SpreadToMoreTiles(largestWithin, [](double a, double b) { return std::max(a, b); });
-	SpreadToMoreTiles(bestWithin, [](Tally a, const Tally &b) {
-		AddBest(a, b);
+	SpreadToMoreTiles(rightsWithin, [](RightsWithin a, const RightsWithin &b) {
+		a.largest = std::max(a.largest, b.largest);
+		for (int w = 0; w < 4; ++w) {
+			a.cells.bits[w] |= b.cells.bits[w];
+		}
 		return a;
 	});
-	SpreadToMoreTiles(rightCells, [](ValueCells a, const ValueCells &b) {
-		for (int w = 0; w < 4; ++w) {
-			a.bits[w] |= b.bits[w];
-		}
+	SpreadToMoreTiles(bestWithin, [](Tally a, const Tally &b) {
+		AddBest(a, b);
 		return a;
 	});
 }
@@ -2216,7 +2246,7 @@ bool Search::CellsMayPair(double value, double error) const
 	if (high - low > 2.0) {
 		return true;
 	}
-	const ValueCells &cells = rightCells[RackChoice()];
+	const ValueCells &cells = rightsWithin[RackChoice()].cells;
 	for (double cell = low; cell <= high; cell += 1.0) {
 		unsigned bit = CellBit(cell);
 		if (cells.bits[bit >> 6] & (1ULL << (bit & 63))) {
@@ -2268,6 +2298,7 @@ void Search::MatchRightChunk(const LineSquare &square)
 	for (Tally &best : rightBest) {
 		best = Tally();
 	}
+	SpreadLeftsWithin();
 	BuildRight(equalsAt + 1, RightSide(), Tally(), false);
 	if (rights.length() > 0 && !stopped && !rightsFull) {
 		SortRights();
@@ -2413,9 +2444,9 @@ Search::LeftSizes Search::LeftSizesLeft(int tiles)
 	// So are those the tiles the rack has left can make, when they are few (or when only short left
 	// sides count).
 	if (restChoices != 0 && (RackLeft() <= SHORT_LEFT_TILES || pairAsBuilt) && left.largest >= 0.0) {
-		double within = leftLargestWithin[RackChoice()];
-		left.largest = within < 0.0 ? -1.0 : std::min(left.largest, within);
-		left.least = std::max(left.least, leftLeastWithin[RackChoice()]);
+		const SizeRange &within = leftsWithin[RackChoice()];
+		left.largest = within.largest < 0.0 ? -1.0 : std::min(left.largest, within.largest);
+		left.least = std::max(left.least, within.least);
 	}
 	if (known) {
 		*known = left;
@@ -2607,7 +2638,7 @@ void Search::ExtendLeft(int at, const LeftSide &side, const Tally &tally, bool c
 		// the tiles it leaves.
 		double largest = wildRights.length() == 0 ? largestRight[std::max(tiles, 0)] : HUGE_VAL;
 		if (restChoices != 0) {
-			double within = largestWithin[RackChoice()];
+			double within = rightsWithin[RackChoice()].largest;
 			if (within < 0.0) {
 				return;
 			}
