@@ -236,11 +236,6 @@ double RightSide::ErrorAfter() const
 	return ErrorBeside(magnitude, sum);
 }
 
-bool RightSide::CanEnd() const
-{
-	return length > 0 && IsNumberSymbol(last) && !(chainOp == SYMBOL_DIVIDE && numberIsZero);
-}
-
 double RightSide::FinishNumber() const
 {
 	double value = hasExponent ? pow(number, exponent) : number;
@@ -345,22 +340,9 @@ double LeftSide::LeastSize(const SideSupply &rest) const
 	return ::LeastSize(suffix, term, shrink ? 0.0 : term, most, earlier);
 }
 
-double LeftSide::LeastSizeCeiling() const
-{
-	if (length == 0 || numberTiles == 0) {
-		return fabs(suffix);
-	}
-	return hasExponent ? HUGE_VAL : std::max(fabs(suffix), fabs(number * factor));
-}
-
 double LeftSide::ErrorInFront() const
 {
 	return ErrorBeside(magnitude, suffix);
-}
-
-bool LeftSide::CanStart() const
-{
-	return length > 0 && IsNumberSymbol(first) && !firstIsLeadingZero;
 }
 
 double LeftSide::FinishNumber() const

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <math.h>
+
+#include <algorithm>
+
+#include "game/model/Tile.h"
+
 // Reading one side of an equation tile by tile, for the play finder: the syntax a side must keep
 // and an estimate of its value with a bound on how far the board's single-precision arithmetic can
 // be from it. A side is what lies between the equal sign and the end of the line: numbers with
@@ -43,8 +49,9 @@ struct RightSide
 	// The same for a symbol known to be a neighbour the side's end may have (SidePairAllowed; a
 	// number tile when the side is empty): the rest of the checks.
 	bool AppendNeighbour(int symbol);
-	// The side may end after the tiles appended so far.
-	bool CanEnd() const;
+	// The side may end after the tiles appended so far (inline, as the cheap tests below: the
+	// finder asks at every side it grows).
+	bool CanEnd() const { return length > 0 && IsNumberSymbol(last) && !(chainOp == SYMBOL_DIVIDE && numberIsZero); }
 	// The side's value if it ended here, and the most the board's arithmetic may differ from it.
 	// Call only when CanEnd.
 	double Value(double &error) const;
@@ -94,12 +101,18 @@ struct LeftSide
 	// As AppendNeighbour, for Prepend.
 	bool PrependNeighbour(int symbol);
 	// The side may begin with the tile prepended last.
-	bool CanStart() const;
+	bool CanStart() const { return length > 0 && IsNumberSymbol(first) && !firstIsLeadingZero; }
 	// As RightSide::Value, for the side beginning here. Call only when CanStart.
 	double Value(double &error) const;
 	// As RightSide::LeastSize and LeastSizeCeiling, for the tiles put in front of this side.
 	double LeastSize(const SideSupply &rest) const;
-	double LeastSizeCeiling() const;
+	double LeastSizeCeiling() const
+	{
+		if (length == 0 || numberTiles == 0) {
+			return fabs(suffix);
+		}
+		return hasExponent ? HUGE_VAL : std::max(fabs(suffix), fabs(number * factor));
+	}
 	// When the side begins with an addition or a subtraction, whatever whole side goes in front
 	// of it adds its value to this one's suffix: this is more than the error bound of the side
 	// they make together exceeds the sum of theirs.
