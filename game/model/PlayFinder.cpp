@@ -1350,8 +1350,9 @@ void Search::SetUpLine(bool lineVertical, int index)
 		square.type = board.GetSquareType(square.row, square.column);
 		square.bonus = BonusOf(square.type);
 		square.cross = vertical ? &crossForColumns[square.row][square.column] : &crossForRows[square.row][square.column];
-		square.required = !square.tile && required[square.row][square.column];
 		const CrossLine &cross = *square.cross;
+		// An anchor that no tile of the rack (nor its equal sign) can take along this line is none.
+		square.required = !square.tile && required[square.row][square.column] && (cross.allowed & rackShows);
 		square.scoring = !square.tile && cross.formed &&
 			(cross.hasEquals || (haveEquals && (cross.allowed & kEquals)));
 		if (!square.tile) {

@@ -51,6 +51,9 @@ const PositionCase kPositions[] = {
 	// "1 = 99 - 98" and "99 - 98 = 1" must survive the bounds on the sizes of sides.
 	{ "RightSideCancelsLargeNumbers", "original", { { 9, 10, "9" }, { 9, 11, "9" } }, "= 1 - 9 8" },
 	{ "LeftSideCancelsLargeNumbers", "original", { { 9, 7, "9" }, { 9, 8, "9" } }, "- 9 8 = 1" },
+	// No tile goes between the equal signs of column 10 ("= 1 =" is no line), beside which every
+	// square is an anchor: row 9 ends there on both sides, and that square is no anchor of it.
+	{ "ASquareNoTileTakesEndsTheLine", "debug", { { 8, 10, "=" }, { 10, 10, "=" }, { 9, 12, "2" } }, "1 1 + = 2" },
 	// Exponents below 0 make a number smaller as its base grows.
 	{ "NegativeExponents", "advanced", { { 9, 10, "4" } }, "= 1 6 2^-2 /" },
 	// A quotient shrinks as its divisor grows, but no further than the least number of the left
