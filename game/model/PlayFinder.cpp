@@ -97,13 +97,21 @@ const SymbolMask kNumbers = (SymbolMask(1) << SYMBOL_ADD) - 1;
 // The symbols that may go next to a side's end (after its last tile, or before its first one) as
 // far as the pairs of neighbours go: a filter in front of Append and Prepend, which would refuse
 // the others, so that they are not tried at all.
+// The masks are few, each a kind of end (Kind): the search works out once a line which groups of
+// the rack can lay a tile on each square after each kind.
 struct NeighbourMasks
 {
-	SymbolMask after[BOARD_SYMBOLS];
-	SymbolMask before[BOARD_SYMBOLS];
+	enum { MAX_KINDS = 2 * BOARD_SYMBOLS + 1 };
+	SymbolMask kinds[MAX_KINDS];
+	int kindCount = 0;
+	uint8_t afterKind[BOARD_SYMBOLS];
+	uint8_t beforeKind[BOARD_SYMBOLS];
+	uint8_t emptyKind;
 
 	NeighbourMasks()
 	{
+		SymbolMask after[BOARD_SYMBOLS];
+		SymbolMask before[BOARD_SYMBOLS];
 		for (int a = 0; a < BOARD_SYMBOLS; ++a) {
 			after[a] = before[a] = 0;
 		}
@@ -115,10 +123,28 @@ struct NeighbourMasks
 				}
 			}
 		}
+		// A side's end beside the equal sign is a number tile.
+		emptyKind = KindOf(kNumbers);
+		for (int a = 0; a < BOARD_SYMBOLS; ++a) {
+			afterKind[a] = KindOf(after[a]);
+			beforeKind[a] = KindOf(before[a]);
+		}
 	}
-	// A side's end beside the equal sign is a number tile.
-	SymbolMask MayGrow(const RightSide &side) const { return side.length == 0 ? kNumbers : after[side.last]; }
-	SymbolMask MayGrow(const LeftSide &side) const { return side.length == 0 ? kNumbers : before[side.first]; }
+	int Kind(const RightSide &side) const { return side.length == 0 ? emptyKind : afterKind[side.last]; }
+	int Kind(const LeftSide &side) const { return side.length == 0 ? emptyKind : beforeKind[side.first]; }
+
+private:
+	uint8_t KindOf(SymbolMask mask)
+	{
+		int kind = 0;
+		while (kind < kindCount && kinds[kind] != mask) {
+			++kind;
+		}
+		if (kind == kindCount) {
+			kinds[kindCount++] = mask;
+		}
+		return (uint8_t)kind;
+	}
 };
 
 // Two sides of an equation differ by less than this, plus their error bounds and single
@@ -1037,6 +1063,9 @@ private:
 	// (BOARD_SIZE: none); and likewise the first required square.
 	int walkScoringFrom[BOARD_SIZE + 1];
 	int walkRequiredFrom[BOARD_SIZE + 1];
+	// By square and kind of side's end (NeighbourMasks::Kind), bit g: group g has a tile that may
+	// stand there next to that end.
+	uint16_t groupsAfter[BOARD_SIZE][NeighbourMasks::MAX_KINDS];
 	// The board's tiles of the line: running counts from its start, and what its exponents offer.
 	int boardNumbers[BOARD_SIZE + 1];
 	int boardPlusMinus[BOARD_SIZE + 1];
@@ -1378,6 +1407,16 @@ void Search::SetUpLine(bool lineVertical, int index)
 		requiredFrom[i] = next;
 	}
 	requiredFrom[BOARD_SIZE] = BOARD_SIZE;
+	for (int i = 0; i < BOARD_SIZE; ++i) {
+		for (int kind = 0; kind < neighbours.kindCount; ++kind) {
+			SymbolMask allowed = squares[i].cross->allowed & ~kEquals & neighbours.kinds[kind];
+			uint16_t present = 0;
+			for (int group = 0; group < groupCount; ++group) {
+				present = (uint16_t)(present | ((groups[group].shows & allowed) ? groups[group].bit : 0));
+			}
+			groupsAfter[i][kind] = present;
+		}
+	}
 	walkScoringFrom[BOARD_SIZE] = walkRequiredFrom[BOARD_SIZE] = BOARD_SIZE;
 	for (int i = BOARD_SIZE - 1; i >= 0; --i) {
 		const LineSquare &square = squares[i];
@@ -2361,9 +2400,11 @@ template <bool countPoints, class Side, class Grow, class Carry>
 void Search::LayEachRackTileCounting(int at, const Side &side, const Tally &tally, Grow grow, Carry carry)
 {
 	const LineSquare &square = squares[at];
-	SymbolMask allowed = square.cross->allowed & ~kEquals & neighbours.MayGrow(side);
-	// Only the groups with tiles left; emptyGroups is as it was whenever the loop goes on.
-	for (unsigned present = ~emptyGroups & 0xFFFFu; present && !stopped; present &= present - 1) {
+	int kind = neighbours.Kind(side);
+	SymbolMask allowed = square.cross->allowed & ~kEquals & neighbours.kinds[kind];
+	// Only the groups with tiles left that can go there; emptyGroups is as it was whenever the loop
+	// goes on.
+	for (unsigned present = ~emptyGroups & groupsAfter[at][kind]; present && !stopped; present &= present - 1) {
 		int g = __builtin_ctz(present);
 		RackGroup &group = groups[g];
 		SymbolMask choices = group.shows & allowed;
