@@ -92,6 +92,7 @@ void GamePanelDelegate::PutBoardCursorAt(int x, int y)
 void GamePanelDelegate::HideBoardCursor()
 {
 	m_boardCursorShown = false;
+	m_keyDown = false;
 	m_typing.Clear();
 	m_handChoice = -1;
 	m_boardDirty = true;

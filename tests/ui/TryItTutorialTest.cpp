@@ -330,16 +330,18 @@ TEST_F(TryItTutorialTest, TheStarsBoxLeavesTheLineAndTheStepInView)
 	EXPECT_GE(shown.y, 0);
 }
 
-// Each step starts without the cursor of the step before, the introduction too.
+// Each step starts without the cursor of the step before, and its direction, the introduction too.
 TEST_F(TryItTutorialTest, AStepStartsWithoutTheCursorOfTheLastOne)
 {
 	ASSERT_TRUE(ClickButton("tutorial_next"));
 	Settle();
-	PressKey(SDLK_LEFT);
+	PressKey(SDLK_TAB);
 	ASSERT_TRUE(screen->IsBoardCursorShown());
+	ASSERT_TRUE(screen->IsBoardCursorDown());
 	ASSERT_TRUE(ClickButton("tutorial_back"));
 	Settle();
 	EXPECT_FALSE(screen->IsBoardCursorShown());
+	EXPECT_FALSE(screen->IsBoardCursorDown()) << "it goes across again";
 	PressKey(SDLK_LEFT);
 	ASSERT_TRUE(ClickButton("tutorial_next"));
 	Settle();
