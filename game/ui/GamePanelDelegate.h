@@ -372,8 +372,8 @@ private:
 	void MoveBoardCursor(int rows, int columns);
 	// A tap on the board: on an empty square, while tiles may be typed, the cursor goes there.
 	void PutBoardCursorAt(int x, int y);
-	// A new game or tutorial step: no cursor until the keys or a tap ask for one (then going
-	// across), nothing typed or chosen.
+	// A new game, tutorial step or Play & Pass player: no cursor until the keys or a tap ask for
+	// one (then going across), nothing typed or chosen.
 	void HideBoardCursor();
 	// Moves the cursor to the first empty square from it (or after it, with skipFilledHere)
 	// in its direction; false, leaving it, when the board ends first.

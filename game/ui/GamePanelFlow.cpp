@@ -60,6 +60,8 @@ void GamePanelDelegate::HandOverTurn()
 		return;
 	}
 	m_handOver = true;
+	// The next player starts without the last one's keyboard cursor.
+	HideBoardCursor();
 	m_panel->GetUI()->PlaySound(SOUND_TURN);
 	ShowHandOverBox();
 }

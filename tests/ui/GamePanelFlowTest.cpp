@@ -116,8 +116,12 @@ TEST_F(GamePanelFlowTest, HotseatHandsOverBetweenTurnsAndAsksForNames)
 	gUI->HidePanel(dialog);
 	EXPECT_STREQ("Ben", game->GetPlayer(1).GetName());
 
+	// Ben's keyboard cursor is not left for Ann to find.
+	PressKey(SDLK_LEFT);
+	ASSERT_TRUE(screen->IsBoardCursorShown());
 	game->EndTurn(0, true, nullptr);
 	EXPECT_EQ("Waiting for Ann...", MessageShown());
+	EXPECT_FALSE(screen->IsBoardCursorShown());
 	// Escape answers nothing: the box stays until the player chooses, the screen never left dark.
 	PressKey(SDLK_ESCAPE);
 	Frame();
