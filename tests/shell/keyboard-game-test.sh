@@ -43,6 +43,7 @@ cursor_to() {
 	[ "$1" -eq 0 ] || xdotool key --delay 5 --repeat "$1" Down
 	[ "$2" -eq 0 ] || xdotool key --delay 5 --repeat "$2" Right
 }
+# The way the cursor goes: across at the start of each game and each Play & Pass player's turn.
 down=0
 # Types the best play of the rack of the kind's quick-save; false when there is none.
 type_best_play() {
@@ -105,7 +106,9 @@ take_turn() {
 # Plays the kind's game until it ends, resigning (the last choice of a player) after max turns.
 play_game() {
 	local kind=$1 swap=$2 pass=$3 resign=$4 max=$5
+	down=0
 	for turn in $(seq "$max"); do
+		[ "$kind" = hotseat ] && down=0
 		take_turn "$kind" "$swap" "$pass"
 		[ "$(games_over)" -gt "$ended" ] && break
 		[ "$turn" -eq 3 ] && shot "$kind-turn"
