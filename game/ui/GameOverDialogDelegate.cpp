@@ -127,6 +127,12 @@ void GameOverDialogDelegate::ShowPlaySummary(const Game &game)
 		return;
 	}
 	const bool reviewed = game.GetKind() == GameKind::Solo || game.GetKind() == GameKind::Computer;
+	if (m_achievementsEarned) {
+		// Below the summary, or in its place in a game that has none: never under a hidden one's
+		// old text.
+		const int kBelowSummary = 8;
+		m_achievementsEarned->SetAnchor(TOP, reviewed ? BOTTOM : TOP, m_playSummary, 0, reviewed ? kBelowSummary : 0);
+	}
 	if (!reviewed) {
 		m_playSummary->Hide();
 		return;

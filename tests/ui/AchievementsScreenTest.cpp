@@ -231,4 +231,20 @@ TEST_F(AchievementsScreenTest, GameOverNamesTheAchievementsEarnedInThatGame)
 	EXPECT_GE(review->Y(), earned->Y() + earned->Height());
 	EXPECT_LE(review->Y() + review->Height(), dialog->Y() + dialog->Height());
 	EXPECT_GE(dialog->Y(), 0);
+	gUI->HidePanel(dialog);
+
+	// Play & Pass has no summary: the achievements come right under the scores, with no gap for it.
+	MakeCurrentGame(new Game(GameKind::Hotseat));
+	ASSERT_TRUE(gGame->StartGame("junior"));
+	achievements->Progress(USE_ALL_TILES, 10, nullptr);
+	achievements->Progress(EXTEND_EQUATION, 10, nullptr);
+	ShowPanel("gameover");
+	const UIElement *scores = dialog->GetElement<UIElement>("loser_name");
+	ASSERT_TRUE(scores);
+	ASSERT_TRUE(earned->IsShown());
+	ASSERT_FALSE(summary->IsShown());
+	EXPECT_GE(earned->Y(), scores->Y() + scores->Height());
+	EXPECT_LE(earned->Y(), scores->Y() + scores->Height() + 30) << "a gap where the summary would be";
+	EXPECT_GE(review->Y(), earned->Y() + earned->Height());
+	EXPECT_LE(review->Y() - (earned->Y() + earned->Height()), 40);
 }
