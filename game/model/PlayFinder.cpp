@@ -2200,7 +2200,7 @@ bool Search::ShortLeftNear(int tiles, double value, double error) const
 	double reach = (kSideTolerance + error + shortLeftError[tiles] + 2.0 * kRoundingShare * fabs(value)) /
 		(1.0 - kRoundingShare) * (1.0 + 1e-12);
 	const array<double> &values = shortLeftValues[tiles];
-	const double *first = std::lower_bound(values.begin(), values.end(), value - reach);
+	const double *first = FirstNotBelow(values.begin(), values.end(), value - reach);
 	return first != values.end() && *first <= value + reach;
 }
 
@@ -2866,7 +2866,7 @@ void Search::MatchBucket(int needed, uint8_t classes, const double *reach, doubl
 		if (most < low[0] || least > high[-1]) {
 			continue;
 		}
-		const RightEntry *first = rights.begin() + (std::lower_bound(low, high, least) - values);
+		const RightEntry *first = rights.begin() + (FirstNotBelow(low, high, least) - values);
 		const RightEntry *end = rights.begin() + bucket[errorClass + 1];
 		for (const RightEntry *right = first; right < end && right->value <= most; ++right) {
 			unsigned index = (unsigned)(right - rights.begin());

@@ -51,7 +51,7 @@ uint8_t CountedValues::FewestInBlocks(unsigned first, unsigned end) const
 
 unsigned CountedValues::First(double value) const
 {
-	return (unsigned)(std::lower_bound(values.begin(), values.end(), value) - values.begin());
+	return (unsigned)(FirstNotBelow(values.begin(), values.end(), value) - values.begin());
 }
 
 bool CountedValues::AnyWithin(double low, double high, int tiles) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "utils/array.h"
@@ -36,3 +37,20 @@ private:
 	array<uint8_t> fewest;
 	unsigned blockCount = 0;
 };
+
+// The first of the sorted values [first, last) not below value, as std::lower_bound finds it, but
+// with no branch on the comparisons: the finder's searches land every which way, so such a branch
+// would be mispredicted half the time.
+inline const double *FirstNotBelow(const double *first, const double *last, double value)
+{
+	size_t length = (size_t)(last - first);
+	if (length == 0) {
+		return first;
+	}
+	while (length > 1) {
+		size_t half = length / 2;
+		first = first[half] < value ? first + half : first;
+		length -= half;
+	}
+	return first + (*first < value ? 1 : 0);
+}

@@ -2,6 +2,7 @@
 
 #include <stdint.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/model/PlayFinderValues.h"
@@ -69,3 +70,22 @@ TEST(FinderValues, ClearedListsForgetTheirValues)
 	EXPECT_FALSE(counted.AnyWithin(40.0, 60.0, 1));
 	EXPECT_TRUE(counted.AnyWithin(50.0, 50.0, 2));
 }
+
+// The search without branches finds what std::lower_bound finds: in lists of every length up to a
+// few blocks, with runs of equal values, for values below, between, on and above them all.
+TEST(FinderValues, FirstNotBelowFindsWhatLowerBoundFinds)
+{
+	for (unsigned size = 0; size <= 70; ++size) {
+		std::vector<double> values;
+		for (unsigned i = 0; i < size; ++i) {
+			values.push_back((double)(i / 3));
+		}
+		for (double value = -1.0; value <= size / 3.0 + 1.0; value += 0.5) {
+			const double *first = values.data();
+			const double *last = first + values.size();
+			ASSERT_EQ(FirstNotBelow(first, last, value), std::lower_bound(first, last, value))
+				<< size << " values, " << value;
+		}
+	}
+}
+
