@@ -1,5 +1,7 @@
 #include "game/model/ComputerLookAhead.h"
 
+#include <math.h>
+
 #include "game/model/Game.h"
 #include "game/model/LeaveTable.h"
 
@@ -14,6 +16,9 @@ uint32_t NextRandom(uint32_t &state)
 	state ^= state << 5;
 	return state;
 }
+
+// Wins (counted over the deals) this close are the same to ChooseToWin, which lets the gain decide.
+const double kSameWins = 0.01;
 
 // Every rack holds ten tiles when the bags can fill it, one of them the equal sign.
 enum { RACK_SYMBOLS = 9 };
@@ -274,7 +279,7 @@ bool EndsClose(double lead, const array<int> &scores, const array<PlayedOut> &re
 	return false;
 }
 
-unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOut> &results)
+unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOut> &results, double spread)
 {
 	unsigned chosen = 0;
 	double bestWins = 0.0;
@@ -287,10 +292,11 @@ unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOu
 		double wins = 0.0;
 		for (double margin : results[c].margins) {
 			const double ending = lead + scores[c] + margin;
-			wins += ending > 0.0 ? 1.0 : ending == 0.0 ? 0.5 : 0.0;
+			wins += spread > 0.0 ? 0.5 * erfc(-ending / (spread * sqrt(2.0))) :
+				ending > 0.0 ? 1.0 : ending == 0.0 ? 0.5 : 0.0;
 		}
 		const double gain = scores[c] + results[c].margin;
-		if (c == 0 || wins > bestWins || (wins == bestWins && gain > bestGain)) {
+		if (c == 0 || wins > bestWins + kSameWins || (wins >= bestWins - kSameWins && gain > bestGain)) {
 			chosen = c;
 			bestWins = wins;
 			bestGain = gain;

@@ -76,6 +76,8 @@ bool EndsClose(double lead, const array<int> &scores, const array<PlayedOut> &re
 
 // Which candidate played out to take (an index into results; 0 when it is empty): only a won
 // game counts, so the one whose games end won on the most deals (a draw half a win), and among
-// those the one that gains the most (its score and its played-out margin). A candidate whose
-// play-out was cut short does not displace the first.
-unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOut> &results);
+// those the one that gains the most (its score and its played-out margin). spread: how far, in
+// points, a game played out may end from where it really would (0: it ends there); each deal then
+// counts as the chance of a win within that spread. A candidate whose play-out was cut short
+// does not displace the first.
+unsigned ChooseToWin(double lead, const array<int> &scores, const array<PlayedOut> &results, double spread);

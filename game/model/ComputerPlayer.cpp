@@ -22,8 +22,11 @@ enum { kExpertPlays = 16, kExpertShorterLengths = 4 };
 // course to beat equity alone.
 enum { kPlayOutCandidates = 4, kPlayOutDeals = 2, kEndgamePlayOutCandidates = 8, kPlayOutBagTiles = 10 };
 // When a game played out ends within this many points of a tie while the bags hold tiles, two deals
-// say too little of who wins it (ChooseToWin): this many more deals are played out.
-enum { kCloseMargin = 60, kCloseDeals = 6 };
+// say too little of who wins it (ChooseToWin): this many more deals are played out. The deals are
+// the seat's guesses at the unseen tiles, and greedy play stands in for both players: a game
+// played out ends within about kWinSpread points of where it would.
+enum { kCloseMargin = 100, kCloseDeals = 6 };
+const double kWinSpread = 40.0;
 
 // How many of the best plays each level looks at, and the most tiles it lays.
 struct LevelSearch
@@ -310,7 +313,7 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 			result.complete = result.complete && extra[c].complete;
 		}
 	}
-	return (int)picked[ChooseToWin(lead, scores, results)];
+	return (int)picked[ChooseToWin(lead, scores, results, bag > 0 ? kWinSpread : 0.0)];
 }
 
 } // namespace

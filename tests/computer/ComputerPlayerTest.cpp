@@ -278,12 +278,18 @@ TEST(ExpertEndgameChoice, TakesTheCandidateItWinsWithOverTheOneOfHigherMargin)
 		std::vector<Candidate> candidates;
 		unsigned expected;
 		bool close;
+		// How far a played-out game may end from where it would: a deal counts as a chance of a win.
+		double spread = 0.0;
 	};
 	const Case cases[] = {
-		{ "ahead: two sure wins over one win and one loss of a larger mean", 10,
+		{ "ahead, the play-outs exact: two wins over one win and one loss of a larger mean", 10,
 			{ { 40, { 100, -60 }, true }, { 20, { -20, -25 }, true } }, 1, true },
+		{ "the same, each deal a chance within 40 points: the likely large win over two narrow ones", 10,
+			{ { 40, { 100, -60 }, true }, { 20, { -20, -25 }, true } }, 0, true, 40 },
 		{ "every candidate wins every deal: the larger gain", 200,
 			{ { 40, { 10, 20 }, true }, { 30, { 50, 60 }, true }, { 60, { 0, 0 }, true } }, 1, false },
+		{ "every candidate all but sure to win every deal: the larger gain", 200,
+			{ { 40, { 10, 20 }, true }, { 30, { 50, 60 }, true }, { 60, { 0, 0 }, true } }, 1, false, 40 },
 		{ "behind: the only candidate that can still win, at a far lower mean", -100,
 			{ { 50, { 40, 40 }, true }, { 10, { -150, 95 }, true } }, 1, true },
 		{ "lost whatever it plays: the smaller loss", -300,
@@ -309,7 +315,7 @@ TEST(ExpertEndgameChoice, TakesTheCandidateItWinsWithOverTheOneOfHigherMargin)
 			result.complete = candidate.complete;
 			results.add(result);
 		}
-		EXPECT_EQ(ChooseToWin(c.lead, scores, results), c.expected);
+		EXPECT_EQ(ChooseToWin(c.lead, scores, results, c.spread), c.expected);
 		EXPECT_EQ(EndsClose(c.lead, scores, results, 60), c.close);
 	}
 }
