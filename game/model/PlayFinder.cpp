@@ -747,13 +747,16 @@ private:
 	// How many rack tiles a side must lay to cover a required square, going on from square at to
 	// the right, or to the left (NEVER_COVERS: none is within the line).
 	enum { NEVER_COVERS = 2 * BOARD_SIZE };
+	// A required square past a wall of the reach is out of reach.
 	int CoverRight(int at) const
 	{
-		return requiredFrom[at] < BOARD_SIZE ? reach.FreeSquares(at, requiredFrom[at] + 1) : NEVER_COVERS;
+		int square = requiredFrom[at];
+		return square < reach.WallFrom(at) ? reach.FreeSquares(at, square + 1) : NEVER_COVERS;
 	}
 	int CoverLeft(int at) const
 	{
-		return at >= 0 && requiredUpTo[at] >= 0 ? reach.FreeSquares(requiredUpTo[at], at + 1) : NEVER_COVERS;
+		return at >= 0 && requiredUpTo[at] >= reach.AfterWall(at + 1) ? reach.FreeSquares(requiredUpTo[at], at + 1)
+																	  : NEVER_COVERS;
 	}
 	// What the left side of the equation set up must lay to cover one (0: its equal sign does).
 	int LeftCover() const { return equalsLaid && squares[equalsAt].required ? 0 : CoverLeft(equalsAt - 1); }
@@ -862,6 +865,16 @@ private:
 	// Sets the equation up with its equal sign on square equals; false when no play of the pass
 	// can have it there.
 	bool BeginEquation(int equals);
+	// Whether free square at is beside board tiles that hold an equal sign other than the one on
+	// square equals: a tile laid there joins them to that equation's line, which then holds two.
+	bool BesideOtherEquals(int at, int equals) const
+	{
+		return !squares[at].tile && ((equalsBefore[at] >= 0 && equalsBefore[at] != equals) ||
+										(equalsAfter[at] >= 0 && equalsAfter[at] != equals));
+	}
+	// Sets the reach up for the line (equation false) or for the equation set up, for which the
+	// squares beside other equal signs of the board are walls too.
+	void SetUpReach(bool equation);
 	// Everything the right sides of the equation set up depend on but the points of their squares:
 	// the pass, how many tiles they may take, the squares they may cover (a board tile's symbol, or
 	// a free square's symbols and whether it is an anchor) and what bounds them, the reach of the
@@ -1053,6 +1066,13 @@ private:
 	int freeAt[BOARD_SIZE];
 	int freeCount = 0;
 	LineReach reach;
+	// The squares of the line that take no tile of the rack but an equal sign (walls of the reach),
+	// and for each free square the equal sign among the board's tiles just before it and just
+	// after it (-1: none; the line holds one at all: lineHasEquals).
+	bool takesNoTile[BOARD_SIZE];
+	int equalsBefore[BOARD_SIZE];
+	int equalsAfter[BOARD_SIZE];
+	bool lineHasEquals = false;
 	// The last required square up to each square (-1: none), and the first from each one on
 	// (BOARD_SIZE: none).
 	int requiredUpTo[BOARD_SIZE];
@@ -1387,8 +1407,7 @@ void Search::SetUpLine(bool lineVertical, int index)
 		if (!square.tile) {
 			freeAt[freeCount++] = i;
 		}
-		reach.SetSquare(i, !square.tile, square.tile ? square.tile->GetScore() : 0, square.type, cross.bestPoints,
-			!square.tile && !(cross.allowed & rackShows & ~kEquals));
+		takesNoTile[i] = !square.tile && !(cross.allowed & rackShows & ~kEquals);
 		int symbol = square.tile ? square.tile->GetSymbol() : SYMBOL_NONE;
 		SideSupply tile;
 		AddToSupply(tile, symbol);
@@ -1397,7 +1416,20 @@ void Search::SetUpLine(bool lineVertical, int index)
 		boardTimesDivide[i + 1] = boardTimesDivide[i] + (tile.timesDivide ? 1 : 0);
 		AddExponents(boardExponents, tile);
 	}
-	reach.Finish();
+	// The board's equal sign among the tiles up to each square's neighbour, either way.
+	lineHasEquals = false;
+	for (int i = 0, seen = -1; i < BOARD_SIZE; ++i) {
+		equalsBefore[i] = seen;
+		const Tile *tile = squares[i].tile;
+		seen = !tile ? -1 : tile->GetSymbol() == SYMBOL_EQUALS ? i : seen;
+		lineHasEquals = lineHasEquals || seen >= 0;
+	}
+	for (int i = BOARD_SIZE - 1, seen = -1; i >= 0; --i) {
+		equalsAfter[i] = seen;
+		const Tile *tile = squares[i].tile;
+		seen = !tile ? -1 : tile->GetSymbol() == SYMBOL_EQUALS ? i : seen;
+	}
+	SetUpReach(false);
 	for (int i = 0, last = -1; i < BOARD_SIZE; ++i) {
 		last = squares[i].required ? i : last;
 		requiredUpTo[i] = last;
@@ -1821,6 +1853,16 @@ int SDLCALL Search::WorkOnThread(void *search)
 	return 0;
 }
 
+void Search::SetUpReach(bool equation)
+{
+	for (int i = 0; i < BOARD_SIZE; ++i) {
+		const LineSquare &square = squares[i];
+		reach.SetSquare(i, !square.tile, square.tile ? square.tile->GetScore() : 0, square.type, square.cross->bestPoints,
+			takesNoTile[i] || (equation && BesideOtherEquals(i, equalsAt)));
+	}
+	reach.Finish();
+}
+
 bool Search::BeginEquation(int equals)
 {
 	const LineSquare &square = squares[equals];
@@ -1851,6 +1893,12 @@ bool Search::BeginEquation(int equals)
 		equalsTile = &group.shown[SYMBOL_EQUALS];
 		CountLaid(equalsTally, square, SYMBOL_EQUALS, group.score[SYMBOL_EQUALS]);
 	}
+	if (lineHasEquals) {
+		if (BesideOtherEquals(equals, equals)) {
+			return false;
+		}
+		SetUpReach(true);
+	}
 
 	// An anchor must be within reach of the pass's other tiles on one side or the other.
 	int others = std::min(RackLeft(), passTiles) - (equalsLaid ? 1 : 0);
@@ -1869,7 +1917,8 @@ bool Search::BeginEquation(int equals)
 	for (int f = after; f < freeCount && f < after + others && !joins; ++f) {
 		joins = squares[freeAt[f]].required;
 	}
-	return joins;
+	// Past the walls, where the count of free squares above does not look.
+	return joins && ((equalsLaid && square.required) || CoverLeft(equals - 1) <= others || CoverRight(equals + 1) <= others);
 }
 
 void Search::ShapeOfRights(array<uint64_t> &shape) const

@@ -51,6 +51,10 @@ public:
 		int outside = freeBefore[to] - 1 - tiles;
 		return std::max(outside >= 0 ? freeAt[outside] + 1 : 0, afterWall[to]);
 	}
+	// The first wall from square from on (BOARD_SIZE: none), and the square after the last wall
+	// before square to (0: none).
+	int WallFrom(int from) const { return wallFrom[from]; }
+	int AfterWall(int to) const { return afterWall[to]; }
 	// The squares [from, to).
 	LinePotential Stretch(int from, int to) const;
 	int FreeSquares(int from, int to) const { return from < to ? freeBefore[to] - freeBefore[from] : 0; }
@@ -70,8 +74,6 @@ private:
 	bool triple[BOARD_SIZE];
 	bool vacant[BOARD_SIZE];
 	bool walled[BOARD_SIZE];
-	// The first wall from each square on (BOARD_SIZE: none), and the square after the last wall
-	// before each one (0: none).
 	int wallFrom[BOARD_SIZE + 1];
 	int afterWall[BOARD_SIZE + 1];
 	// Running sums from the start of the line, one entry more than squares.

@@ -54,6 +54,9 @@ const PositionCase kPositions[] = {
 	// No tile goes between the equal signs of column 10 ("= 1 =" is no line), beside which every
 	// square is an anchor: row 9 ends there on both sides, and that square is no anchor of it.
 	{ "ASquareNoTileTakesEndsTheLine", "debug", { { 8, 10, "=" }, { 10, 10, "=" }, { 9, 12, "2" } }, "1 1 + = 2" },
+	// Tiles beside "2 = 2" extend its equation; an equal sign laid elsewhere in row 9 can reach no
+	// anchor but those beside it, which would give the line a second one.
+	{ "AnEquationOfTheBoardIsTheLinesOnlyOne", "debug", { { 9, 8, "2" }, { 9, 9, "=" }, { 9, 10, "2" } }, "1 + 1 = 4 x" },
 	// Exponents below 0 make a number smaller as its base grows.
 	{ "NegativeExponents", "advanced", { { 9, 10, "4" } }, "= 1 6 2^-2 /" },
 	// A quotient shrinks as its divisor grows, but no further than the least number of the left
