@@ -216,10 +216,11 @@ TEST_F(DialogControlsTest, RadioButtonIsARingFilledWhenChecked)
 	// The label stands level with the ring, whose middle is 10.5 below the button's top.
 	UIArea *label = radio->GetTextArea();
 	EXPECT_NEAR(110.5, label->Y() + label->Height() / 2.0, 1.0);
-	// The ring's corner is 5 below the top of the 20 x 20 button at (200, 100).
-	const SDL_Point ring[] = { { 209, 105 }, { 212, 105 }, { 207, 106 }, { 214, 106 }, { 206, 107 },
-		{ 205, 109 }, { 216, 112 }, { 206, 114 }, { 207, 115 }, { 209, 116 }, { 212, 116 } };
-	const SDL_Point dot[] = { { 209, 108 }, { 208, 109 }, { 213, 112 }, { 210, 113 } };
+	// The ring, 12 across, lies 5 in and 5 below the top of the 20 x 20 button at (200, 100): its
+	// middle at (211, 111), its pixels 5 to 6 from there.
+	const SDL_Point ring[] = { { 210, 105 }, { 210, 116 }, { 205, 110 }, { 216, 110 } };
+	const SDL_Point dot[] = { { 210, 110 }, { 211, 111 }, { 209, 111 } };
+	const SDL_Point clear[] = { { 207, 110 }, { 214, 111 }, { 205, 105 }, { 217, 110 }, { 210, 117 } };
 	for (bool checked : { false, true }) {
 		radio->SetChecked(checked);
 		DrawFrame();
@@ -229,8 +230,9 @@ TEST_F(DialogControlsTest, RadioButtonIsARingFilledWhenChecked)
 		for (const SDL_Point &p : dot) {
 			EXPECT_EQ(checked ? kBlue : 0u, PixelAt(p.x, p.y)) << p.x << "," << p.y;
 		}
-		EXPECT_EQ(0u, PixelAt(208, 105));
-		EXPECT_EQ(0u, PixelAt(217, 110));
+		for (const SDL_Point &p : clear) {
+			EXPECT_EQ(0u, PixelAt(p.x, p.y)) << p.x << "," << p.y;
+		}
 	}
 }
 
