@@ -7,6 +7,7 @@
 #include "game/services/NetworkManager.h"
 #include "game/ui/MessageBox.h"
 #include "game/ui/SumletUI.h"
+#include "screenlib/UIDialog.h"
 #include "screenlib/UIManager.h"
 
 #include <string.h>
@@ -56,7 +57,9 @@ bool GamePanelDelegate::OnAction(UIBaseElement *sender, const char *action)
 	} else if (strcmp(action, "shuffle") == 0) {
 		ShuffleHand();
 	} else if (strcmp(action, "swap") == 0) {
-		m_panel->GetUI()->ShowPanel("swap");
+		UIManager *ui = m_panel->GetUI();
+		ui->ShowPanel("swap");
+		PlaceClearOfTutorialBox(ui->GetPanel<UIDialog>("swap", false));
 	} else if (strcmp(action, "history") == 0) {
 		// Browsing steps the board the computer's think reads.
 		StopComputerThink();

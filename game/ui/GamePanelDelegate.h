@@ -440,6 +440,9 @@ private:
 	bool GetSquaresArea(const array<BoardPos> &squares, SDL_Rect *area);
 	// The part of the tutorial box that is up over the board; false (area untouched) when it is put away.
 	bool GetTutorialBoxArea(SDL_Rect *area);
+	// A dialog that is showing goes clear of the tutorial box where the screen leaves room, or back
+	// to the middle where no box is up.
+	void PlaceClearOfTutorialBox(class UIDialog *dialog);
 	// Opens the blank's dialog for the wildcard in slot dropped on (row, column), out of the way
 	// of the line being laid there, which the choice depends on.
 	void AskBlank(int slot, int row, int column, int symbol);

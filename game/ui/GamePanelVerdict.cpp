@@ -8,6 +8,7 @@
 #include "game/model/PlayFinderCheck.h"
 #include "game/ui/MessageBox.h"
 #include "screenlib/FrameBuf.h"
+#include "screenlib/UIDialog.h"
 #include "screenlib/UIElementButton.h"
 #include "screenlib/UIManager.h"
 #include "screenlib/UIPanel.h"
@@ -178,6 +179,16 @@ bool GamePanelDelegate::GetTutorialBoxArea(SDL_Rect *area)
 	}
 	*area = SDL_Rect{ m_tutorialArea->X(), m_tutorialArea->Y(), m_tutorialArea->Width(), m_bottomBar->Y() - m_tutorialArea->Y() };
 	return true;
+}
+
+void GamePanelDelegate::PlaceClearOfTutorialBox(UIDialog *dialog)
+{
+	SDL_Rect box;
+	if (GetTutorialBoxArea(&box)) {
+		KeepDialogClearOf(dialog, box);
+	} else if (dialog) {
+		dialog->SetAnchor(dialog->GetAnchorFrom(), dialog->GetAnchorTo(), dialog->GetAnchor(), dialog->GetAnchorOffsetX(), 0);
+	}
 }
 
 void GamePanelDelegate::DrawFaultMarks(int size)

@@ -347,3 +347,19 @@ TEST_F(TryItTutorialTest, AStepStartsWithoutTheCursorOfTheLastOne)
 	Settle();
 	EXPECT_FALSE(screen->IsBoardCursorShown());
 }
+
+// The swap box too keeps clear of the step's words, where the screen leaves room above them.
+TEST_F(TryItTutorialTest, TheSwapBoxLeavesTheStepInView)
+{
+	PlayUpTo("Swapping");
+	ASSERT_TRUE(ClickButton("swap_button"));
+	Settle();
+	UIDialog *dialog = gUI->GetPanel<UIDialog>("swap", false);
+	ASSERT_TRUE(dialog && gUI->IsPanelShown(dialog));
+	const UIElement *area = panel->GetElement<UIElement>("tutorial_area");
+	const UIElement *bottom = panel->GetElement<UIElement>("bottom_bar");
+	const SDL_Rect box = { area->X(), area->Y(), area->Width(), bottom->Y() - area->Y() };
+	const SDL_Rect shown = { dialog->X(), dialog->Y(), dialog->Width(), dialog->Height() };
+	EXPECT_FALSE(SDL_HasIntersection(&box, &shown));
+	EXPECT_GE(shown.y, 0);
+}
