@@ -128,6 +128,25 @@ TEST_F(ComputerTest, ExpertWeighsWhatAPlayKeeps)
 	EXPECT_GT(expert.equity, 500.0);
 	EXPECT_LT(expert.play.score, hard.play.score);
 
+	// A wildcard is valued as it is in the rack, not as the symbol a play would give it: the best
+	// plays lay it, and Expert keeps it for the worth the table gives it.
+	auto laysBlank = [](const FoundPlay &play) {
+		bool lays = false;
+		for (unsigned i = 0; i < play.count; ++i) {
+			lays = lays || play.tiles[i].handSymbol == SYMBOL_BLANK;
+		}
+		return lays;
+	};
+	Game &wild = Position("original", kBoard, "1 2 3 blank + x =");
+	ASSERT_TRUE(laysBlank(Choose(wild, ComputerLevel::Hard).play));
+	LeaveTable keepBlank;
+	keepBlank.first[SYMBOL_BLANK] = 500.0;
+	keepBlank.loaded = true;
+	ComputerMove keeper = Choose(wild, ComputerLevel::Expert, &keepBlank);
+	ASSERT_EQ(keeper.kind, FinderTurnKind::Play);
+	EXPECT_FALSE(laysBlank(keeper.play));
+	EXPECT_GT(keeper.equity, 500.0);
+
 	// Without operators and with one pair, the only plays are "1 = 1" and its like; keeping the
 	// rest is a burden bigger than their points: it gives back all it can.
 	Game &poor = Position("original", {}, "1 1 2 3 4 5 6 7 8 =");

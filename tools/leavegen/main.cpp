@@ -11,7 +11,9 @@
 // of those scores on the kept tiles (first and further tiles of each symbol, how many operators
 // and how many numbers), each taken as its difference from the mean of its position, gives the
 // leave values: what the board offers any rack cancels out, and only what sets one leave apart
-// from the others of the same position is learned.
+// from the others of the same position is learned. A rack holding a wildcard is searched longer.
+// The fit is repeated, each time adding to every score the discounted worth, by the values of the
+// fit before, of what the refilled rack's best play keeps in turn.
 
 #include "game/model/ComputerPlayer.h"
 #include "game/model/Game.h"
@@ -43,17 +45,21 @@ enum
 const double kRidge = 4.0;
 // A think per move short enough for a build, long enough for sound play.
 const uint32_t kBudgetMs = 40;
+// A rack holding a wildcard is searched longer: with one the search takes many times as long, and
+// cut at the usual limit it would miss the plays a kept wildcard makes possible.
+const uint32_t kWildcardBudgetMs = 400;
 // Of how many best plays the leaves are tried, at most how many distinct ones, and how many random
 // leaves join them in each position.
 const unsigned kChoicePlays = 16;
 const size_t kChoiceLeaves = 4;
 const int kRandomLeaves = 2;
-// How much the leave counts beside a play's points, written as each set's weight: the values are
-// learned from the next turn alone, and a leave also shapes the turns after it.
+// How much the leave counts beside a play's points, written as each set's weight.
 const double kWeight = 1.0;
 // How many times the values are fitted: the first fit values a leave by the next turn's score
-// alone, each further one adds the worth (by the fit before) of what that turn keeps in turn.
+// alone, each further one adds the worth (by the fit before) of what that turn keeps in turn,
+// discounted: a turn further on is less sure, and the values settle sooner.
 const int kPasses = 6;
+const double kDiscount = 0.8;
 // The self-play games' seeds start here, apart from the seeds matches are measured with.
 const unsigned kFirstSeed = 100000;
 
@@ -73,7 +79,7 @@ std::vector<double> Features(const array<int> &kept)
 	int seen[SYMBOL_COUNT] = {};
 	int operators = 0, numbers = 0;
 	for (int symbol : kept) {
-		if (!IsValidSymbol(symbol) || symbol == SYMBOL_EQUALS || IsWildcardSymbol(symbol)) {
+		if (!IsValidSymbol(symbol) || symbol == SYMBOL_EQUALS) {
 			continue;
 		}
 		x[(seen[symbol]++ == 0 ? FIRST : MORE) + symbol] += 1.0;
@@ -98,8 +104,7 @@ array<int> LeaveOf(const array<int> &rack, const FoundPlay &play)
 	return leave;
 }
 
-// The distinct leaves of the best plays the finder lists; those that keep a wildcard are passed
-// over (see RandomLeave).
+// The distinct leaves of the best plays the finder lists.
 void ChoiceLeaves(const Game &game, const array<int> &rack, std::vector<array<int>> &leaves)
 {
 	FinderOptions options;
@@ -113,9 +118,6 @@ void ChoiceLeaves(const Game &game, const array<int> &rack, std::vector<array<in
 	for (const FoundPlay &play : found.plays) {
 		array<int> leave = LeaveOf(rack, play);
 		bool seen = false;
-		for (int symbol : leave) {
-			seen = seen || IsWildcardSymbol(symbol);
-		}
 		for (const array<int> &other : leaves) {
 			seen = seen || (other.length() == leave.length() && std::equal(leave.begin(), leave.end(), other.begin()));
 		}
@@ -125,15 +127,13 @@ void ChoiceLeaves(const Game &game, const array<int> &rack, std::vector<array<in
 	}
 }
 
-// A random part of the rack: each tile but the equal sign kept with an even chance. A wildcard is
-// given up: the search with one takes many times longer, so the sample's short time limit would
-// make keeping one look poor.
+// A random part of the rack: each tile but the equal sign kept with an even chance.
 array<int> RandomLeave(const array<int> &rack, uint32_t &random)
 {
 	array<int> leave;
 	for (int symbol : rack) {
 		random = random * 1664525u + 1013904223u;
-		if (symbol != SYMBOL_NONE && !IsWildcardSymbol(symbol) && (symbol == SYMBOL_EQUALS || (random >> 31) != 0)) {
+		if (symbol != SYMBOL_NONE && (symbol == SYMBOL_EQUALS || (random >> 31) != 0)) {
 			leave.add(symbol);
 		}
 	}
@@ -171,16 +171,16 @@ bool SamplePosition(Game &game, uint32_t &random, std::vector<Sample> &samples)
 		}
 		srand(draws);
 		copy.RefillHand(seat);
+		const array<int> refilled = RackSymbols(player);
 		FinderOptions options;
 		options.maxPlays = 1;
-		options.budgetMs = kBudgetMs;
+		options.budgetMs = std::any_of(refilled.begin(), refilled.end(), IsWildcardSymbol) ? kWildcardBudgetMs : kBudgetMs;
 		options.threads = 1;
 		FinderResult found;
 		if (!FindPlays(copy, options, found)) {
 			return false;
 		}
 		const bool play = found.plays.length() > 0;
-		const array<int> refilled = RackSymbols(player);
 		samples.push_back(Sample{ Features(leave), play ? (double)found.plays[0].score : 0.0,
 			Features(play ? LeaveOf(refilled, found.plays[0]) : refilled), position });
 	}
@@ -222,14 +222,14 @@ void PlayGame(const char *set, unsigned seed, std::vector<Sample> &samples)
 }
 
 // What a sample's leave was worth: the score its rack made, and once values are known (earlier,
-// else all 0) the worth of what that play kept in turn.
+// else all 0) the discounted worth of what that play kept in turn.
 double Target(const Sample &sample, const std::vector<double> &earlier)
 {
-	double y = sample.y;
+	double kept = 0.0;
 	for (int i = 0; i < FEATURES; ++i) {
-		y += earlier[i] * sample.next[i];
+		kept += earlier[i] * sample.next[i];
 	}
-	return y;
+	return sample.y + kDiscount * kept;
 }
 
 // Solves (X'X + ridge) w = X'y by elimination with partial pivoting, each sample taken as its
