@@ -519,6 +519,16 @@ void GamePanelDelegate::DrawFlights()
 	if (!gAtlas) {
 		return;
 	}
+	// A resize moves every square and slot; a tile on its way would cross the new layout from where
+	// things were, so every flight lands at once.
+	const UIManager *ui = m_panel->GetUI();
+	if (ui->Width() != m_flightsWidth || ui->Height() != m_flightsHeight) {
+		if (m_flightsWidth != 0) {
+			LandAllFlights();
+		}
+		m_flightsWidth = ui->Width();
+		m_flightsHeight = ui->Height();
+	}
 	const Uint32 now = SDL_GetTicks();
 	const int size = TileSize();
 	// Tiles that land together (a move browsed in the history) land with one sound.

@@ -561,6 +561,9 @@ private:
 	// The tiles laid this turn in the order they were laid (by the mouse, the keys or a hint),
 	// with the hand slots they came from: Backspace takes the last back, Recall each to its slot.
 	array<LaidTile> m_laid;
+	// The screen's size when the flights were last drawn (0: never).
+	int m_flightsWidth = 0;
+	int m_flightsHeight = 0;
 	UITexture *m_landingImage = nullptr;
 	// The pointer over a board that a drag pans (made at first use, owned).
 	SDL_Cursor *m_panCursor = nullptr;

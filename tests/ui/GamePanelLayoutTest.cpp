@@ -188,6 +188,21 @@ TEST_F(GamePanelLayoutTest, ResizingLaysTheLoadedPanelsOutAgain)
 	EXPECT_FLOAT_EQ(1.4f, screen->GetZoom());
 }
 
+// A tile flying to its square when the window is resized lands at once instead of crossing the new
+// layout from where its square was.
+TEST_F(GamePanelLayoutTest, AResizeLandsTheTilesOnTheirWay)
+{
+	StartResizableScreen();
+	SetHand(gGame->GetPlayer(0), { 1, SYMBOL_ADD, 2 });
+	DragToSquare(0, 9, 9);
+	Frame();
+	ASSERT_TRUE(screen->HasFlights());
+	Resize(1920, 1080);
+	Frame();
+	EXPECT_FALSE(screen->HasFlights());
+	EXPECT_EQ(1, gGame->GetBoard().GetTile(9, 9).GetSymbol());
+}
+
 TEST_F(GamePanelLayoutTest, DialogsStayCentredAndWhole)
 {
 	StartResizableScreen();
