@@ -176,9 +176,10 @@ TEST_F(AchievementsScreenTest, EachCompletionIsAnnouncedOnceWithoutTakingInput)
 	EXPECT_FALSE(gUI->GetPanel("achievement_notice")->HandleEvent(event));
 
 	// At rest it lies within the game screen's top bar: it hides neither the board, nor a play
-	// landing there, nor the zoom buttons.
+	// landing there, nor the zoom buttons. The slide takes 400 ms; the wait is long enough for a
+	// loaded machine under the sanitizers, and ends as soon as the box is at rest.
 	for (Uint32 start = SDL_GetTicks(); notice->GetState() != AchievementNoticeDelegate::STATE_SHOWN &&
-		SDL_GetTicks() - start < 2000;) {
+		SDL_GetTicks() - start < 10000;) {
 		SDL_Delay(10);
 		DrawFrame();
 	}
