@@ -195,12 +195,17 @@ TEST_F(GamePanelLayoutTest, AResizeLandsTheTilesOnTheirWay)
 	StartResizableScreen();
 	SetHand(gGame->GetPlayer(0), { 1, SYMBOL_ADD, 2 });
 	DragToSquare(0, 9, 9);
+	screen->LandAllFlights();
 	Frame();
+	// Called back from the middle of the board, the tile flies for more than half a second: a
+	// drop's own flight is too short to outlast a frame under the sanitizers.
+	screen->RecallTiles();
 	ASSERT_TRUE(screen->HasFlights());
 	Resize(1920, 1080);
 	Frame();
 	EXPECT_FALSE(screen->HasFlights());
-	EXPECT_EQ(1, gGame->GetBoard().GetTile(9, 9).GetSymbol());
+	EXPECT_EQ(1, gGame->GetPlayer(0).GetTileSymbol(0));
+	EXPECT_TRUE(gGame->GetBoard().GetTile(9, 9).IsEmpty());
 }
 
 TEST_F(GamePanelLayoutTest, DialogsStayCentredAndWhole)
