@@ -304,7 +304,8 @@ int ChooseExpertPlay(const Game &game, const LeaveTable *leaves, const array<Fou
 			return -1;
 		}
 		// The deals must be the same for every candidate compared: more deals only when all got them.
-		for (unsigned c = 0; c < results.length() && extra.length() == results.length(); ++c) {
+		const bool allGotThem = extra.length() == results.length();
+		for (unsigned c = 0; allGotThem && c < results.length(); ++c) {
 			PlayedOut &result = results[c];
 			for (double margin : extra[c].margins) {
 				result.margins.add(margin);

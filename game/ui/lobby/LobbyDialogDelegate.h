@@ -15,8 +15,9 @@ class UIElementEditbox;
 // The panel "lobby" of network play over XMPP: while no account is signed in, the sign-in
 // ("address" and a secret "password"); then the account's games, newest first, a page of rows at
 // a time, each saying whose turn it is with "Play" and "Resign", "Accept" and "Decline" for an
-// invitation, or "Withdraw" for one of the player's own still unanswered; "New game" invites the address in "invite_address"; "Sign out". It follows the
-// service as it changes (a turn arriving, the connection coming back) on every tick.
+// invitation, or "Withdraw" for one of the player's own still unanswered; "New game" invites the
+// address in "invite_address"; "Sign out". It follows the service as it changes (a turn arriving,
+// the connection coming back) on every tick.
 class LobbyDialogDelegate : public UIDialogDelegate
 {
 public:
